@@ -1,0 +1,37 @@
+#pragma once
+
+namespace shielding {
+
+// The parameter block of one calculation, in SI units (metres, S/m, Hz).
+// Counts are doubles because the interface writes them from text fields and
+// the methods use them as doubles.
+struct MethodParameters {
+    double fMinVal = 1000000;
+    double fMaxVal = 1000000000;
+    double tVal = 0.0015;
+    double wVal = 0.012;
+    double bVal = 0.12;
+    double rVal = 0.15;
+    double hVal = 0.3;
+    double apVal = 0.08;
+    double lVal = 0.012;
+    double aVal = 0.3;
+    double dVal = 0.3;
+    double pVal = 0.15;
+    double nPointsVal = 1000;
+    double positionStep = 0.015; // (dVal - pVal) / pstepVal
+    double xVal = 0.15;
+    double yVal = 0.06;
+    double napVal = 3;
+    double mapVal = 7;
+    double nVal = 2;
+    double mVal = 3;
+    double dvVal = 0.02;
+    double dhVal = 0.02;
+    double sigmaVal = 37000000;
+    double integralVal = 100;
+    bool RungeVal = false;
+    int funcVal = 0;
+};
+
+} // namespace shielding

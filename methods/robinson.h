@@ -1,0 +1,16 @@
+#pragma once
+
+#include "constants.h"
+
+namespace shielding {
+
+// Electric shielding effectiveness (dB) of a rectangular box with one
+// rectangular aperture, by the equivalent circuit of Robinson et al.:
+// the plane wave is a source with the free-space impedance, the aperture a
+// shorted coplanar-strip line, the box a TE10 waveguide shorted at the back.
+//   f frequency (Hz), t wall thickness, w aperture height, b box height,
+//   l aperture width, a box width, d box depth, p observation distance (m).
+double robinsonSE(IterationCount &iterations, double f, double t, double w, double b, double l,
+                  double a, double d, double p);
+
+} // namespace shielding
