@@ -4,7 +4,8 @@
 #include <QString>
 #include <cmath>
 
-namespace testing_support {
+namespace testing_support
+{
 
 // True when both are NaN, both are the same infinity, or they differ by at
 // most the absolute tolerance.

@@ -6,9 +6,10 @@
 
 using shielding::Complex;
 
-namespace {
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+namespace
+{
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
 } // namespace
 
 Q_DECLARE_METATYPE(Complex)
@@ -32,12 +33,17 @@ void ComplexTest::division_data()
     QTest::addColumn<Complex>("expected");
 
     QTest::newRow("ordinary") << Complex(1, 2) << Complex(3, -4) << Complex(-0.2, 0.4);
-    QTest::newRow("imaginary-dominant divisor") << Complex(5, 0) << Complex(0, 2) << Complex(0, -2.5);
+    QTest::newRow("imaginary-dominant divisor")
+        << Complex(5, 0) << Complex(0, 2) << Complex(0, -2.5);
     // A zero divisor gives NaN in both parts, never infinity.
-    QTest::newRow("zero divisor") << Complex(1, 0) << Complex(0, 0) << Complex(nan, nan);
-    QTest::newRow("zero over zero") << Complex(0, 0) << Complex(0, 0) << Complex(nan, nan);
-    QTest::newRow("NaN real part") << Complex(1, 1) << Complex(nan, 1) << Complex(nan, nan);
-    QTest::newRow("NaN imaginary part") << Complex(1, 1) << Complex(1, nan) << Complex(nan, nan);
+    QTest::newRow("zero divisor") << Complex(1, 0) << Complex(0, 0)
+                                  << Complex(notANumber, notANumber);
+    QTest::newRow("zero over zero")
+        << Complex(0, 0) << Complex(0, 0) << Complex(notANumber, notANumber);
+    QTest::newRow("NaN real part")
+        << Complex(1, 1) << Complex(notANumber, 1) << Complex(notANumber, notANumber);
+    QTest::newRow("NaN imaginary part")
+        << Complex(1, 1) << Complex(1, notANumber) << Complex(notANumber, notANumber);
     // Smith's scaling keeps huge divisors from overflowing.
     QTest::newRow("huge parts") << Complex(1e300, 1e300) << Complex(1e300, 1e300) << Complex(1, 0);
 }
@@ -56,7 +62,7 @@ void ComplexTest::modulusDoesNotOverflow()
 {
     FUZZY_COMPARE(shielding::abs(Complex(3e300, 4e300)) / 1e300, 5.0, 1e-15);
     FUZZY_COMPARE(shielding::abs(Complex(3e-300, 4e-300)) * 1e300, 5.0, 1e-15);
-    QCOMPARE(shielding::abs(Complex(inf, nan)), inf);
+    QCOMPARE(shielding::abs(Complex(inf, notANumber)), inf);
 }
 
 void ComplexTest::squareRootBranch_data()

@@ -7,8 +7,9 @@
 using shielding::IterationCount;
 using shielding::robinsonSE;
 
-namespace {
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+namespace
+{
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
 }
 
 class RobinsonTest : public QObject
@@ -36,13 +37,15 @@ void RobinsonTest::referenceValues_data()
     QTest::newRow("100x5 mm at 100 MHz") << 100e6 << 0.005 << 0.1 << 0.15 << 53.8 << 0.05;
     QTest::newRow("100x5 mm near resonance") << 700e6 << 0.005 << 0.1 << 0.15 << -9.7 << 0.05;
     // The back wall shorts the line: V3 = 0, the final division gives NaN.
-    QTest::newRow("observation at the back wall") << 1e9 << 0.012 << 0.012 << 0.3 << nan << 0.0;
+    QTest::newRow("observation at the back wall")
+        << 1e9 << 0.012 << 0.012 << 0.3 << notANumber << 0.0;
     // lambda = 2a exactly: r = 0 and Zg = eta0 / 0.
-    QTest::newRow("at the TE10 cut-off") << 299792458.0 / 0.6 << 0.012 << 0.012 << 0.15 << nan
-                                         << 0.0;
+    QTest::newRow("at the TE10 cut-off")
+        << 299792458.0 / 0.6 << 0.012 << 0.012 << 0.15 << notANumber << 0.0;
     // Effective height above b: the fourth root of a negative number.
-    QTest::newRow("aperture taller than the box") << 1e9 << 0.2 << 0.012 << 0.15 << nan << 0.0;
-    QTest::newRow("zero aperture height") << 1e9 << 0.0 << 0.012 << 0.15 << nan << 0.0;
+    QTest::newRow("aperture taller than the box")
+        << 1e9 << 0.2 << 0.012 << 0.15 << notANumber << 0.0;
+    QTest::newRow("zero aperture height") << 1e9 << 0.0 << 0.012 << 0.15 << notANumber << 0.0;
 }
 
 void RobinsonTest::referenceValues()

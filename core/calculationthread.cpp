@@ -1,0 +1,83 @@
+#include "calculationthread.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+
+namespace
+{
+
+// The duration line some methods write to the log, by method index.
+const char *durationLogText(int funcVal)
+{
+    static const char *const texts[] = {
+        "The calcSomeRob took",      "The calcsomeYongshi took ", "The calcsomePoad took ",
+        "The calcsome VESSIK took ", "The calcsomeNie took ",     "The calcsomeRen took ",
+        "The calcsomeDehkoda took ",
+    };
+    if (funcVal < 0 || funcVal >= int(sizeof texts / sizeof *texts))
+        return nullptr;
+    return texts[funcVal];
+}
+
+} // namespace
+
+CalculationThread *calcThread()
+{
+    static CalculationThread *const thread = new CalculationThread;
+    return thread;
+}
+
+void CalculationThread::run()
+{
+    pointCount = 0;
+    resultPoints.clear();
+    resultPoints.reserve(inputPoints.size());
+
+    if (deliveryRequested || !inputPoints.isEmpty()) {
+        resultPoints.append(inputPoints);
+        inputPoints.clear();
+        deliveryRequested = false;
+    } else if (request.fileBool) {
+        if (!runFileMode())
+            return;
+    } else {
+        runSweep();
+    }
+    emit GUI(resultPoints);
+    emit progress(0);
+}
+
+void CalculationThread::runSweep()
+{
+    const int funcVal = request.sweep.params.funcVal;
+    QElapsedTimer timer;
+    timer.start();
+    SweepHooks hooks;
+    hooks.stopRequested = [this] { return isInterruptionRequested(); };
+    hooks.progress = [this](double percent) { emit progress(percent); };
+    const SweepOutcome outcome = ::runSweep(request.sweep, resultPoints, hooks);
+    pointCount = outcome.pointCount;
+    emit iterCount(double(outcome.iterations));
+
+    const qint64 elapsed = timer.elapsed();
+    emit time(double(elapsed));
+    if (const char *text = durationLogText(funcVal))
+        qDebug() << text << elapsed << "milliseconds";
+}
+
+bool CalculationThread::runFileMode()
+{
+    QVector<DataLine> lines;
+    if (!readDataFile(request.file, lines))
+        return false;
+    FileModeRequest fileRequest;
+    const shielding::MethodParameters &p = request.sweep.params;
+    fileRequest.aVal = p.aVal;
+    fileRequest.dVal = p.dVal;
+    fileRequest.pVal = p.pVal;
+    fileRequest.positionStep = p.positionStep;
+    fileRequest.pstepVal = request.sweep.pstepVal;
+    fileRequest.funcValS = request.funcValS;
+    pointCount = evaluateDataFile(fileRequest, lines, resultPoints);
+    return true;
+}

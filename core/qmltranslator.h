@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTranslator;
+
+// Switches the interface language at run time.  Every translatable text of
+// the interface ends with `emptyString`, whose change signal fires on each
+// switch, so all such bindings are evaluated again with the new catalogue.
+class QmlTranslator : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString emptyString READ emptyString NOTIFY languageChanged)
+    Q_PROPERTY(double fontVal MEMBER m_fontVal)
+    Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY localeChanged)
+
+public:
+    explicit QmlTranslator(QObject *parent = nullptr);
+
+    QString emptyString() const { return QString(); }
+    QString locale() const { return m_locale; }
+    void setLocale(const QString &locale);
+
+    Q_INVOKABLE void selectLanguage(QString language);
+    Q_INVOKABLE void selectLocale(QString locale);
+    Q_INVOKABLE void updateStrings();
+
+signals:
+    void languageChanged();
+    void localeChanged();
+
+private:
+    bool loadCatalogue(const QString &name);
+
+    QTranslator *m_translator;
+    double m_fontVal = 0;
+    QString m_locale = QStringLiteral("ru_RU");
+};

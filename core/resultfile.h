@@ -1,0 +1,18 @@
+#pragma once
+
+#include "surfacemodelitem.h"
+
+#include <QString>
+
+// The result file: one point per line, x TAB y TAB z, each number with six
+// significant digits ("%g"), and a decimal comma for the Russian locale.
+
+QString formatResultLine(const surfaceModelItem &point, const QString &locale);
+
+// Reads one line back; commas and points are both accepted as decimal
+// separators and text that is no number reads as 0.
+surfaceModelItem parseResultLine(QString line);
+
+// Writes all points, replacing the file only once everything is written,
+// so a failure part-way leaves the old file as it was.
+bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QPointer>
+
+class surfaceModelList;
+
+// Flat list model over the controller's result points: one row per point,
+// roles "x" (frequency), "y" (SE) and "z" (position).  The controller's item
+// signals become the model's row notifications.
+class SurfaceModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(surfaceModelList *list READ list WRITE setList)
+
+public:
+    enum Roles { XRole = Qt::UserRole, YRole, ZRole };
+
+    explicit SurfaceModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    surfaceModelList *list() const;
+    void setList(surfaceModelList *list);
+
+    Q_INVOKABLE void updateModel();
+
+private:
+    void beginRowRemoval(int index);
+    void endRemoval();
+
+    QPointer<surfaceModelList> m_list;
+    // A single-row removal is open: the next end-of-removal closes it
+    // rather than a reset.
+    bool m_rowRemovalOpen = false;
+};

@@ -1,0 +1,92 @@
+#include "sweep.h"
+
+#include <dispatch.h>
+
+#include <QDebug>
+#include <cmath>
+
+namespace
+{
+
+// Positions are compared in whole thousandths of a metre.
+double millimetres(double x)
+{
+    return std::trunc(1000.0 * x);
+}
+
+double progressIncrement(const shielding::MethodParameters &p)
+{
+    // With pVal == dVal the single position carries the whole 100 %.
+    if (p.positionStep == 0.0)
+        return 100.0 / p.nPointsVal;
+    return 100.0 / ((p.dVal - p.pVal) * p.nPointsVal / p.positionStep);
+}
+
+} // namespace
+
+SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const SweepHooks &hooks)
+{
+    const shielding::MethodParameters &p = request.params;
+    SweepOutcome outcome;
+    shielding::MethodWorkspace workspace;
+    const int plainType = 2 * p.funcVal;
+    const int sweptType = plainType + 1;
+
+    const double increment = progressIncrement(p);
+    double progressSum = 0.0;
+
+    // The plain evaluation only adds to the counter: the reported count is
+    // that of one plain evaluation plus that of all points.
+    shielding::evaluateMethod(plainType, 0.0, 0.0, p, outcome.iterations, workspace);
+
+    const double frequencyStep = (p.fMaxVal - p.fMinVal) / p.nPointsVal;
+
+    if (p.funcVal < 0 || p.funcVal >= shielding::methodCount) {
+        qDebug() << "Unknown method index" << p.funcVal << "- no points computed";
+        return outcome;
+    }
+    if (!(request.pstepVal > 0.0)) {
+        qDebug() << "No observation points: the number of points" << request.pstepVal
+                 << "is not a positive number";
+        return outcome;
+    }
+    if (!std::isfinite(p.positionStep)) {
+        qDebug() << "No observation points: the position step" << p.positionStep << "is not finite";
+        return outcome;
+    }
+
+    const double lastPosition = millimetres(p.dVal);
+    double x = p.pVal;
+    bool morePositions = millimetres(x) <= lastPosition;
+    while (morePositions) {
+        for (qint64 i = 0; double(i) < p.nPointsVal; ++i) {
+            if (hooks.stopRequested && hooks.stopRequested()) {
+                qDebug() << "we need to escape";
+                points.resize(points.size() - outcome.pointCount);
+                outcome.interrupted = true;
+                return outcome;
+            }
+            progressSum += increment;
+            if (hooks.progress)
+                hooks.progress(progressSum);
+
+            const double f = double(i) * frequencyStep + p.fMinVal;
+            double se =
+                shielding::evaluateMethod(sweptType, f, x, p, outcome.iterations, workspace);
+            if (std::isnan(se))
+                se = 0.0;
+            points.append({f, se, x});
+            ++outcome.pointCount;
+        }
+        const double next = x + p.positionStep;
+        morePositions = millimetres(next) < lastPosition;
+        // A step that does not move towards dVal would never end the loop.
+        if (morePositions && !(next > x)) {
+            qDebug() << "Observation points stop at" << x << "m: the position step"
+                     << p.positionStep << "does not advance towards" << p.dVal;
+            break;
+        }
+        x = next;
+    }
+    return outcome;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "surfacemodelitem.h"
+
+#include <constants.h>
+#include <parameters.h>
+
+#include <functional>
+
+// The frequency x position sweep of one method, free of threads and
+// signals so that it can be driven and measured on its own.
+struct SweepRequest {
+    shielding::MethodParameters params;
+    // Number of observation points between pVal and dVal, as the user gave
+    // it; positionStep in params is (dVal - pVal) / pstepVal.
+    double pstepVal = 10;
+};
+
+struct SweepHooks {
+    // Asked before every point; true stops the sweep.
+    std::function<bool()> stopRequested;
+    // Told the running percentage before every point.
+    std::function<void(double)> progress;
+};
+
+struct SweepOutcome {
+    shielding::IterationCount iterations = 0;
+    int pointCount = 0; // points computed, also when the sweep was stopped
+    bool interrupted = false;
+};
+
+// Appends the points of the sweep to `points`, position by position, each
+// position holding nPointsVal ascending frequencies.  A stopped sweep
+// removes the points it had appended.  Not-a-number results are stored as 0.
+SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const SweepHooks &hooks);
