@@ -1,0 +1,30 @@
+#include "startup.h"
+
+#include "qmltranslator.h"
+#include "registertypes.h"
+#include "surfacemodellist.h"
+#include "systemmemory.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+
+int runApplication(int &argc, char **argv, const QUrl &mainDocument)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QmlTranslator translator;
+    qDebug().noquote() << memoryLogLine(totalPhysicalMemory());
+
+    QApplication app(argc, argv);
+    registerInterfaceTypes();
+    surfaceModelList controller;
+
+    QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("modList"), &controller);
+    engine.rootContext()->setContextProperty(QStringLiteral("rootItem"), &translator);
+    engine.load(mainDocument);
+    if (engine.rootObjects().isEmpty())
+        return -1;
+    return app.exec();
+}
