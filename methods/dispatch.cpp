@@ -1,13 +1,21 @@
 #include "dispatch.h"
 
+#include "dehkhoda.h"
+#include "niearray.h"
+#include "niewaveguide.h"
+#include "poad.h"
+#include "ren.h"
 #include "robinson.h"
+#include "shi.h"
+#include "vessik.h"
+#include "wamg.h"
 
-namespace shielding {
+namespace shielding
+{
 
 double evaluateMethod(int dispatchType, double f, double x, const MethodParameters &p,
                       IterationCount &iterations, MethodWorkspace &workspace)
 {
-    (void)workspace;
     if (dispatchType < 0 || dispatchType >= 2 * methodCount)
         return 0.0;
     if (dispatchType % 2 == 0) {
@@ -17,6 +25,30 @@ double evaluateMethod(int dispatchType, double f, double x, const MethodParamete
     switch (dispatchType / 2) {
     case Robinson:
         return robinsonSE(iterations, f, p.tVal, p.wVal, p.bVal, p.lVal, p.aVal, p.dVal, x);
+    case Shi:
+        return shiSE(iterations, workspace.shiCoupling, f, p.tVal, p.wVal, p.bVal, p.lVal, p.aVal,
+                     p.dVal, x, p.xVal, p.yVal, p.nVal, p.mVal, p.sigmaVal, p.integralVal,
+                     p.RungeVal);
+    case Poad:
+        return poadSE(iterations, workspace.poadCoupling, f, p.tVal, p.wVal, p.bVal, p.lVal, p.aVal,
+                      p.dVal, x, p.xVal, p.nVal, p.mVal, p.sigmaVal, p.integralVal, p.RungeVal);
+    case Vessik:
+        return vessikSE(iterations, f, p.tVal, p.wVal, p.bVal, p.lVal, p.aVal, p.dVal, x, p.xVal,
+                        p.yVal, p.sigmaVal);
+    case NieWaveguide:
+        return nieWaveguideSE(iterations, f, p.wVal, p.lVal, p.xVal, p.yVal, x, p.dVal, p.bVal,
+                              p.aVal, p.tVal);
+    case Ren:
+        return renSE(iterations, f, p.aVal, p.bVal, x, p.dVal, p.tVal, p.wVal, p.lVal, p.napVal,
+                     p.mapVal, p.mVal, p.nVal);
+    case Dehkhoda:
+        return dehkhodaSE(iterations, f, p.aVal, p.bVal, x, p.dVal, p.wVal, p.napVal, p.mapVal,
+                          p.mVal, p.nVal, p.dhVal, p.dvVal);
+    case NieArray:
+        return nieArraySE(iterations, f, p.aVal, p.bVal, x, p.dVal, p.tVal, p.wVal, p.napVal,
+                          p.mapVal, p.mVal, p.nVal, p.dhVal, p.dvVal);
+    case Wamg:
+        return wamgSE(iterations, f, p.rVal, p.apVal, p.tVal, p.dVal, x);
     default:
         return 0.0;
     }

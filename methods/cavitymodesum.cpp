@@ -1,0 +1,31 @@
+#include "cavitymodesum.h"
+
+#include "waveguide.h"
+
+#include <cmath>
+
+namespace shielding
+{
+
+double cavityModeSum(IterationCount &iterations, double lambda, double a, double b, double p,
+                     double d, double M, double N, Complex v1, Complex z1)
+{
+    const double k0 = 2.0 * pi / lambda;
+    Complex sum;
+    for (double m = 1.0; M >= m; m += 1.0) {
+        for (double n = 0.0; N >= n; n += 1.0) {
+            ++iterations;
+            // TEmn: s = 1 - (m lambda / 2a)^2 - (n lambda / 2b)^2; modes
+            // below cut-off have imaginary kg and decay along the depth.
+            const double alongWidth = m * lambda / (2.0 * a);
+            const double alongHeight = n * lambda / (2.0 * b);
+            const GuideWave mode =
+                guideMode(k0, 1.0 - alongWidth * alongWidth - alongHeight * alongHeight);
+            sum += voltageAtObservationPoint(v1, z1, mode, d, p);
+        }
+    }
+    const Complex v0{1.0, 0.0};
+    return -20.0 * std::log10(abs(2.0 * sum / v0));
+}
+
+} // namespace shielding

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "constants.h"
+
+namespace shielding
+{
+
+// Electric shielding effectiveness (dB) of a rectangular box whose front
+// wall, of thickness t, carries a nap x map array of round holes of
+// diameter w spaced dh (horizontally) and dv (vertically), by Nie et al.:
+// a closed-form array impedance with the attenuation of the holes as short
+// below-cut-off guides, and the box as a sum of TEmn modes up to the
+// orders M (width) and N (height).
+//   f frequency (Hz), a box width, b box height, p observation distance,
+//   d box depth (m).
+// Adds 1 to the counter on entry and 1 per mode.
+double nieArraySE(IterationCount &iterations, double f, double a, double b, double p, double d,
+                  double t, double w, double nap, double map, double M, double N, double dh,
+                  double dv);
+
+} // namespace shielding

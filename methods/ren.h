@@ -1,0 +1,20 @@
+#pragma once
+
+#include "constants.h"
+
+namespace shielding
+{
+
+// Electric shielding effectiveness (dB) of a rectangular box whose front
+// wall carries a nap x map array of equal apertures w x l, by Ren et al.:
+// the array is one equivalent aperture of the total open area, shrunk by an
+// empirical factor that falls with the number of apertures, with the
+// Robinson slot impedance; the box is a sum of TEmn modes up to the orders
+// M (width) and N (height).
+//   f frequency (Hz), a box width, b box height, p observation distance,
+//   d box depth, t wall thickness, w aperture height, l aperture width (m).
+// Adds 1 to the counter on entry and 1 per mode.
+double renSE(IterationCount &iterations, double f, double a, double b, double p, double d, double t,
+             double w, double l, double nap, double map, double M, double N);
+
+} // namespace shielding

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "constants.h"
+#include "shicoupling.h"
+
+namespace shielding
+{
+
+// Electric shielding effectiveness (dB) of a rectangular box with one
+// rectangular aperture, by Shi et al.: the Robinson circuit with lossy walls
+// (in the slot line and at the back wall), the slot impedance weighted by
+// the coupling integral of the aperture with the waveguide mode (m, n) and
+// scaled by the aperture centre (x, y), and that single mode in the box.
+//   f frequency (Hz), t wall thickness, w aperture height, b box height,
+//   l aperture width, a box width, d box depth, p observation distance,
+//   x, y aperture centre (m), n, m mode orders along b and a, sigma wall
+//   conductivity (S/m), N grid divisions of the integral, runge: refine the
+//   grid until the integral settles instead.
+// Adds 1 to the counter on entry, and what the coupling integral adds.
+double shiSE(IterationCount &iterations, double f, double t, double w, double b, double l, double a,
+             double d, double p, double x, double y, double n, double m, double sigma, double N,
+             bool runge);
+
+// The same, taking the coupling integral from the sweep's memory when its
+// inputs are unchanged; the value and the count are those of shiSE.
+double shiSE(IterationCount &iterations, ShiCouplingMemo &coupling, double f, double t, double w,
+             double b, double l, double a, double d, double p, double x, double y, double n,
+             double m, double sigma, double N, bool runge);
+
+} // namespace shielding

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "constants.h"
+
+namespace shielding
+{
+
+// Electric shielding effectiveness (dB) on the axis of a cylindrical box
+// with one circular aperture in its end wall, by Wamg et al.: the aperture
+// is a square of equal area with Robinson's slot impedance (the cylinder
+// diameter in the role of the box height and width), the cylinder a
+// circular TE11 guide shorted by the far end wall.
+//   f frequency (Hz), R cylinder radius, r0 aperture radius, t wall
+//   thickness, d length from the aperture wall to the far wall,
+//   p observation distance (m).
+// Adds 1 to the counter per call.
+double wamgSE(IterationCount &iterations, double f, double R, double r0, double t, double d,
+              double p);
+
+} // namespace shielding
