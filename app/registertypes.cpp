@@ -10,6 +10,8 @@ void registerInterfaceTypes()
 {
     qRegisterMetaType<QVector<surfaceModelItem>>("QVector<surfaceModelItem>");
     qmlRegisterType<SurfaceModel>("SfModel", 1, 0, "SurfaceModel");
-    qmlRegisterUncreatableType<surfaceModelList>("SfModel", 1, 0, "surfaceModelList",
+    // QML type names must begin with a capital letter; the controller's
+    // class name does not, so its (uncreatable) QML name is capitalised.
+    qmlRegisterUncreatableType<surfaceModelList>("SfModel", 1, 0, "SurfaceModelList",
                                                  QStringLiteral("Coudlnt be created"));
 }

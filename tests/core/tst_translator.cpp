@@ -1,0 +1,125 @@
+#include "qmltranslator.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+QString calculateText()
+{
+    return QCoreApplication::translate("TranslatorTest", "Вычислить");
+}
+
+} // namespace
+
+class TranslatorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void threeStates();
+    void missingCatalogueKeepsRussian();
+    void catalogueBesideTheExecutable();
+    void localeSelection();
+
+private:
+    // Puts the test catalogues under the program's catalogue names.
+    static bool placeCatalogues(const QString &directory);
+
+    QTemporaryDir workingDir;
+    QString startDir;
+};
+
+bool TranslatorTest::placeCatalogues(const QString &directory)
+{
+    const QDir source(QStringLiteral(TEST_CATALOGUE_DIR));
+    return QFile::copy(source.filePath(QStringLiteral("test_en.qm")),
+                       directory + QStringLiteral("/QtLanguage_en.qm")) &&
+           QFile::copy(source.filePath(QStringLiteral("test_fr.qm")),
+                       directory + QStringLiteral("/QtLanguage_fr.qm"));
+}
+
+void TranslatorTest::initTestCase()
+{
+    startDir = QDir::currentPath();
+    QVERIFY(workingDir.isValid());
+}
+
+void TranslatorTest::cleanupTestCase()
+{
+    QDir::setCurrent(startDir);
+}
+
+void TranslatorTest::cleanup()
+{
+    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/QtLanguage_en.qm"));
+    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/QtLanguage_fr.qm"));
+    QDir::setCurrent(startDir);
+}
+
+void TranslatorTest::threeStates()
+{
+    QTemporaryDir dir;
+    QVERIFY(placeCatalogues(dir.path()));
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QmlTranslator translator;
+    QSignalSpy languageChanged(&translator, &QmlTranslator::languageChanged);
+
+    QCOMPARE(calculateText(), QStringLiteral("Вычислить"));
+    translator.selectLanguage(QStringLiteral("en_US"));
+    QCOMPARE(calculateText(), QStringLiteral("Calculate"));
+    translator.selectLanguage(QStringLiteral("ru_RU"));
+    QCOMPARE(calculateText(), QStringLiteral("Вычислить"));
+    translator.selectLanguage(QStringLiteral("fr_FR"));
+    QCOMPARE(calculateText(), QStringLiteral("Calculer"));
+    translator.selectLanguage(QStringLiteral("en_US")); // replaces French
+    QCOMPARE(calculateText(), QStringLiteral("Calculate"));
+    translator.selectLanguage(QStringLiteral("ru_RU"));
+    QCOMPARE(calculateText(), QStringLiteral("Вычислить"));
+    translator.selectLanguage(QStringLiteral("de_DE")); // unknown: only the signal
+    QCOMPARE(calculateText(), QStringLiteral("Вычислить"));
+
+    QCOMPARE(languageChanged.count(), 6);
+    QCOMPARE(translator.emptyString(), QString());
+    QVERIFY(translator.property("emptyString").toString().isEmpty());
+}
+
+void TranslatorTest::missingCatalogueKeepsRussian()
+{
+    QVERIFY(QDir::setCurrent(workingDir.path()));
+    QmlTranslator translator;
+    QSignalSpy languageChanged(&translator, &QmlTranslator::languageChanged);
+    translator.selectLanguage(QStringLiteral("en_US"));
+    QCOMPARE(calculateText(), QStringLiteral("Вычислить"));
+    QCOMPARE(languageChanged.count(), 1);
+    translator.selectLanguage(QStringLiteral("ru_RU"));
+}
+
+void TranslatorTest::catalogueBesideTheExecutable()
+{
+    QVERIFY(QDir::setCurrent(workingDir.path())); // holds no catalogue
+    QVERIFY(placeCatalogues(QCoreApplication::applicationDirPath()));
+    QmlTranslator translator;
+    translator.selectLanguage(QStringLiteral("fr_FR"));
+    QCOMPARE(calculateText(), QStringLiteral("Calculer"));
+    translator.selectLanguage(QStringLiteral("ru_RU"));
+}
+
+void TranslatorTest::localeSelection()
+{
+    QmlTranslator translator;
+    QSignalSpy localeChanged(&translator, &QmlTranslator::localeChanged);
+    translator.selectLocale(QStringLiteral("fr_FR"));
+    translator.selectLocale(QStringLiteral("fr_FR"));
+    QCOMPARE(localeChanged.count(), 2);
+    QCOMPARE(translator.locale(), QStringLiteral("fr_FR"));
+    translator.setProperty("locale", QStringLiteral("en_US")); // stores, emits nothing
+    QCOMPARE(localeChanged.count(), 2);
+    QCOMPARE(translator.locale(), QStringLiteral("en_US"));
+}
+
+QTEST_GUILESS_MAIN(TranslatorTest)
+#include "tst_translator.moc"
