@@ -1,0 +1,288 @@
+#include "calculationthread.h"
+#include "fuzzy.h"
+#include "resultfile.h"
+#include "surfacemodellist.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+// Result files: the line format, and save / load through the controller,
+// whose loaded points come back through the calculation thread.
+class ResultFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void formatsSixSignificantDigits_data();
+    void formatsSixSignificantDigits();
+    void parsesBothDecimalSeparators_data();
+    void parsesBothDecimalSeparators();
+    void savedPointsLoadBack_data();
+    void savedPointsLoadBack();
+    void savingNoPointsLeavesTheFileAlone();
+    void emptyLineLoadsAsOrigin();
+    void loadsTenThousandLinesInOrder();
+    void loadingAMissingFileChangesNothing();
+    void unwritablePathChangesNothing_data();
+    void unwritablePathChangesNothing();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &content);
+
+    QTemporaryDir dir;
+};
+
+namespace
+{
+
+// Runs a command that hands points to the calculation thread and waits
+// until they have reached the controller (updateGUI closes its reset with
+// postItemRemoved; any clearing the command itself does comes before).
+bool deliveredAfter(surfaceModelList &list, const std::function<void()> &command)
+{
+    QSignalSpy announced(&list, &surfaceModelList::postItemRemoved);
+    command();
+    announced.clear();
+    const bool delivered = announced.wait(20000);
+    calcThread()->wait();
+    return delivered;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void comparePoints(const surfaceModelItem &actual, const surfaceModelItem &expected)
+{
+    FUZZY_COMPARE(actual.x, expected.x, 1e-9 * qAbs(expected.x));
+    FUZZY_COMPARE(actual.y, expected.y, 1e-12);
+    FUZZY_COMPARE(actual.z, expected.z, 1e-12);
+}
+
+} // namespace
+
+void ResultFileTest::initTestCase()
+{
+    qRegisterMetaType<SurfacePoints>("QVector<surfaceModelItem>");
+    QVERIFY(dir.isValid());
+}
+
+void ResultFileTest::cleanup()
+{
+    // A failed wait must not leave a run behind for the next test.
+    calcThread()->wait();
+    QCoreApplication::processEvents();
+}
+
+QString ResultFileTest::writeFile(const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(content);
+    return path;
+}
+
+void ResultFileTest::formatsSixSignificantDigits_data()
+{
+    QTest::addColumn<surfaceModelItem>("point");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("line");
+
+    const surfaceModelItem typical{1000000, 60.5, 0.15};
+    const surfaceModelItem rounded{999001000, -23.456789, 0.165};
+    const surfaceModelItem small{1e-5, 0, -0.0015};
+
+    QTest::newRow("ru_RU commas") << typical << "ru_RU"
+                                  << "1e+06\t60,5\t0,15";
+    QTest::newRow("en_US points") << typical << "en_US"
+                                  << "1e+06\t60.5\t0.15";
+    QTest::newRow("fr_FR points") << typical << "fr_FR"
+                                  << "1e+06\t60.5\t0.15";
+    QTest::newRow("ru_RU rounded") << rounded << "ru_RU"
+                                   << "9,99001e+08\t-23,4568\t0,165";
+    QTest::newRow("en_US rounded") << rounded << "en_US"
+                                   << "9.99001e+08\t-23.4568\t0.165";
+    QTest::newRow("two exponent digits") << small << "en_US"
+                                         << "1e-05\t0\t-0.0015";
+}
+
+void ResultFileTest::formatsSixSignificantDigits()
+{
+    QFETCH(surfaceModelItem, point);
+    QFETCH(QString, locale);
+    QFETCH(QString, line);
+    QCOMPARE(formatResultLine(point, locale), line);
+}
+
+void ResultFileTest::parsesBothDecimalSeparators_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<surfaceModelItem>("point");
+
+    QTest::newRow("commas") << "1e+06\t60,5\t0,15" << surfaceModelItem{1e6, 60.5, 0.15};
+    QTest::newRow("points") << "1e+06\t60.5\t0.15" << surfaceModelItem{1e6, 60.5, 0.15};
+    QTest::newRow("empty") << "" << surfaceModelItem{0, 0, 0};
+    QTest::newRow("no number") << "abc\t-2,5\tx" << surfaceModelItem{0, -2.5, 0};
+    QTest::newRow("two fields") << "3\t4" << surfaceModelItem{3, 4, 0};
+    QTest::newRow("one field") << "7,25" << surfaceModelItem{7.25, 0, 0};
+}
+
+void ResultFileTest::parsesBothDecimalSeparators()
+{
+    QFETCH(QString, line);
+    QFETCH(surfaceModelItem, point);
+    comparePoints(parseResultLine(line), point);
+}
+
+void ResultFileTest::savedPointsLoadBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<surfaceModelItem>("point");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<surfaceModelItem>("loaded");
+
+    const surfaceModelItem typical{1000000, 60.5, 0.15};
+    QTest::newRow("ru_RU") << "ru_RU" << typical << QByteArray("1e+06\t60,5\t0,15\n") << typical;
+    QTest::newRow("en_US") << "en_US" << typical << QByteArray("1e+06\t60.5\t0.15\n") << typical;
+    // Six significant digits: the last digits of the frequency are lost.
+    QTest::newRow("precision lost") << "ru_RU" << surfaceModelItem{999001234, -23.456789, 0.165}
+                                    << QByteArray("9,99001e+08\t-23,4568\t0,165\n")
+                                    << surfaceModelItem{999001000, -23.4568, 0.165};
+}
+
+void ResultFileTest::savedPointsLoadBack()
+{
+    QFETCH(QString, locale);
+    QFETCH(surfaceModelItem, point);
+    QFETCH(QByteArray, text);
+    QFETCH(surfaceModelItem, loaded);
+
+    const QString path = dir.filePath(QStringLiteral("roundtrip.txt"));
+    surfaceModelList saver;
+    saver.setLocale(locale);
+    saver.updateGUI({point});
+    saver.save(path);
+    QCOMPARE(contentOf(path), text);
+
+    // The reader takes either separator, whatever the reading locale.
+    surfaceModelList loader;
+    loader.setLocale(locale == QLatin1String("ru_RU") ? QStringLiteral("en_US")
+                                                      : QStringLiteral("ru_RU"));
+    QVERIFY(deliveredAfter(loader, [&] { loader.load(path); }));
+    QCOMPARE(loader.items().size(), 1);
+    QCOMPARE(loader.items().first().x, loaded.x);
+    comparePoints(loader.items().first(), loaded);
+}
+
+void ResultFileTest::savingNoPointsLeavesTheFileAlone()
+{
+    const QByteArray old("1\t2\t3\n");
+    const QString existing = writeFile(QStringLiteral("existing.txt"), old);
+    QVERIFY(!existing.isEmpty());
+    const QString absent = dir.filePath(QStringLiteral("absent.txt"));
+
+    surfaceModelList list;
+    list.save(existing);
+    list.save(absent);
+
+    QCOMPARE(contentOf(existing), old);
+    QVERIFY(!QFile::exists(absent));
+}
+
+void ResultFileTest::emptyLineLoadsAsOrigin()
+{
+    const QString path = writeFile(QStringLiteral("gap.txt"), "1\t2\t3\n\n4\t5\t6\n");
+    QVERIFY(!path.isEmpty());
+    surfaceModelList list;
+    QVERIFY(deliveredAfter(list, [&] { list.load(path); }));
+
+    const SurfacePoints items = list.items();
+    QCOMPARE(items.size(), 3);
+    comparePoints(items.at(0), {1, 2, 3});
+    comparePoints(items.at(1), {0, 0, 0});
+    comparePoints(items.at(2), {4, 5, 6});
+}
+
+void ResultFileTest::loadsTenThousandLinesInOrder()
+{
+    const int count = 10000;
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += QByteArray::number(i) + "\t-" + QByteArray::number(i % 100) + ",5\t0," +
+                QByteArray::number(100 + i % 10) + "\n";
+    const QString path = writeFile(QStringLiteral("large.txt"), text);
+    QVERIFY(!path.isEmpty());
+
+    surfaceModelList list;
+    list.updateGUI({{1, 1, 1}, {2, 2, 2}}); // replaced, not appended to
+    QVERIFY(deliveredAfter(list, [&] { list.load(path); }));
+
+    const SurfacePoints items = list.items();
+    QCOMPARE(items.size(), count);
+    for (int i = 0; i < count; ++i) {
+        const surfaceModelItem expected{double(i), -(i % 100) - 0.5, (100 + i % 10) / 1000.0};
+        comparePoints(items.at(i), expected);
+    }
+}
+
+void ResultFileTest::loadingAMissingFileChangesNothing()
+{
+    surfaceModelList list;
+    const SurfacePoints shown{{1e6, 60.5, 0.15}};
+    list.updateGUI(shown);
+    QSignalSpy aboutToRemove(&list, &surfaceModelList::preItemsRemoved);
+    QSignalSpy removed(&list, &surfaceModelList::postItemRemoved);
+
+    QTest::ignoreMessage(QtDebugMsg, "loadwork");
+    QTest::ignoreMessage(QtDebugMsg, "fin du load");
+    list.load(dir.filePath(QStringLiteral("missing.txt")));
+
+    QCOMPARE(aboutToRemove.count(), 0);
+    QCOMPARE(removed.count(), 0);
+    QVERIFY(!calcThread()->isRunning());
+    QVERIFY(calcThread()->inputPoints.isEmpty());
+    QVERIFY(!calcThread()->deliveryRequested);
+    QCOMPARE(list.items().size(), 1);
+    comparePoints(list.items().first(), shown.first());
+}
+
+void ResultFileTest::unwritablePathChangesNothing_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("parent is a file") << QStringLiteral("blocker/result.txt");
+    QTest::newRow("path is a directory") << QStringLiteral("folder");
+}
+
+void ResultFileTest::unwritablePathChangesNothing()
+{
+    QFETCH(QString, path);
+
+    QVERIFY(!writeFile(QStringLiteral("blocker"), "keep\n").isEmpty());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
+    const QString target = dir.filePath(path);
+
+    surfaceModelList list;
+    const SurfacePoints shown{{1e6, 60.5, 0.15}, {2e6, 61.5, 0.15}};
+    list.updateGUI(shown);
+    QSignalSpy aboutToRemove(&list, &surfaceModelList::preItemsRemoved);
+    list.save(target);
+
+    QCOMPARE(aboutToRemove.count(), 0);
+    QCOMPARE(list.items().size(), shown.size());
+    QCOMPARE(contentOf(dir.filePath(QStringLiteral("blocker"))), QByteArray("keep\n"));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(ResultFileTest)
+#include "tst_resultfile.moc"
