@@ -1,0 +1,312 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+import Qt.labs.platform 1.0 as Lab
+import "numbers.js" as Numbers
+import "fileurl.js" as FileUrl
+
+Page {
+    id: page
+
+    // Enclosure kind chosen on the geometry page; it decides the methods.
+    property int kind
+    readonly property int offset: kind === 2 ? 5 : kind === 3 ? 8 : 0
+
+    width: window.width
+    height: window.height
+    title: qsTr("Вычисление") + rootItem.emptyString
+
+    // The controller has no change signals: the page reads it once.
+    Component.onCompleted: {
+        kind = modList.selType
+        var entry = modList.funcVal - offset
+        if (entry >= 0 && entry < comboBox.count) {
+            comboBox.currentIndex = entry
+        } else {
+            // A method of another kind is left over: take this kind's first.
+            comboBox.currentIndex = 0
+            chooseMethod(0)
+        }
+        comboBox2.currentIndex = modList.funcValS
+        fileCheck.checked = modList.fileBool
+        rungeVal.checked = modList.RungeVal
+    }
+
+    function chooseMethod(entry) {
+        modList.funcVal = entry + offset
+        rootItem.updateStrings()
+    }
+
+    // A parameter field.  Leaving it writes the value to the controller; a
+    // text that is not a number goes nowhere.  Values that enter the
+    // window's estimates refresh them.
+    component ParamField: TextField {
+        id: field
+
+        property string target
+        property bool estimated: false
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        selectByMouse: true
+        Component.onCompleted: text = modList[target]
+        onEditingFinished: {
+            var value = Numbers.parse(text)
+            if (isNaN(value))
+                return
+            modList[target] = value
+            if (estimated)
+                rootItem.updateStrings()
+        }
+    }
+
+    component Caption: Text {
+        font: window.font
+    }
+
+    Rectangle {
+        id: rectangle
+        x: 15
+        y: 14
+        width: window.width - 30
+        height: window.height > 600 ? window.height / 2.5 : 250
+        color: "#cfcfcf"
+        border.width: 1
+    }
+
+    Caption {
+        id: text1
+        x: 30
+        y: 22
+        text: qsTr("Источник") + rootItem.emptyString
+    }
+    Caption {
+        id: text4
+        x: 30
+        y: 50
+        text: qsTr("F min") + rootItem.emptyString
+    }
+    Caption {
+        id: text3
+        x: 132
+        y: 50
+        text: qsTr("F max") + rootItem.emptyString
+    }
+    Caption {
+        id: text5
+        x: 234
+        y: 50
+        text: qsTr("Кол-во точек") + rootItem.emptyString
+    }
+    Caption {
+        id: text6
+        x: 30
+        y: 119
+        visible: page.kind !== 3
+        text: qsTr("n") + rootItem.emptyString
+    }
+    Caption {
+        id: text7
+        x: 184
+        y: 119
+        visible: page.kind !== 3
+        text: qsTr("m") + rootItem.emptyString
+    }
+    Caption {
+        id: text2
+        anchors.right: parent.right
+        anchors.rightMargin: 150
+        y: 25
+        text: qsTr("Точка наблюдения") + rootItem.emptyString
+    }
+    Caption {
+        id: text8
+        anchors.right: parent.right
+        anchors.rightMargin: 240
+        y: 50
+        text: qsTr("P") + rootItem.emptyString
+    }
+    Caption {
+        id: text9
+        anchors.right: parent.right
+        anchors.rightMargin: 50
+        y: 50
+        text: qsTr("Кол-во точек наблюдения") + rootItem.emptyString
+    }
+    Caption {
+        id: text10
+        objectName: "text10"
+        anchors.right: parent.right
+        anchors.rightMargin: 205
+        y: 116
+        visible: !fileCheck.checked
+        text: qsTr("Функция") + rootItem.emptyString
+    }
+    Caption {
+        id: text11
+        anchors.right: parent.right
+        anchors.rightMargin: 120
+        y: 186
+        text: qsTr("Шаг интегрирования") + rootItem.emptyString
+    }
+
+    RowLayout {
+        x: 30
+        y: 70
+        width: 300
+        height: 30
+
+        ParamField {
+            id: fMin
+            objectName: "fMin"
+            target: "fMinVal"
+        }
+        ParamField {
+            id: fMax
+            objectName: "fMax"
+            target: "fMaxVal"
+        }
+        ParamField {
+            id: nPoints
+            objectName: "nPoints"
+            target: "nPointsVal"
+            estimated: true
+        }
+    }
+
+    RowLayout {
+        id: justRow
+        x: 30
+        y: 139
+        width: 300
+        height: 30
+        visible: page.kind !== 3
+
+        ParamField {
+            id: nVal
+            objectName: "nVal"
+            target: "nVal"
+        }
+        ParamField {
+            id: mVal
+            objectName: "mVal"
+            target: "mVal"
+        }
+    }
+
+    RowLayout {
+        anchors.right: parent.right
+        anchors.rightMargin: 50
+        y: 70
+        width: 200
+        height: 30
+
+        ParamField {
+            id: pVal
+            objectName: "pVal"
+            target: "pVal"
+        }
+        ParamField {
+            id: pstepVal
+            objectName: "pstepVal"
+            target: "pstepVal"
+            estimated: true
+        }
+    }
+
+    RowLayout {
+        anchors.right: parent.right
+        anchors.rightMargin: 50
+        y: 139
+        width: 200
+        height: 30
+
+        // The entries are the authors' names and stay as they are in every
+        // language.
+        ComboBox {
+            id: comboBox
+            objectName: "comboBox"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !fileCheck.checked
+            model: page.kind === 2 ? ["Ren et al.", "Dehkhoda et al.", "Nie et al."]
+                 : page.kind === 3 ? ["Wamg et al."]
+                 : ["Robinson et al.", "Shi et al.", "Po'ad et al.", "Vessik",
+                    "Nie et al. (waveguide diagrams)"]
+            onActivated: page.chooseMethod(index)
+        }
+    }
+
+    RowLayout {
+        anchors.right: parent.right
+        anchors.rightMargin: 50
+        y: 210
+        width: 200
+        height: 30
+
+        ParamField {
+            id: integralVal
+            objectName: "integralVal"
+            Layout.fillWidth: false
+            Layout.preferredWidth: 100
+            target: "integralVal"
+        }
+        CheckBox {
+            id: rungeVal
+            objectName: "rungeVal"
+            Layout.fillWidth: true
+            text: qsTr("Правило Рунге") + rootItem.emptyString
+            // The Runge rule sets its own step, so the box hides the field.
+            onClicked: {
+                integralVal.visible = !integralVal.visible
+                modList.RungeVal = checked
+            }
+        }
+    }
+
+    CheckBox {
+        id: fileCheck
+        objectName: "fileCheck"
+        x: 235
+        y: 189
+        text: qsTr("Загрузка из файла") + rootItem.emptyString
+        onClicked: modList.fileBool = checked
+    }
+
+    Button {
+        id: fileButton
+        objectName: "fileButton"
+        x: 30
+        y: 189
+        visible: fileCheck.checked
+        text: qsTr("Выбрать файл") + rootItem.emptyString
+        onClicked: fileDialog.open()
+    }
+
+    // Unit of the frequencies in the data file.
+    ComboBox {
+        id: comboBox2
+        objectName: "comboBox2"
+        x: 150
+        y: 189
+        width: 80
+        model: ["Гц", "МГц", "ГГц"]
+        onActivated: modList.funcValS = index
+    }
+
+    Lab.FileDialog {
+        id: fileDialog
+        objectName: "fileDialog"
+        title: qsTr("Выберите файл") + rootItem.emptyString
+        folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.HomeLocation)[0]
+        onAccepted: {
+            console.log("You chose: " + fileDialog.file)
+            modList.file = FileUrl.toPath(fileDialog.file)
+            close()
+        }
+        onRejected: {
+            console.log("Canceled")
+            close()
+        }
+    }
+}

@@ -1,0 +1,555 @@
+import QtQuick 2.11
+import QtQuick.Controls 2.4
+import QtQuick.Layouts 1.11
+import Qt.labs.platform 1.0 as Lab
+import "estimates.js" as Estimates
+import "fileurl.js" as FileUrl
+
+ApplicationWindow {
+    id: window
+
+    // Page reached through the tool bar and the footer: 1 geometry,
+    // 2 calculation, 3 3D results, 4 2D results, 5 settings.  The drawer
+    // shows pages without touching it.
+    property int currentID: 1
+
+    // Selection label of the 3D surface before the user picks a point.
+    readonly property string noSelection: "0.15"
+
+    // The tool bar buttons scale with the window font.
+    readonly property real toolFontPixels: window.font.pixelSize * 1.6
+
+    width: 740
+    height: 530
+    visible: true
+    flags: Qt.FramelessWindowHint | Qt.Window
+    title: qsTr("3D Calyxon") + " v1.9" + rootItem.emptyString
+
+    // Every visit creates the page anew, so it reads the controller again;
+    // the first page never pops and stays hidden at the bottom.
+    function showPage(page) {
+        stackView.pop()
+        stackView.push(page)
+    }
+
+    function openResultsPage() {
+        showPage("HomeForm.qml")
+        nextbut.visible = false
+        too1lButton2d.visible = true
+    }
+
+    function back() {
+        switch (currentID) {
+        case 2:
+            showPage("modeling.qml")
+            currentID = 1
+            break
+        case 3:
+            showPage("calculating.qml")
+            too1lButton2d.visible = false
+            nextbut.visible = true
+            currentID = 2
+            break
+        case 4:
+            showPage("HomeForm.qml")
+            currentID = 3
+            break
+        case 5:
+            showPage("modeling.qml")
+            currentID = 1
+            break
+        }
+    }
+
+    function forward() {
+        switch (currentID) {
+        case 1:
+            showPage("calculating.qml")
+            currentID = 2
+            break
+        case 2:
+            openResultsPage()
+            currentID = 3
+            break
+        }
+    }
+
+    function footerBack() {
+        switch (currentID) {
+        case 3:
+            showPage("calculating.qml")
+            nextbut.visible = true
+            too1lButton2d.visible = false
+            currentID = 2
+            break
+        case 2:
+            showPage("modeling.qml")
+            nextbut.visible = true
+            currentID = 1
+            break
+        }
+    }
+
+    function next() {
+        if (currentID === 1) {
+            showPage("calculating.qml")
+            currentID = 2
+        } else if (currentID === 2) {
+            console.log(colorSlider.color)
+            // A heavy calculation asks first (the dialog's Ok goes on).
+            if (colorSlider.color == "#ff0000") {
+                messageDial.open()
+                return
+            }
+            openResultsPage()
+            currentID = 3
+        }
+    }
+
+    function plot2d() {
+        if (modList.selfP !== noSelection && currentID === 3) {
+            showPage("results.qml")
+            currentID = 4
+        }
+    }
+
+    function openSettings() {
+        if (currentID !== 5) {
+            currentID = 5
+            showPage("settings.qml")
+        }
+    }
+
+    header: ToolBar {
+        id: toolBar
+        objectName: "toolBar"
+        visible: false
+        contentHeight: toolButton.implicitHeight
+
+        ToolButton {
+            id: toolButton
+            objectName: "toolButton"
+            text: "◀"
+            font.pixelSize: window.toolFontPixels
+            onClicked: window.back()
+        }
+        Button {
+            id: settingButton
+            objectName: "settingButton"
+            x: 46
+            width: 39
+            height: 40
+            text: "⚙"
+            font.pixelSize: window.toolFontPixels
+            onClicked: window.openSettings()
+        }
+        ToolButton {
+            id: too1lButtonsaveload
+            objectName: "too1lButtonsaveload"
+            x: 85
+            width: 39
+            height: 40
+            text: "☰"
+            font.pixelSize: window.toolFontPixels
+            onClicked: menuSave.open()
+
+            Menu {
+                id: menuSave
+                y: too1lButtonsaveload.height
+
+                MenuItem {
+                    text: "Open..."
+                    onTriggered: loadwork.open()
+                }
+                MenuItem {
+                    text: "Save..."
+                    onTriggered: folderDialog.open()
+                }
+            }
+        }
+        ToolButton {
+            id: too1lButton
+            objectName: "too1lButton"
+            x: 123
+            width: 39
+            height: 40
+            text: "▶"
+            font.pixelSize: window.toolFontPixels
+            onClicked: window.forward()
+        }
+        Button {
+            id: aboutButton
+            objectName: "aboutButton"
+            x: 153
+            width: 39
+            height: 40
+            text: "?"
+            font.pixelSize: window.toolFontPixels
+            onClicked: popup.open()
+        }
+        ToolButton {
+            id: too1lButton2d
+            objectName: "too1lButton2d"
+            x: 183
+            width: 39
+            height: 40
+            visible: false
+            text: "2D"
+            font.pixelSize: window.toolFontPixels
+            onClicked: window.plot2d()
+        }
+        Label {
+            anchors.centerIn: parent
+            text: stackView.currentItem ? stackView.currentItem.title : ""
+        }
+    }
+
+    StackView {
+        id: stackView
+        objectName: "stackView"
+        anchors.fill: parent
+        initialItem: "modeling.qml"
+    }
+
+    footer: Column {
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            spacing: 3
+
+            Button {
+                objectName: "backbut"
+                visible: window.currentID !== 1
+                focusPolicy: Qt.NoFocus
+                text: (window.currentID === 3 ? qsTr("Задать параметры")
+                                              : qsTr("Задать геометрию")) + rootItem.emptyString
+                onClicked: window.footerBack()
+            }
+            Button {
+                id: nextbut
+                objectName: "nextbut"
+                text: (window.currentID === 1 ? qsTr("Задать параметры")
+                                              : qsTr("Вычислить")) + rootItem.emptyString
+                onClicked: window.next()
+            }
+        }
+        // The controller's parameters have no change signals: these texts
+        // are refreshed through rootItem.emptyString (the calculation page
+        // calls rootItem.updateStrings() after editing them).
+        Label {
+            objectName: "timeEstimate"
+            text: qsTr("Ожидаемое время вычислений (с): ")
+                  + Estimates.time(modList.pstepVal, modList.nPointsVal, modList.funcVal)
+                  + rootItem.emptyString
+        }
+        Label {
+            objectName: "memoryEstimate"
+            text: qsTr("Объем памяти (МБ): ")
+                  + Estimates.memory(modList.pstepVal, modList.nPointsVal)
+                  + rootItem.emptyString
+        }
+        Row {
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Сложность вычислений: ") + rootItem.emptyString
+            }
+            ProgressBar {
+                id: control
+                objectName: "control"
+                anchors.verticalCenter: parent.verticalCenter
+                from: 0
+                to: 1
+                padding: 2
+                value: Estimates.complexity(modList.pstepVal, modList.nPointsVal, modList.funcVal)
+                       + rootItem.emptyString
+
+                background: Rectangle {
+                    implicitWidth: window.width
+                    implicitHeight: 6
+                    color: "#e6e6e6"
+                    radius: 3
+                }
+                contentItem: Item {
+                    implicitWidth: window.width * 0.7
+                    implicitHeight: 4
+
+                    Rectangle {
+                        id: colorSlider
+                        objectName: "colorSlider"
+                        width: control.visualPosition * parent.width
+                        height: parent.height
+                        radius: 2
+                        color: Estimates.colour(control.value)
+                    }
+                }
+            }
+        }
+    }
+
+    Drawer {
+        id: drawer
+        objectName: "drawer"
+        edge: Qt.TopEdge
+        width: window.width
+        height: window.height * 0.1
+
+        Row {
+            DrawerEntry {
+                id: file
+                objectName: "file"
+                text: qsTr("Файл") + rootItem.emptyString
+                onClicked: menu.open()
+
+                Menu {
+                    id: menu
+                    y: file.height
+                    width: window.width / 5
+
+                    MenuItem {
+                        text: qsTr("Новый") + rootItem.emptyString
+                        onTriggered: modList.removeallItems()
+                    }
+                    MenuItem {
+                        text: qsTr("Открыть") + rootItem.emptyString
+                    }
+                    MenuItem {
+                        text: qsTr("Сохранить") + rootItem.emptyString
+                        onTriggered: folderDialog.open()
+                    }
+                }
+            }
+            DrawerEntry {
+                objectName: "modeling"
+                text: qsTr("Моделирование") + rootItem.emptyString
+                page: "modeling.qml"
+            }
+            DrawerEntry {
+                objectName: "calculations"
+                text: qsTr("Вычисление") + rootItem.emptyString
+                page: "calculating.qml"
+            }
+            DrawerEntry {
+                objectName: "results"
+                text: qsTr("Результаты") + rootItem.emptyString
+                page: "results.qml"
+            }
+            DrawerEntry {
+                objectName: "settings"
+                text: qsTr("Настройки") + rootItem.emptyString
+                page: "settings.qml"
+            }
+        }
+    }
+
+    // One entry of the drawer; an entry with a page shows it.
+    component DrawerEntry: ItemDelegate {
+        id: entry
+
+        property string page
+
+        width: window.width / 5
+        height: drawer.height
+        rightPadding: spacing
+        onClicked: {
+            if (page === "")
+                return
+            window.showPage(page)
+            drawer.close()
+        }
+
+        contentItem: Text {
+            rightPadding: entry.spacing
+            text: entry.text
+            font: entry.font
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            implicitWidth: 100
+            implicitHeight: 40
+            border.width: 1
+            opacity: entry.enabled ? 1 : 0.3
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                anchors.bottom: parent.bottom
+            }
+        }
+    }
+
+    Lab.FileDialog {
+        id: folderDialog
+        objectName: "folderDialog"
+        title: qsTr("Выберите файл") + rootItem.emptyString
+        folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DesktopLocation)[0]
+        onAccepted: {
+            console.log("You chose: " + folderDialog.file)
+            modList.save(FileUrl.toPath(folderDialog.file))
+            close()
+        }
+        onRejected: console.log("Canceled")
+    }
+
+    Lab.FileDialog {
+        id: loadwork
+        objectName: "loadwork"
+        title: qsTr("Выберите файл") + rootItem.emptyString
+        folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DesktopLocation)[0]
+        onAccepted: {
+            console.log("You chose: " + loadwork.file)
+            modList.load(FileUrl.toPath(loadwork.file))
+            close()
+        }
+        onRejected: console.log("Canceled")
+    }
+
+    Dialog {
+        id: messageDial
+        objectName: "messageDial"
+        x: window.width * 0.3
+        y: window.height * 0.3
+        width: window.width * 0.4
+        height: window.height * 0.4
+        modal: true
+        focus: true
+        title: qsTr("Предупреждение!") + rootItem.emptyString
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        onAccepted: {
+            window.openResultsPage()
+            window.currentID += 1
+        }
+        onRejected: console.log("Cancel clicked")
+
+        Label {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTr("\tПревышен лимит итераций. \nЗапуск вычислений может привести к ошибке \nв работе программы.")
+                  + rootItem.emptyString
+        }
+    }
+
+    Popup {
+        id: popup
+        objectName: "popup"
+        x: window.width * 0.3
+        y: window.height * 0.3
+        width: window.width * 0.4
+        height: window.height * 0.5
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        onClosed: certificate.visible = false
+
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            font.pixelSize: 12
+            text: qsTr("О программе - Calyxon v1.9") + rootItem.emptyString
+        }
+        Button {
+            id: certificateButton
+            objectName: "certificateButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 25
+            width: 200
+            height: 29
+            text: qsTr("Свидетельство о регистрации") + rootItem.emptyString
+            onClicked: certificate.visible = true
+        }
+        Label {
+            id: credits
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 80
+            width: parent.width
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 12
+            text: qsTr("Разработчики: команда 3D Calyxon\nБлагодарим всех, кто проверял расчёты\nИсходный код: в архиве с программой")
+                  + rootItem.emptyString
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: credits.bottom
+            anchors.topMargin: 10
+            font.pixelSize: 12
+            text: "Qt, LGPL\n"
+        }
+        // Anchored to the button's centre and the popup's left edge, which
+        // fixes its width.
+        Image {
+            id: certificate
+            objectName: "certificate"
+            anchors.left: parent.left
+            anchors.horizontalCenter: certificateButton.horizontalCenter
+            anchors.verticalCenter: certificateButton.verticalCenter
+            visible: false
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/document.PNG"
+        }
+    }
+
+    // Start-up splash: shown at once, fades out between 1 and 2 s.
+    Popup {
+        id: rect
+        objectName: "splash"
+        width: window.width
+        height: window.height
+        padding: 0
+        closePolicy: Popup.NoAutoClose
+        visible: opacity > 0
+
+        background: Rectangle {
+            width: window.width
+            height: window.height
+            border.color: "#444"
+        }
+
+        Image {
+            anchors.centerIn: parent
+            source: "qrc:/Calyxon_start.png"
+        }
+        Text {
+            id: splashTitle
+            anchors.centerIn: parent
+            text: "3D Calyxon"
+            font.family: "Arial"
+            font.pointSize: 50
+            color: "yellow"
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: splashTitle.bottom
+            anchors.topMargin: window.height / 3
+            text: qsTr("Расчёт эффективности экранирования корпусов с апертурами") + rootItem.emptyString
+            font.family: "Arial"
+            font.pointSize: 20
+            // Below the picture, on the white background: white would not show.
+            color: "#444"
+        }
+    }
+
+    SequentialAnimation {
+        running: true
+
+        PauseAnimation {
+            duration: 1000
+        }
+        NumberAnimation {
+            target: rect
+            property: "opacity"
+            to: 0
+            duration: 1000
+        }
+    }
+
+    Timer {
+        interval: 2000
+        running: true
+        onTriggered: {
+            window.flags = Qt.Window
+            toolBar.visible = true
+        }
+    }
+}

@@ -1,0 +1,524 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+import "numbers.js" as Numbers
+
+Page {
+    id: page
+
+    // Enclosure kind: 1 box with one aperture, 2 box with an aperture
+    // array, 3 cylinder.
+    property int val2dor3d
+
+    width: window.width
+    height: window.height
+    title: qsTr("Моделирование") + rootItem.emptyString
+
+    // The field texts as numbers; a text that is not a number is NaN and
+    // fails every comparison.
+    QtObject {
+        id: num
+
+        readonly property real a: Number(aTf.text)
+        readonly property real b: Number(bTf.text)
+        readonly property real d: Number(dTf.text)
+        readonly property real t: Number(tTf.text)
+        readonly property real r: Number(rTf.text)
+        readonly property real h: Number(hTf.text)
+        readonly property real ap: Number(apTf.text)
+        readonly property real w: Number(wTf.text)
+        readonly property real l: Number(lTf.text)
+        readonly property real x: Number(xTf.text)
+        readonly property real y: Number(yTf.text)
+        readonly property real dh: Number(dhTf.text)
+        readonly property real dv: Number(dvTf.text)
+        readonly property real map: Number(mapTf.text)
+        readonly property real nap: Number(napTf.text)
+
+        // The array's columns (rows) of apertures fit within the width a
+        // (height b) of the front wall.
+        readonly property bool columnsFit: (map > 1 && (map - 1) * dh + l < a)
+                                           || (mapTf.text === "1" && l < a)
+        readonly property bool rowsFit: (nap > 1 && (nap - 1) * dv + w < b)
+                                        || (napTf.text === "1" && w < b)
+    }
+
+    // The controller has no change signals: the page reads it once.
+    Component.onCompleted: val2dor3d = modList.selType
+
+    function selectKind(kind) {
+        if (val2dor3d === kind)
+            return
+        val2dor3d = kind
+        modList.selType = kind
+        imageCube.sometype = kind - 1
+        imageCube.arrayMode(kind - 1)
+    }
+
+    // A field of one dimension.  Leaving it writes the value to the
+    // controller and to the enclosure view (500 scene units per metre,
+    // counts as they are) and rebuilds the view; a text that is not a
+    // number goes nowhere.
+    component GeometryField: TextField {
+        id: field
+
+        property string target
+        property string viewTarget
+        property bool count: false
+        property real share: 1
+        property bool valid: true
+
+        selectByMouse: true
+        Component.onCompleted: text = modList[target]
+        onEditingFinished: {
+            var value = Numbers.parse(text)
+            if (isNaN(value))
+                return
+            modList[target] = value
+            if (viewTarget === "")
+                return
+            imageCube[viewTarget] = count ? text * 1 : (text * 100) * 5
+            imageCube.callme()
+        }
+
+        background: Rectangle {
+            implicitWidth: (field.parent ? field.parent.width : 0) * field.share - 5
+            implicitHeight: 25
+            color: "transparent"
+            border.color: field.valid ? "#21be2b" : "red"
+        }
+    }
+
+    component Panel: Rectangle {
+        x: 15
+        width: 250
+        color: "#cfcfcf"
+        border.width: 1
+    }
+
+    component Caption: Text {
+        font: window.font
+    }
+
+    Panel {
+        id: rectangle
+        y: 14
+        height: 80
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            KindPicture {
+                id: image
+                objectName: "image"
+                Layout.leftMargin: 5
+                kind: 1
+                picture: "single"
+            }
+            KindPicture {
+                id: image2
+                objectName: "image2"
+                kind: 2
+                picture: "array"
+            }
+            KindPicture {
+                id: image3
+                objectName: "image3"
+                Layout.rightMargin: 20
+                kind: 3
+                picture: "cylinder"
+            }
+        }
+    }
+
+    // The darker picture marks the chosen kind.
+    component KindPicture: Image {
+        id: kindPicture
+
+        property int kind
+        property string picture
+
+        Layout.maximumWidth: rectangle.width / 3
+        fillMode: Image.PreserveAspectFit
+        source: "qrc:/" + picture + (page.val2dor3d === kind ? "" : "_activated") + ".png"
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: page.selectKind(kindPicture.kind)
+        }
+    }
+
+    Panel {
+        id: rectangle2
+        y: 104
+        height: 100
+    }
+
+    Panel {
+        id: rectangle3
+        y: 214
+        height: page.val2dor3d === 1 ? 110 : page.val2dor3d === 2 ? 155 : 65
+    }
+
+    Caption {
+        id: text1
+        x: 30
+        y: 106
+        text: qsTr("Корпус  (величины указаны в метрах)") + rootItem.emptyString
+    }
+    Caption {
+        id: text4
+        x: 30
+        y: 117
+        visible: page.val2dor3d !== 3
+        text: qsTr("a") + rootItem.emptyString
+    }
+    Caption {
+        id: text3
+        x: 132
+        y: 117
+        visible: page.val2dor3d !== 3
+        text: qsTr("b") + rootItem.emptyString
+    }
+    Caption {
+        id: text5
+        x: 234
+        y: 117
+        visible: page.val2dor3d !== 3
+        text: qsTr("d") + rootItem.emptyString
+    }
+    Caption {
+        id: textR
+        x: 30
+        y: 117
+        visible: page.val2dor3d === 3
+        text: qsTr("r") + rootItem.emptyString
+    }
+    Caption {
+        id: textH
+        x: 234
+        y: 117
+        visible: page.val2dor3d === 3
+        text: qsTr("h") + rootItem.emptyString
+    }
+    Caption {
+        id: text6
+        x: 30
+        y: 156
+        text: qsTr("Толщина") + rootItem.emptyString
+    }
+    Caption {
+        id: sigmaText
+        x: 184
+        y: 156
+        visible: false
+        text: qsTr("σ (С/м)") + rootItem.emptyString
+    }
+    Caption {
+        id: text2
+        x: 30
+        y: 215
+        text: qsTr("Апертура") + rootItem.emptyString
+    }
+    Caption {
+        id: textAp
+        x: 30
+        y: 230
+        visible: page.val2dor3d === 3
+        text: qsTr("Радиус") + rootItem.emptyString
+    }
+    Caption {
+        id: text8
+        x: 30
+        y: 230
+        visible: page.val2dor3d !== 3
+        text: qsTr("Высота") + rootItem.emptyString
+    }
+    Caption {
+        id: text9
+        x: 184
+        y: 230
+        visible: page.val2dor3d !== 3
+        text: qsTr("Ширина") + rootItem.emptyString
+    }
+    Caption {
+        id: positionText
+        x: 30
+        y: 270
+        visible: page.val2dor3d === 1
+        text: qsTr("Расположение") + rootItem.emptyString
+    }
+    Caption {
+        id: text10
+        x: 30
+        y: 280
+        visible: page.val2dor3d === 1
+        text: qsTr("X") + rootItem.emptyString
+    }
+    Caption {
+        id: text11
+        x: 184
+        y: 280
+        visible: page.val2dor3d === 1
+        text: qsTr("Y") + rootItem.emptyString
+    }
+    Caption {
+        id: dhdvText
+        x: 30
+        y: 270
+        visible: page.val2dor3d === 2
+        text: qsTr("Расстояние между центрами апертур") + rootItem.emptyString
+    }
+    Caption {
+        id: text14
+        x: 29
+        y: 280
+        visible: page.val2dor3d === 2
+        text: qsTr("Гор.") + rootItem.emptyString
+    }
+    Caption {
+        id: text15
+        x: 184
+        y: 280
+        visible: page.val2dor3d === 2
+        text: qsTr("Верт.") + rootItem.emptyString
+    }
+    Caption {
+        id: mapnapText
+        x: 30
+        y: 316
+        visible: page.val2dor3d === 2
+        text: qsTr("Количество апертур") + rootItem.emptyString
+    }
+    Caption {
+        id: text12
+        x: 30
+        y: 326
+        visible: page.val2dor3d === 2
+        text: qsTr("Гор.") + rootItem.emptyString
+    }
+    Caption {
+        id: text13
+        x: 184
+        y: 326
+        visible: page.val2dor3d === 2
+        text: qsTr("Верт.") + rootItem.emptyString
+    }
+
+    RowLayout {
+        x: 20
+        y: 129
+        width: 240
+        height: 30
+
+        GeometryField {
+            id: rTf
+            objectName: "rTf"
+            visible: page.val2dor3d === 3
+            share: 1 / 2
+            target: "rVal"
+            viewTarget: "radius"
+            valid: num.r > 0 && num.r > num.ap
+        }
+        GeometryField {
+            id: hTf
+            objectName: "hTf"
+            visible: page.val2dor3d === 3
+            share: 1 / 2
+            target: "hVal"
+            viewTarget: "cylHeight"
+            valid: num.h > 0
+        }
+        GeometryField {
+            id: aTf
+            objectName: "aTf"
+            visible: page.val2dor3d !== 3
+            share: 1 / 3
+            target: "aVal"
+            viewTarget: "aa"
+            valid: num.a > 0
+        }
+        GeometryField {
+            id: bTf
+            objectName: "bTf"
+            visible: page.val2dor3d !== 3
+            share: 1 / 3
+            target: "bVal"
+            viewTarget: "bb"
+            valid: num.b > 0
+        }
+        GeometryField {
+            id: dTf
+            objectName: "dTf"
+            visible: page.val2dor3d !== 3
+            share: 1 / 3
+            target: "dVal"
+            viewTarget: "dd"
+            valid: num.d > 0
+        }
+    }
+
+    RowLayout {
+        x: 20
+        y: 164
+        width: 240
+        height: 30
+
+        GeometryField {
+            id: tTf
+            objectName: "tTf"
+            target: "tVal"
+            viewTarget: "t"
+            valid: num.t > 0
+        }
+        // The wall conductivity keeps its default for now: no method on
+        // this page's kinds asks the user for it.
+        GeometryField {
+            id: sigmaTf
+            objectName: "sigmaTf"
+            visible: false
+            target: "sigmaVal"
+        }
+    }
+
+    RowLayout {
+        x: 20
+        y: 240
+        width: 240
+        height: 30
+
+        GeometryField {
+            id: apTf
+            objectName: "apTf"
+            visible: page.val2dor3d === 3
+            target: "apVal"
+            viewTarget: "apRadius"
+            valid: num.ap > 0 && num.ap < num.r
+        }
+        GeometryField {
+            id: wTf
+            objectName: "wTf"
+            visible: page.val2dor3d !== 3
+            share: 1 / 2
+            target: "wVal"
+            viewTarget: "w"
+            // A single aperture only has to be lower than the box.
+            valid: (page.val2dor3d === 1 && num.w < num.b)
+                   || (num.w > 0 && num.w < num.dv && num.rowsFit)
+        }
+        GeometryField {
+            id: lTf
+            objectName: "lTf"
+            visible: page.val2dor3d !== 3
+            share: 1 / 2
+            target: "lVal"
+            viewTarget: "l"
+            valid: (page.val2dor3d === 1 && num.l < num.a)
+                   || (num.l > 0 && num.l < num.dh && num.columnsFit)
+        }
+    }
+
+    RowLayout {
+        x: 20
+        y: 290
+        width: 240
+        height: 30
+
+        GeometryField {
+            id: xTf
+            objectName: "xTf"
+            visible: page.val2dor3d === 1
+            share: 1 / 2
+            target: "xVal"
+            viewTarget: "xx"
+            valid: num.x > 0 && num.x < num.a
+        }
+        GeometryField {
+            id: yTf
+            objectName: "yTf"
+            visible: page.val2dor3d === 1
+            share: 1 / 2
+            target: "yVal"
+            viewTarget: "yy"
+            valid: num.y > 0 && num.y < num.b
+        }
+        // Neighbouring apertures must not touch.
+        GeometryField {
+            id: dhTf
+            objectName: "dhTf"
+            visible: page.val2dor3d === 2
+            share: 1 / 2
+            target: "dhVal"
+            viewTarget: "dh"
+            valid: num.l < num.dh && ((num.map > 1 && (num.map - 1) * num.dh + num.l < num.a)
+                                        || mapTf.text === "1")
+        }
+        GeometryField {
+            id: dvTf
+            objectName: "dvTf"
+            visible: page.val2dor3d === 2
+            share: 1 / 2
+            target: "dvVal"
+            viewTarget: "dv"
+            valid: num.w < num.dv && ((num.nap > 1 && (num.nap - 1) * num.dv + num.w < num.b)
+                                        || napTf.text === "1")
+        }
+    }
+
+    RowLayout {
+        x: 20
+        y: 336
+        width: 240
+        height: 30
+
+        GeometryField {
+            id: mapTf
+            objectName: "mapTf"
+            visible: page.val2dor3d === 2
+            share: 1 / 2
+            target: "mapVal"
+            viewTarget: "map"
+            count: true
+            valid: num.columnsFit
+        }
+        GeometryField {
+            id: napTf
+            objectName: "napTf"
+            visible: page.val2dor3d === 2
+            share: 1 / 2
+            target: "napVal"
+            viewTarget: "nap"
+            count: true
+            valid: num.rowsFit
+        }
+    }
+
+    // Hidden fields keep passing their values, so switching the kind shows
+    // the enclosure the user described before.
+    ImageCube {
+        id: imageCube
+        objectName: "imageCube"
+        anchors.left: rectangle.right
+        width: page.width - rectangle.width
+        height: page.height
+        aa: aTf.text * 100 * 5
+        bb: bTf.text * 100 * 5
+        dd: dTf.text * 100 * 5
+        t: tTf.text * 100 * 5
+        w: wTf.text * 100 * 5
+        l: lTf.text * 100 * 5
+        xx: xTf.text * 100 * 5
+        yy: yTf.text * 100 * 5
+        dh: dhTf.text * 100 * 5
+        dv: dvTf.text * 100 * 5
+        apRadius: apTf.text * 100 * 5
+        radius: rTf.text * 100 * 5
+        cylHeight: hTf.text * 100 * 5
+        map: mapTf.text * 1
+        nap: napTf.text * 1
+        sometype: page.val2dor3d - 1
+        angleOffset: -180 / 8
+        backgroundColor: "#FCFCFC"
+    }
+}
