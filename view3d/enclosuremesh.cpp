@@ -1,0 +1,91 @@
+#include "enclosuremesh.h"
+
+#include "csg/trianglemesh.h"
+#include "decorationlayout.h"
+#include "enclosureshape.h"
+
+#include <QDebug>
+#include <Qt3DRender/QAttribute>
+#include <Qt3DRender/QBuffer>
+#include <Qt3DRender/QGeometry>
+
+using Qt3DRender::QAttribute;
+
+namespace
+{
+
+constexpr int vertexStride = csg::TriangleMesh::floatsPerVertex * sizeof(float);
+
+QAttribute *vertexAttribute(const QString &name, int byteOffset, Qt3DRender::QBuffer *buffer,
+                            Qt3DRender::QGeometry *geometry)
+{
+    auto *attribute = new QAttribute(geometry);
+    attribute->setName(name);
+    attribute->setAttributeType(QAttribute::VertexAttribute);
+    attribute->setVertexBaseType(QAttribute::Float);
+    attribute->setVertexSize(3);
+    attribute->setByteOffset(byteOffset);
+    attribute->setByteStride(vertexStride);
+    attribute->setBuffer(buffer);
+    geometry->addAttribute(attribute);
+    return attribute;
+}
+
+QVector3D toQVector(const csg::Vec3 &v)
+{
+    return QVector3D(float(v.x), float(v.y), float(v.z));
+}
+
+} // namespace
+
+EnclosureMesh::EnclosureMesh(Qt3DCore::QNode *parent) : Qt3DRender::QGeometryRenderer(parent)
+{
+    auto *geometry = new Qt3DRender::QGeometry(this);
+    m_vertexBuffer = new Qt3DRender::QBuffer(geometry);
+    m_positionAttribute =
+        vertexAttribute(QAttribute::defaultPositionAttributeName(), 0, m_vertexBuffer, geometry);
+    m_normalAttribute = vertexAttribute(QAttribute::defaultNormalAttributeName(), 3 * sizeof(float),
+                                        m_vertexBuffer, geometry);
+    setPrimitiveType(Triangles);
+    setGeometry(geometry);
+}
+
+void EnclosureMesh::rebuild()
+{
+    enclosureview::EnclosureDimensions d;
+    d.aa = m_aa;
+    d.bb = m_bb;
+    d.dd = m_dd;
+    d.t = m_t;
+    d.l = m_l;
+    d.w = m_w;
+    d.xx = m_xx;
+    d.yy = m_yy;
+    d.dh = m_dh;
+    d.dv = m_dv;
+    d.map = m_map;
+    d.nap = m_nap;
+    d.radius = m_radius;
+    d.cylHeight = m_cylHeight;
+    d.apRadius = m_apRadius;
+    d.sometype = m_sometype;
+
+    const csg::TriangleMesh mesh = csg::triangulate(enclosureview::buildEnclosure(d));
+    if (d.sometype == enclosureview::Cylinder)
+        qDebug("here");
+    m_vertexBuffer->setData(QByteArray(reinterpret_cast<const char *>(mesh.vertexData.data()),
+                                       int(mesh.vertexData.size() * sizeof(float))));
+    m_positionAttribute->setCount(uint(mesh.vertexCount()));
+    m_normalAttribute->setCount(uint(mesh.vertexCount()));
+    setVertexCount(mesh.vertexCount());
+
+    const enclosureview::DecorationLayout layout = enclosureview::layoutDecorations(d);
+    m_axesPosition = toQVector(layout.axesPosition);
+    m_firstLetter = QString::fromLatin1(layout.firstLetter);
+    m_firstLetterPosition = toQVector(layout.firstLetterPosition);
+    m_secondLetterShown = layout.secondLetterShown;
+    m_secondLetterPosition = toQVector(layout.secondLetterPosition);
+    m_thirdLetter = QString::fromLatin1(layout.thirdLetter);
+    m_thirdLetterPosition = toQVector(layout.thirdLetterPosition);
+    emit rebuilt();
+}

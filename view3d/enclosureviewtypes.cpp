@@ -1,0 +1,15 @@
+#include "enclosureviewtypes.h"
+
+#include "axesmesh.h"
+#include "enclosuremesh.h"
+#include "turnzoomcontrol.h"
+
+#include <QtQml>
+
+void registerEnclosureViewTypes()
+{
+    const char *uri = "EnclosureView";
+    qmlRegisterType<EnclosureMesh>(uri, 1, 0, "EnclosureMesh");
+    qmlRegisterType<AxesMesh>(uri, 1, 0, "AxesMesh");
+    qmlRegisterType<TurnZoomControl>(uri, 1, 0, "TurnZoomControl");
+}
