@@ -203,6 +203,9 @@ void ResultFileTest::emptyLineLoadsAsOrigin()
     const QString path = writeFile(QStringLiteral("gap.txt"), "1\t2\t3\n\n4\t5\t6\n");
     QVERIFY(!path.isEmpty());
     surfaceModelList list;
+    QTest::ignoreMessage(QtDebugMsg, "loadwork");
+    QTest::ignoreMessage(QtDebugMsg, "je suis open");
+    QTest::ignoreMessage(QtDebugMsg, "fin du load");
     QVERIFY(deliveredAfter(list, [&] { list.load(path); }));
 
     const SurfacePoints items = list.items();

@@ -1,0 +1,375 @@
+#include "calculationthread.h"
+#include "fuzzy.h"
+#include "surfacemodellist.h"
+
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+// Stands in for the 2D plot item: records what callTest hands over.
+class PlotRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void initCustomPlot(QVector<double> x, QVector<double> y)
+    {
+        frequencies = x;
+        values = y;
+        ++calls;
+    }
+
+    QVector<double> frequencies;
+    QVector<double> values;
+    int calls = 0;
+};
+
+// Snapshots of real calculations, their difference, and the curve cut out
+// of the shown points.
+class SnapshotsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void saveOneAppendsTheLastCalculation();
+    void saveOneAfterShowOneAppendsNothing();
+    void saveOneAfterAStoppedCalculationAppendsNothing();
+    void differenceIsAsLongAsTheShorterSnapshot();
+    void differenceWithItselfIsZero();
+    void emptySnapshotShowsNothing();
+    void commandsAreIgnoredWhileCalculating();
+    void curveAtTheSelectedPosition_data();
+    void curveAtTheSelectedPosition();
+    void curveIsNoLongerThanTheShownPoints_data();
+    void curveIsNoLongerThanTheShownPoints();
+
+private:
+    QTemporaryDir dir;
+};
+
+namespace
+{
+
+const int defaultPointCount = 10000; // 10 positions x 1000 frequencies
+const int frequenciesPerPosition = 1000;
+
+// Runs a command that starts the calculation thread and waits until the
+// run's points have reached the controller (updateGUI closes its reset
+// with postItemRemoved; any clearing the command itself does comes before).
+bool deliveredAfter(surfaceModelList &list, const std::function<void()> &command)
+{
+    QSignalSpy announced(&list, &surfaceModelList::postItemRemoved);
+    command();
+    announced.clear();
+    const bool delivered = announced.wait(30000);
+    calcThread()->wait();
+    return delivered;
+}
+
+bool calculate(surfaceModelList &list)
+{
+    return deliveredAfter(list, [&] { list.recalculate(); });
+}
+
+// Exact comparison: snapshots are copies, not recalculations.
+bool samePoints(const SurfacePoints &actual, const SurfacePoints &expected)
+{
+    if (actual.size() != expected.size())
+        return false;
+    for (int k = 0; k < actual.size(); ++k) {
+        const surfaceModelItem &a = actual.at(k);
+        const surfaceModelItem &e = expected.at(k);
+        if (a.x != e.x || a.y != e.y || a.z != e.z)
+            return false;
+    }
+    return true;
+}
+
+// The curve logs every matched position; keep the test log readable.
+struct QuietDebugLog {
+    QuietDebugLog() { QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false")); }
+    ~QuietDebugLog() { QLoggingCategory::setFilterRules(QString()); }
+};
+
+} // namespace
+
+void SnapshotsTest::initTestCase()
+{
+    qRegisterMetaType<SurfacePoints>("QVector<surfaceModelItem>");
+    QVERIFY(dir.isValid());
+}
+
+void SnapshotsTest::cleanup()
+{
+    // A failing check must not leave a long run behind for the next test.
+    calcThread()->requestInterruption();
+    calcThread()->wait();
+    QCoreApplication::processEvents();
+}
+
+void SnapshotsTest::saveOneAppendsTheLastCalculation()
+{
+    surfaceModelList list;
+    QVERIFY(calculate(list));
+    const SurfacePoints first = list.items();
+    QCOMPARE(first.size(), defaultPointCount);
+    list.saveOne();
+    QVERIFY(samePoints(list.savedOne(), first));
+
+    // A second, different calculation goes after the first.
+    list.setProperty("fMinVal", 2e6);
+    QVERIFY(calculate(list));
+    const SurfacePoints second = list.items();
+    QCOMPARE(second.size(), defaultPointCount);
+    QCOMPARE(second.first().x, 2e6);
+    list.saveOne();
+
+    const SurfacePoints saved = list.savedOne();
+    QCOMPARE(saved.size(), 2 * defaultPointCount);
+    QVERIFY(samePoints(saved.mid(0, defaultPointCount), first));
+    QVERIFY(samePoints(saved.mid(defaultPointCount), second));
+    QVERIFY(list.savedTwo().isEmpty());
+}
+
+void SnapshotsTest::saveOneAfterShowOneAppendsNothing()
+{
+    surfaceModelList list;
+    QVERIFY(calculate(list));
+    list.saveOne();
+    QCOMPARE(list.savedOne().size(), defaultPointCount);
+
+    list.removeallItems();
+    QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
+    QVERIFY(samePoints(list.items(), list.savedOne()));
+
+    list.saveOne();
+    QCOMPARE(list.savedOne().size(), defaultPointCount);
+}
+
+void SnapshotsTest::saveOneAfterAStoppedCalculationAppendsNothing()
+{
+    surfaceModelList list;
+    QVERIFY(calculate(list)); // leaves a full result in the thread
+
+    // Long enough that the stop always lands during the sweep.
+    list.setProperty("nPointsVal", 1e6);
+    QTest::ignoreMessage(QtDebugMsg, "we need to escape");
+    QVERIFY(deliveredAfter(list, [&] {
+        list.recalculate();
+        list.interrupted();
+    }));
+    QVERIFY(list.items().isEmpty());
+
+    list.saveOne();
+    QVERIFY(list.savedOne().isEmpty());
+}
+
+void SnapshotsTest::differenceIsAsLongAsTheShorterSnapshot()
+{
+    surfaceModelList list;
+    QVERIFY(calculate(list));
+    list.saveOne();
+    list.setProperty("pstepVal", 5.0);
+    QVERIFY(calculate(list));
+    list.saveTwo();
+    const SurfacePoints one = list.savedOne();
+    const SurfacePoints two = list.savedTwo();
+    QCOMPARE(one.size(), defaultPointCount);
+    QCOMPARE(two.size(), defaultPointCount / 2);
+
+    QVERIFY(deliveredAfter(list, [&] { list.differenceBetweenSaves(); }));
+
+    // Paired by index; frequency and position come from the first snapshot.
+    const SurfacePoints difference = list.items();
+    QCOMPARE(difference.size(), two.size());
+    for (int k = 0; k < difference.size(); ++k) {
+        QCOMPARE(difference.at(k).x, one.at(k).x);
+        QCOMPARE(difference.at(k).z, one.at(k).z);
+        FUZZY_COMPARE(difference.at(k).y, one.at(k).y - two.at(k).y, 0.0);
+    }
+    // The second position of the snapshots differs (0.165 against 0.18 m).
+    QVERIFY(difference.at(frequenciesPerPosition).z < two.at(frequenciesPerPosition).z);
+}
+
+void SnapshotsTest::differenceWithItselfIsZero()
+{
+    surfaceModelList list;
+    QVERIFY(calculate(list));
+    list.saveOne();
+    list.saveTwo();
+    const SurfacePoints one = list.savedOne();
+    QCOMPARE(one.size(), defaultPointCount);
+
+    QVERIFY(deliveredAfter(list, [&] { list.differenceBetweenSaves(); }));
+
+    const SurfacePoints difference = list.items();
+    QCOMPARE(difference.size(), one.size());
+    for (int k = 0; k < difference.size(); ++k) {
+        QCOMPARE(difference.at(k).y, 0.0);
+        QCOMPARE(difference.at(k).x, one.at(k).x);
+        QCOMPARE(difference.at(k).z, one.at(k).z);
+    }
+}
+
+void SnapshotsTest::emptySnapshotShowsNothing()
+{
+    surfaceModelList list;
+    list.updateGUI({{1e6, 60.5, 0.15}});
+    QSignalSpy timeReports(&list, &surfaceModelList::timeChanged);
+    QSignalSpy iterationReports(&list, &surfaceModelList::iterChanged);
+
+    QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
+
+    QVERIFY(list.items().isEmpty());
+    QCOMPARE(timeReports.count(), 0); // no sweep ran
+    QCOMPARE(iterationReports.count(), 0);
+    QCOMPARE(calcThread()->pointCount, 0);
+}
+
+void SnapshotsTest::commandsAreIgnoredWhileCalculating()
+{
+    surfaceModelList list;
+    QVERIFY(calculate(list));
+    list.saveOne();
+    list.saveTwo();
+    const QString path = dir.filePath(QStringLiteral("result.txt"));
+    list.save(path);
+    QVERIFY(QFile::exists(path));
+
+    list.setProperty("nPointsVal", 1e6);
+    list.recalculate();
+    QVERIFY(calcThread()->isRunning());
+    // What the window shows meanwhile must stay as it is.
+    const SurfacePoints shown{{5, 6, 7}};
+    list.updateGUI(shown);
+    list.setProperty("nPointsVal", 1000.0);
+
+    for (const char *command : {"recalculate", "load", "showOne", "showTwo",
+                                "differenceBetweenSaves", "saveOne", "saveTwo"})
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable(QString::fromLatin1(command) +
+                                        QStringLiteral(" ignored: a calculation is running")));
+    QTest::ignoreMessage(QtDebugMsg, "loadwork");
+    QTest::ignoreMessage(QtDebugMsg, "fin du load");
+    list.recalculate();
+    list.load(path);
+    list.showOne();
+    list.showTwo();
+    list.differenceBetweenSaves();
+    list.saveOne();
+    list.saveTwo();
+
+    QVERIFY(calcThread()->isRunning());
+    QVERIFY(samePoints(list.items(), shown));
+    QCOMPARE(list.savedOne().size(), defaultPointCount);
+    QCOMPARE(list.savedTwo().size(), defaultPointCount);
+    QVERIFY(calcThread()->inputPoints.isEmpty());
+    QVERIFY(!calcThread()->deliveryRequested);
+    QCOMPARE(calcThread()->request.sweep.params.nPointsVal, 1e6);
+
+    QTest::ignoreMessage(QtDebugMsg, "we need to escape");
+    QVERIFY(deliveredAfter(list, [&] { list.interrupted(); }));
+    QVERIFY(list.items().isEmpty());
+
+    // Nothing was left queued for the next run: it sweeps as asked.
+    QVERIFY(calculate(list));
+    QCOMPARE(list.items().size(), defaultPointCount);
+}
+
+void SnapshotsTest::curveAtTheSelectedPosition_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("position"); // index of the matched position, -1 for none
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("point") << QStringLiteral("ЭЭ в точке (1000000, 0.16500 м): 80 дБ") << 1
+                           << frequenciesPerPosition;
+    QTest::newRow("comma") << QStringLiteral("ЭЭ в точке (1000000, 0,16500 м): 80 дБ") << 1
+                           << frequenciesPerPosition;
+    QTest::newRow("first position")
+        << QStringLiteral("ЭЭ в точке (1000000, 0.15000 м): 80 дБ") << 0 << frequenciesPerPosition;
+    QTest::newRow("last position")
+        << QStringLiteral("ЭЭ в точке (1000000, 0.28500 м): 80 дБ") << 9 << frequenciesPerPosition;
+    // Positions are matched as text with five decimals, not as numbers.
+    QTest::newRow("three decimals")
+        << QStringLiteral("ЭЭ в точке (1000000, 0.165 м): 80 дБ") << -1 << frequenciesPerPosition;
+    QTest::newRow("no such position")
+        << QStringLiteral("ЭЭ в точке (1000000, 0.99999 м): 80 дБ") << -1 << frequenciesPerPosition;
+    QTest::newRow("fewer than five words") << QStringLiteral("0.15") << -1 << 0;
+}
+
+void SnapshotsTest::curveAtTheSelectedPosition()
+{
+    QFETCH(QString, label);
+    QFETCH(int, position);
+    QFETCH(int, length);
+
+    QuietDebugLog quiet;
+    surfaceModelList list;
+    QVERIFY(calculate(list));
+    const SurfacePoints items = list.items();
+    QCOMPARE(items.size(), defaultPointCount);
+
+    list.setProperty("selfP", label);
+    PlotRecorder plot;
+    list.callTest(&plot);
+
+    QCOMPARE(plot.calls, 1);
+    QCOMPARE(plot.frequencies.size(), length);
+    QCOMPARE(plot.values.size(), length);
+    for (int i = 0; i < length; ++i) {
+        if (position < 0) {
+            QCOMPARE(plot.frequencies.at(i), 0.0);
+            QCOMPARE(plot.values.at(i), 0.0);
+            continue;
+        }
+        const surfaceModelItem &point = items.at(position * frequenciesPerPosition + i);
+        QCOMPARE(plot.frequencies.at(i), point.x);
+        QCOMPARE(plot.values.at(i), point.y);
+    }
+    if (position >= 0) {
+        FUZZY_COMPARE(plot.frequencies.first(), 1e6, 1e-3);
+        FUZZY_COMPARE(plot.frequencies.last(), 999.001e6, 1e-3);
+        for (int i = 1; i < length; ++i)
+            QVERIFY(plot.frequencies.at(i) > plot.frequencies.at(i - 1));
+    }
+}
+
+void SnapshotsTest::curveIsNoLongerThanTheShownPoints_data()
+{
+    QTest::addColumn<SurfacePoints>("shown");
+    QTest::addColumn<QVector<double>>("frequencies");
+    QTest::addColumn<QVector<double>>("values");
+
+    QTest::newRow("nothing shown") << SurfacePoints() << QVector<double>() << QVector<double>();
+    QTest::newRow("all match") << SurfacePoints{{1e6, 10, 0.165}, {2e6, 20, 0.165}}
+                               << QVector<double>{1e6, 2e6} << QVector<double>{10, 20};
+    QTest::newRow("some match") << SurfacePoints{{1e6, 10, 0.15},
+                                                 {2e6, 20, 0.165},
+                                                 {3e6, 30, 0.18},
+                                                 {4e6, 40, 0.165}}
+                                << QVector<double>{2e6, 4e6, 0, 0} << QVector<double>{20, 40, 0, 0};
+}
+
+void SnapshotsTest::curveIsNoLongerThanTheShownPoints()
+{
+    QFETCH(SurfacePoints, shown);
+    QFETCH(QVector<double>, frequencies);
+    QFETCH(QVector<double>, values);
+
+    QuietDebugLog quiet;
+    surfaceModelList list; // nPointsVal 1000, far more than is shown
+    list.updateGUI(shown);
+    list.setProperty("selfP", QStringLiteral("ЭЭ в точке (1000000, 0.16500 м): 80 дБ"));
+    PlotRecorder plot;
+    list.callTest(&plot);
+
+    QCOMPARE(plot.calls, 1);
+    QCOMPARE(plot.frequencies, frequencies);
+    QCOMPARE(plot.values, values);
+}
+
+QTEST_GUILESS_MAIN(SnapshotsTest)
+#include "tst_snapshots.moc"
