@@ -522,7 +522,7 @@ ApplicationWindow {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: splashTitle.bottom
             anchors.topMargin: window.height / 3
-            text: qsTr("Расчёт эффективности экранирования корпусов с апертурами") + rootItem.emptyString
+            text: qsTr("Эффективность экранирования корпусов") + rootItem.emptyString
             font.family: "Arial"
             font.pointSize: 20
             // Below the picture, on the white background: white would not show.

@@ -1,0 +1,380 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="ru_RU">
+<context>
+    <name>CustomPlotItem</name>
+    <message>
+        <location filename="../plot/customplotitem.cpp" line="+56"/>
+        <source>Частота, Гц</source>
+        <translation>Fréquence, Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ЭЭ, дБ</source>
+        <translation>EB, dB</translation>
+    </message>
+</context>
+<context>
+    <name>HomeForm</name>
+    <message>
+        <location filename="../qml/HomeForm.qml" line="+5"/>
+        <source>3D отображение</source>
+        <translation>Vue 3D</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../plot/hzformatter.cpp" line="+40"/>
+        <source>×10³</source>
+        <translation>×10³</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>×10⁶</source>
+        <translation>×10⁶</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>×10⁹</source>
+        <translation>×10⁹</translation>
+    </message>
+</context>
+<context>
+    <name>calculating</name>
+    <message>
+        <location filename="../qml/calculating.qml" line="+17"/>
+        <source>Вычисление</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>F min</source>
+        <translation>F min</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>F max</source>
+        <translation>F max</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Кол-во точек</source>
+        <translation>Nombre de points</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Точка наблюдения</source>
+        <translation>Point d&apos;observation</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Кол-во точек наблюдения</source>
+        <translation>Points d&apos;observation</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Функция</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Шаг интегрирования</source>
+        <translation>Pas d&apos;intégration</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Правило Рунге</source>
+        <translation>Règle de Runge</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Загрузка из файла</source>
+        <translation>Depuis un fichier</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Выбрать файл</source>
+        <translation>Choisir le fichier</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Выберите файл</source>
+        <translation>Choisissez un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../qml/main.qml" line="+26"/>
+        <source>3D Calyxon</source>
+        <translation>3D Calyxon</translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <location line="+7"/>
+        <source>Задать параметры</source>
+        <translation>Définir les paramètres</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Задать геометрию</source>
+        <translation>Définir la géométrie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Вычислить</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ожидаемое время вычислений (с): </source>
+        <translation>Durée de calcul prévue (s) : </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Объем памяти (МБ): </source>
+        <translation>Mémoire (Mo) : </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Сложность вычислений: </source>
+        <translation>Complexité du calcul : </translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Файл</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Новый</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Открыть</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Сохранить</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Моделирование</source>
+        <translation>Modélisation</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Вычисление</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Результаты</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Настройки</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+13"/>
+        <source>Выберите файл</source>
+        <translation>Choisissez un fichier</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Предупреждение!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>	Превышен лимит итераций. 
+Запуск вычислений может привести к ошибке 
+в работе программы.</source>
+        <translation>	Limite d&apos;itérations dépassée. 
+Lancer le calcul peut provoquer 
+une erreur du programme.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>О программе - Calyxon v1.9</source>
+        <translation>À propos - Calyxon v1.9</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Свидетельство о регистрации</source>
+        <translation>Certificat d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Разработчики: команда 3D Calyxon
+Благодарим всех, кто проверял расчёты
+Исходный код: в архиве с программой</source>
+        <translation>Développeurs : l&apos;équipe 3D Calyxon
+Merci à tous ceux qui ont vérifié les calculs
+Code source : dans l&apos;archive du programme</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Эффективность экранирования корпусов</source>
+        <translation>Efficacité de blindage des boîtiers</translation>
+    </message>
+</context>
+<context>
+    <name>modeling</name>
+    <message>
+        <location filename="../qml/modeling.qml" line="+15"/>
+        <source>Моделирование</source>
+        <translation>Modélisation</translation>
+    </message>
+    <message>
+        <location line="+153"/>
+        <source>Корпус  (величины указаны в метрах)</source>
+        <translation>Boîtier  (dimensions en mètres)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Толщина</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>σ (С/м)</source>
+        <translation>σ (S/m)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Апертура</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Радиус</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Высота</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ширина</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Расположение</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Расстояние между центрами апертур</source>
+        <translation>Entraxe des ouvertures</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+21"/>
+        <source>Гор.</source>
+        <translation>Hor.</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+21"/>
+        <source>Верт.</source>
+        <translation>Vert.</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Количество апертур</source>
+        <translation>Nombre d&apos;ouvertures</translation>
+    </message>
+</context>
+<context>
+    <name>results</name>
+    <message>
+        <location filename="../qml/results.qml" line="+5"/>
+        <source>Результаты</source>
+        <translation>Résultats</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <location filename="../qml/settings.qml" line="+11"/>
+        <source>Настройки</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Шрифт</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Выберите шрифт</source>
+        <translation>Choisissez une police</translation>
+    </message>
+</context>
+</TS>
