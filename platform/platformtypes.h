@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes TaskbarProgress ("TaskbarProgress" 1.0) creatable from QML documents.
+void registerPlatformTypes();
