@@ -20,11 +20,12 @@ Curve curveAtSelection(const SurfacePoints &points, const QString &selectionLabe
 
     // No curve can hold more points than are shown; capping n there keeps a
     // huge point count from allocating padding that only repeats (0, 0).
-    const int n = nPointsVal > 0 ? int(std::min(std::trunc(nPointsVal), double(points.size()))) : 0;
+    const double wanted = nPointsVal > 0 ? std::trunc(nPointsVal) : 0.0;
+    const int n = int(std::min(wanted, double(points.size())));
     curve.frequencies.fill(0.0, n);
     curve.values.fill(0.0, n);
     int taken = 0;
-    for (int j = 0; double(j) < double(n) * pstepVal && j < points.size(); ++j) {
+    for (int j = 0; double(j) < wanted * pstepVal && j < points.size(); ++j) {
         const surfaceModelItem &point = points.at(j);
         if (QString::number(point.z, 'f', 5) != position)
             continue;

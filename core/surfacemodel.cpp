@@ -88,6 +88,11 @@ void SurfaceModel::setList(surfaceModelList *list)
         connect(m_list, &surfaceModelList::preItemsRemoved, this,
                 [this](int, int) { beginResetModel(); });
         connect(m_list, &surfaceModelList::postItemRemoved, this, &SurfaceModel::endRemoval);
+        // A controller that goes away leaves no rows behind: tell the views.
+        connect(m_list, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
     }
     endResetModel();
 }

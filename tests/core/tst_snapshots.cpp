@@ -340,27 +340,33 @@ void SnapshotsTest::curveAtTheSelectedPosition()
 void SnapshotsTest::curveIsNoLongerThanTheShownPoints_data()
 {
     QTest::addColumn<SurfacePoints>("shown");
+    QTest::addColumn<double>("pstepVal");
     QTest::addColumn<QVector<double>>("frequencies");
     QTest::addColumn<QVector<double>>("values");
 
-    QTest::newRow("nothing shown") << SurfacePoints() << QVector<double>() << QVector<double>();
-    QTest::newRow("all match") << SurfacePoints{{1e6, 10, 0.165}, {2e6, 20, 0.165}}
+    QTest::newRow("nothing shown")
+        << SurfacePoints() << 10.0 << QVector<double>() << QVector<double>();
+    QTest::newRow("all match") << SurfacePoints{{1e6, 10, 0.165}, {2e6, 20, 0.165}} << 10.0
                                << QVector<double>{1e6, 2e6} << QVector<double>{10, 20};
-    QTest::newRow("some match") << SurfacePoints{{1e6, 10, 0.15},
-                                                 {2e6, 20, 0.165},
-                                                 {3e6, 30, 0.18},
-                                                 {4e6, 40, 0.165}}
-                                << QVector<double>{2e6, 4e6, 0, 0} << QVector<double>{20, 40, 0, 0};
+    QTest::newRow("some match")
+        << SurfacePoints{{1e6, 10, 0.15}, {2e6, 20, 0.165}, {3e6, 30, 0.18}, {4e6, 40, 0.165}}
+        << 10.0 << QVector<double>{2e6, 4e6, 0, 0} << QVector<double>{20, 40, 0, 0};
+    // The search limit is nPointsVal x pstepVal, not the capped curve length.
+    QTest::newRow("fraction of a position")
+        << SurfacePoints{{1e6, 10, 0.165}, {2e6, 20, 0.165}, {3e6, 30, 0.165}} << 0.5
+        << QVector<double>{1e6, 2e6, 3e6} << QVector<double>{10, 20, 30};
 }
 
 void SnapshotsTest::curveIsNoLongerThanTheShownPoints()
 {
     QFETCH(SurfacePoints, shown);
+    QFETCH(double, pstepVal);
     QFETCH(QVector<double>, frequencies);
     QFETCH(QVector<double>, values);
 
     QuietDebugLog quiet;
     surfaceModelList list; // nPointsVal 1000, far more than is shown
+    list.setProperty("pstepVal", pstepVal);
     list.updateGUI(shown);
     list.setProperty("selfP", QStringLiteral("ЭЭ в точке (1000000, 0.16500 м): 80 дБ"));
     PlotRecorder plot;
