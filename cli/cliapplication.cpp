@@ -1,0 +1,181 @@
+#include "cliapplication.h"
+
+#include "calculationrun.h"
+#include "commandline.h"
+#include "configurecontroller.h"
+#include "csvfile.h"
+#include "curveatposition.h"
+#include "outputcheck.h"
+#include "parameterfile.h"
+#include "plotfile.h"
+#include "progressbar.h"
+#include "qmltranslator.h"
+#include "resultfile.h"
+#include "surfacemodellist.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+
+QtMessageHandler defaultMessageHandler = nullptr;
+
+// The core's diagnostic lines (method durations and the like) are meant
+// for developers; without --verbose standard error keeps to this
+// program's own messages.
+void dropDebugLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        defaultMessageHandler(type, context, message);
+}
+
+void tell(const QString &message)
+{
+    std::fprintf(stderr, "calyxon-cli: %s\n", qPrintable(message));
+}
+
+int stop(const Failure &failure)
+{
+    tell(failure.message);
+    return failure.code;
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, bool drawsPlot)
+{
+    if (!drawsPlot)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // QCustomPlot is a widget and needs a GUI application; with no display
+    // it paints just as well on the offscreen platform.
+    if (!hasDisplay() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+Failure checkDataFile(const QObject &controller)
+{
+    if (!controller.property("fileBool").toBool())
+        return Failure::none();
+    // An unreadable data file would end the run without a word.
+    QFile file(controller.property("file").toString());
+    if (!file.open(QIODevice::ReadOnly))
+        return {ExitInputOutput, QStringLiteral("cannot read data file %1: %2")
+                                     .arg(file.fileName(), file.errorString())};
+    return Failure::none();
+}
+
+void selectPlotLanguage(QmlTranslator &translator, const QString &language)
+{
+    translator.selectLanguage(language);
+    const char *const sourceText = "Частота, Гц";
+    const bool translated =
+        QCoreApplication::translate("CustomPlotItem", sourceText) != QString::fromUtf8(sourceText);
+    if (language != QLatin1String("ru_RU") && !translated)
+        tell(QStringLiteral("warning: no translation catalogue for %1 was found; the axis "
+                            "titles stay in Russian")
+                 .arg(language));
+}
+
+Failure writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return Failure::none();
+    return {ExitInputOutput, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
+}
+
+Failure writeOutputs(const CliOptions &options, const surfaceModelList &controller,
+                     const Curve &curve)
+{
+    QString error;
+    const auto cannotWrite = [&error](const QString &path) {
+        return Failure{ExitInputOutput, QStringLiteral("cannot write %1: %2").arg(path, error)};
+    };
+    if (!options.saveParameterFile.isEmpty()) {
+        const Failure failure =
+            writeBytes(options.saveParameterFile, parameterFileContents(controller));
+        if (failure.failed())
+            return failure;
+    }
+    // The same writer as the window's save, so the bytes are the same.
+    if (!options.resultFile.isEmpty() &&
+        !writeResultFile(options.resultFile, controller.items(), controller.locale())) {
+        error = QStringLiteral("the file could not be replaced");
+        return cannotWrite(options.resultFile);
+    }
+    if (!options.csvFile.isEmpty() && !writeCsvFile(options.csvFile, controller.items(), &error))
+        return cannotWrite(options.csvFile);
+    if (!options.plotFile.isEmpty() &&
+        !writePlotFile(options.plotFile, curve, options.plotSize, &error))
+        return cannotWrite(options.plotFile);
+    return Failure::none();
+}
+
+} // namespace
+
+int runCli(int &argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    CommandLine commandLine;
+    const Failure parsed = commandLine.parse(arguments);
+    if (parsed.failed())
+        return stop(parsed);
+    const CliOptions &options = commandLine.options();
+
+    const auto application =
+        createApplication(argc, argv, !options.help && !options.plotFile.isEmpty());
+    if (options.help) {
+        std::fputs(qPrintable(commandLine.helpText()), stdout);
+        return ExitDone;
+    }
+    if (!options.verbose)
+        defaultMessageHandler = qInstallMessageHandler(dropDebugLines);
+
+    surfaceModelList controller;
+    for (const Failure &failure :
+         {configureController(controller, options), checkDataFile(controller),
+          checkOutputsWritable({options.saveParameterFile, options.resultFile, options.csvFile,
+                                options.plotFile})}) {
+        if (failure.failed())
+            return stop(failure);
+    }
+    QmlTranslator translator;
+    if (!options.plotFile.isEmpty())
+        selectPlotLanguage(translator, options.language);
+
+    const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
+    ProgressBar progressBar(stderr);
+    const RunSummary summary = runCalculation(controller, [&] {
+        if (showProgress)
+            progressBar.show(controller.progress());
+    });
+    progressBar.finish();
+
+    Curve curve;
+    if (!options.plotFile.isEmpty()) {
+        const double wanted = options.plotPosition.value_or(controller.property("pVal").toDouble());
+        curve = curveAtPosition(controller.items(), nearestPosition(controller.items(), wanted));
+        if (curve.frequencies.isEmpty())
+            return stop(
+                {ExitBadInput, QStringLiteral("nothing to plot: the run computed no points")});
+    }
+    const Failure written = writeOutputs(options, controller, curve);
+    if (written.failed())
+        return stop(written);
+
+    if (!options.quiet)
+        std::printf("%d points, %.0f iterations, %lld ms\n", summary.points, summary.iterations,
+                    static_cast<long long>(summary.milliseconds));
+    return ExitDone;
+}

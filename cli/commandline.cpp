@@ -1,0 +1,188 @@
+#include "commandline.h"
+
+#include "methodnames.h"
+#include "parametertable.h"
+#include "parametertext.h"
+#include "plotfile.h"
+#include "surfacemodellist.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace
+{
+
+const QStringList frequencyUnits = {QStringLiteral("Hz"), QStringLiteral("MHz"),
+                                    QStringLiteral("GHz")};
+const QStringList locales = {QStringLiteral("ru_RU"), QStringLiteral("en_US"),
+                             QStringLiteral("fr_FR")};
+const QStringList languages = {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("fr")};
+
+// Large enough for a poster, small enough that a typing slip cannot ask
+// for gigabytes of pixels.
+const int largestPlotSide = 10000;
+
+int indexIgnoringCase(const QStringList &list, const QString &text)
+{
+    for (int index = 0; index < list.size(); ++index) {
+        if (list[index].compare(text, Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    return -1;
+}
+
+Failure badInput(const QString &message)
+{
+    return {ExitBadInput, message};
+}
+
+QString parameterHelp()
+{
+    QString text = QStringLiteral("\nParameters (--set NAME=VALUE), with their defaults:\n");
+    const surfaceModelList defaults;
+    for (const QMetaProperty &property : parameterProperties()) {
+        const QString name = QLatin1String(property.name());
+        const ParameterDescription description = describeParameter(name);
+        QString value = parameterValueText(property.read(&defaults));
+        if (value.isEmpty())
+            value = QStringLiteral("\"\"");
+        if (!description.unit.isEmpty())
+            value += ' ' + description.unit;
+        text +=
+            QStringLiteral("  %1 %2 %3\n").arg(name, -12).arg(value, -12).arg(description.meaning);
+    }
+    text += QStringLiteral("\nMethods (--method NAME or INDEX):\n");
+    const QStringList names = methodNames();
+    for (int index = 0; index < names.size(); ++index)
+        text += QStringLiteral("  %1  %2\n").arg(index).arg(names[index]);
+    return text;
+}
+
+} // namespace
+
+CommandLine::CommandLine()
+{
+    m_parser.setApplicationDescription(QStringLiteral(
+        "Runs one shielding-effectiveness sweep (SE in dB over frequency x observation point)\n"
+        "with the window's controller and writes the results to files."));
+    m_parser.addHelpOption();
+    m_parser.addOptions({
+        {"method", "Method by name or index 0-8 (list below).", "NAME|INDEX"},
+        {"set",
+         "Sets a parameter (list below); repeatable, applied in order after --params, "
+         "--method and --data-file. Decimal point, no group separators; flags "
+         "true/false/1/0.",
+         "NAME=VALUE"},
+        {"params", "Reads a parameter set (JSON) before everything else.", "FILE.json"},
+        {"save-params", "Writes the parameter set the sweep used (JSON).", "FILE.json"},
+        {"data-file", "File mode: SE from a data file (frequency TAB value lines).", "FILE"},
+        {"unit", "Frequency unit of the data file: Hz, MHz or GHz.", "UNIT"},
+        {"out", "Writes the result file, byte for byte as the window saves it.", "FILE"},
+        {"csv", "Writes frequency_hz,se_db,position_m with 17 significant digits.", "FILE"},
+        {"plot", "Draws SE against frequency at one position; .png, .pdf or .svg.", "FILE"},
+        {"at",
+         "Position of the plotted curve in m (the nearest computed one; default: the "
+         "first).",
+         "X"},
+        {"plot-size", "Size of the plot in pixels (points for PDF and SVG). Default 800x500.",
+         "WIDTHxHEIGHT"},
+        {"locale",
+         "Decimal separator of the result file: ru_RU (comma, default), en_US or "
+         "fr_FR (point).",
+         "LOCALE"},
+        {"language", "Language of the plot's axis titles: ru (default), en or fr.", "LANG"},
+        {"quiet", "No progress bar and no summary line."},
+        {"verbose", "Also shows the program's diagnostic log."},
+    });
+}
+
+Failure CommandLine::parse(const QStringList &arguments)
+{
+    if (!m_parser.parse(arguments))
+        return badInput(m_parser.errorText());
+    if (!m_parser.positionalArguments().isEmpty())
+        return badInput(QStringLiteral("unexpected argument \"%1\"")
+                            .arg(m_parser.positionalArguments().first()));
+    m_options.help = m_parser.isSet(QStringLiteral("help"));
+    return readOptions();
+}
+
+Failure CommandLine::readOptions()
+{
+    CliOptions &o = m_options;
+    o.parameterFile = m_parser.value(QStringLiteral("params"));
+    o.saveParameterFile = m_parser.value(QStringLiteral("save-params"));
+    o.assignments = m_parser.values(QStringLiteral("set"));
+    o.dataFile = m_parser.value(QStringLiteral("data-file"));
+    o.resultFile = m_parser.value(QStringLiteral("out"));
+    o.csvFile = m_parser.value(QStringLiteral("csv"));
+    o.plotFile = m_parser.value(QStringLiteral("plot"));
+    o.quiet = m_parser.isSet(QStringLiteral("quiet"));
+    o.verbose = m_parser.isSet(QStringLiteral("verbose"));
+
+    if (m_parser.isSet(QStringLiteral("method"))) {
+        o.method = m_parser.value(QStringLiteral("method"));
+        if (methodIndexFromText(o.method) < 0)
+            return badInput(QStringLiteral("unknown method \"%1\" (use %2 or 0-8)")
+                                .arg(o.method, methodNames().join(", ")));
+    }
+    if (m_parser.isSet(QStringLiteral("unit"))) {
+        const QString unit = m_parser.value(QStringLiteral("unit"));
+        const int index = indexIgnoringCase(frequencyUnits, unit);
+        if (index < 0)
+            return badInput(
+                QStringLiteral("unknown frequency unit \"%1\" (use Hz, MHz or GHz)").arg(unit));
+        o.frequencyUnit = index;
+    }
+    if (m_parser.isSet(QStringLiteral("locale"))) {
+        o.locale = m_parser.value(QStringLiteral("locale"));
+        if (!locales.contains(o.locale))
+            return badInput(
+                QStringLiteral("unknown locale \"%1\" (use ru_RU, en_US or fr_FR)").arg(o.locale));
+    }
+    if (m_parser.isSet(QStringLiteral("language"))) {
+        const QString language = m_parser.value(QStringLiteral("language"));
+        const int index = languages.indexOf(language);
+        if (index < 0)
+            return badInput(
+                QStringLiteral("unknown language \"%1\" (use ru, en or fr)").arg(language));
+        o.language = locales.at(index);
+    }
+
+    const bool plotDetails =
+        m_parser.isSet(QStringLiteral("at")) || m_parser.isSet(QStringLiteral("plot-size"));
+    if (plotDetails && o.plotFile.isEmpty())
+        return badInput(QStringLiteral("--at and --plot-size need --plot"));
+    if (!o.plotFile.isEmpty() && !plotFormatFor(o.plotFile))
+        return badInput(
+            QStringLiteral("--plot: \"%1\" does not end in .png, .pdf or .svg").arg(o.plotFile));
+    if (m_parser.isSet(QStringLiteral("at"))) {
+        const QString text = m_parser.value(QStringLiteral("at"));
+        bool ok = false;
+        const double position = QLocale::c().toDouble(text, &ok);
+        if (!ok || !std::isfinite(position))
+            return badInput(QStringLiteral("--at: \"%1\" is not a number").arg(text));
+        o.plotPosition = position;
+    }
+    if (m_parser.isSet(QStringLiteral("plot-size"))) {
+        const QString text = m_parser.value(QStringLiteral("plot-size"));
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(text);
+        const int width = size.captured(1).toInt();
+        const int height = size.captured(2).toInt();
+        if (!size.hasMatch() || width < 1 || height < 1 || width > largestPlotSide ||
+            height > largestPlotSide)
+            return badInput(QStringLiteral("--plot-size: \"%1\" is not WIDTHxHEIGHT with sides "
+                                           "from 1 to %2")
+                                .arg(text)
+                                .arg(largestPlotSide));
+        o.plotSize = QSize(width, height);
+    }
+    return Failure::none();
+}
+
+QString CommandLine::helpText() const
+{
+    return m_parser.helpText() + parameterHelp();
+}

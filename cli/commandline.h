@@ -1,0 +1,49 @@
+#pragma once
+
+#include "exitcode.h"
+
+#include <QCommandLineParser>
+#include <QSize>
+#include <QStringList>
+#include <optional>
+
+// What the user asked for, checked for form; whether a parameter name
+// exists is checked when it is written into the controller.
+struct CliOptions {
+    QString parameterFile;
+    QString saveParameterFile;
+    QString method;
+    QStringList assignments; // NAME=VALUE, in the order given
+    QString dataFile;
+    std::optional<int> frequencyUnit; // funcValS: 0 Hz, 1 MHz, 2 GHz
+    QString resultFile;
+    QString csvFile;
+    QString plotFile;
+    std::optional<double> plotPosition;
+    QSize plotSize{800, 500};
+    QString locale;             // empty: the controller's own
+    QString language = "ru_RU"; // as the language switcher names it
+    bool quiet = false;
+    bool verbose = false;
+    bool help = false;
+};
+
+class CommandLine
+{
+public:
+    CommandLine();
+
+    // Reads the arguments, the program name first.
+    Failure parse(const QStringList &arguments);
+    const CliOptions &options() const { return m_options; }
+
+    // Every option, every method and every parameter with its unit and
+    // default.  Needs the application object.
+    QString helpText() const;
+
+private:
+    Failure readOptions();
+
+    QCommandLineParser m_parser;
+    CliOptions m_options;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// How the command ends, as scripts see it.
+enum ExitCode {
+    ExitDone = 0,
+    // A file could not be read or written.
+    ExitInputOutput = 1,
+    // The arguments or the content of an input file make no sense.
+    ExitBadInput = 2,
+};
+
+// A reason to stop, with the one line told to the user.
+struct Failure {
+    ExitCode code = ExitDone;
+    QString message;
+
+    bool failed() const { return code != ExitDone; }
+    static Failure none() { return {}; }
+};

@@ -1,0 +1,58 @@
+#include "parametertext.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace
+{
+
+QLocale numberLocale()
+{
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+QVariant parameterValueFromText(const QMetaProperty &property, const QString &text, QString *error)
+{
+    bool ok = false;
+    switch (property.userType()) {
+    case QMetaType::Double: {
+        const double value = numberLocale().toDouble(text, &ok);
+        if (ok && std::isfinite(value))
+            return value;
+        *error = QStringLiteral("%1: \"%2\" is not a number").arg(property.name(), text);
+        return {};
+    }
+    case QMetaType::Int: {
+        const int value = numberLocale().toInt(text, &ok);
+        if (ok)
+            return value;
+        *error = QStringLiteral("%1: \"%2\" is not a whole number").arg(property.name(), text);
+        return {};
+    }
+    case QMetaType::Bool: {
+        const QString word = text.toLower();
+        if (word == QLatin1String("true") || word == QLatin1String("1"))
+            return true;
+        if (word == QLatin1String("false") || word == QLatin1String("0"))
+            return false;
+        *error = QStringLiteral("%1: \"%2\" is not true, false, 1 or 0").arg(property.name(), text);
+        return {};
+    }
+    case QMetaType::QString:
+        return text;
+    default:
+        *error = QStringLiteral("%1: this parameter cannot be set").arg(property.name());
+        return {};
+    }
+}
+
+QString parameterValueText(const QVariant &value)
+{
+    if (value.userType() == QMetaType::Double)
+        return numberLocale().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return value.toString();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMetaProperty>
+#include <QString>
+#include <QVariant>
+
+// Reads the text of a parameter value for a property of the controller:
+// numbers with "." as the decimal separator and no group separators (the
+// same text means the same value on every machine), whole numbers for int
+// properties, true/false/1/0 for flags, any text for text properties.
+// Returns an invalid QVariant and sets *error when the text does not fit.
+QVariant parameterValueFromText(const QMetaProperty &property, const QString &text, QString *error);
+
+// A parameter value written so that parameterValueFromText reads it back
+// unchanged (doubles with round-trip precision).
+QString parameterValueText(const QVariant &value);

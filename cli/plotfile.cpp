@@ -1,0 +1,109 @@
+#include "plotfile.h"
+
+#include "curveplot.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <qcustomplot.h>
+
+namespace
+{
+
+const QString creator = QStringLiteral("3D Calyxon");
+const QString title = QStringLiteral("Shielding effectiveness");
+
+bool drawPng(QCustomPlot &plot, const QSize &size, QIODevice &device)
+{
+    return plot.toPixmap(size.width(), size.height()).save(&device, "PNG");
+}
+
+// Vector output draws through the library's own painter in vector mode,
+// as its PDF export does.
+bool drawVector(QCustomPlot &plot, const QSize &size, QPaintDevice &target)
+{
+    QCPPainter painter;
+    if (!painter.begin(&target))
+        return false;
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setWindow(QRect(QPoint(), size));
+    plot.toPainter(&painter, size.width(), size.height());
+    return painter.end();
+}
+
+bool drawPdf(QCustomPlot &plot, const QSize &size, QIODevice &device)
+{
+    QPdfWriter writer(&device);
+    writer.setCreator(creator);
+    writer.setTitle(title);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF()));
+    return drawVector(plot, size, writer);
+}
+
+bool drawSvg(QCustomPlot &plot, const QSize &size, QIODevice &device)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setTitle(title);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(), size));
+    return drawVector(plot, size, generator);
+}
+
+} // namespace
+
+std::optional<PlotFormat> plotFormatFor(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return PlotFormat::Png;
+    if (suffix == QLatin1String("pdf"))
+        return PlotFormat::Pdf;
+    if (suffix == QLatin1String("svg"))
+        return PlotFormat::Svg;
+    return std::nullopt;
+}
+
+bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, QString *error)
+{
+    const std::optional<PlotFormat> format = plotFormatFor(path);
+    if (!format) {
+        *error = QStringLiteral("unknown plot format");
+        return false;
+    }
+    QCustomPlot plot;
+    plot.resize(size);
+    showCurve(plot, curve);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    bool drawn = false;
+    switch (*format) {
+    case PlotFormat::Png:
+        drawn = drawPng(plot, size, file);
+        break;
+    case PlotFormat::Pdf:
+        drawn = drawPdf(plot, size, file);
+        break;
+    case PlotFormat::Svg:
+        drawn = drawSvg(plot, size, file);
+        break;
+    }
+    if (!drawn) {
+        file.cancelWriting();
+        *error = QStringLiteral("the plot could not be drawn");
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
