@@ -1,6 +1,8 @@
 #include "dispatch.h"
 #include "fuzzy.h"
+#include "methodtesting.h"
 #include "robinson.h"
+#include "shi.h"
 
 #include <QtTest>
 
@@ -11,7 +13,10 @@ class DispatchTest : public QObject
     Q_OBJECT
 private slots:
     void plainFormUsesStoredFrequencyAndPosition();
-    void sweptFormUsesGivenFrequencyAndPosition();
+    void sweptFormReachesEachMethod_data();
+    void sweptFormReachesEachMethod();
+    void plainFormEqualsSweptForm_data();
+    void plainFormEqualsSweptForm();
     void unknownTypesGiveZeroAndCountNothing_data();
     void unknownTypesGiveZeroAndCountNothing();
 };
@@ -29,13 +34,79 @@ void DispatchTest::plainFormUsesStoredFrequencyAndPosition()
     QCOMPARE(iterations, IterationCount(1));
 }
 
-void DispatchTest::sweptFormUsesGivenFrequencyAndPosition()
+void DispatchTest::sweptFormReachesEachMethod_data()
 {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<int>("count");
+
+    // The default parameter block at 1 GHz and X = 0.15 is the example
+    // enclosure of every method: a swapped argument would show.
+    IterationCount ignored = 0;
+    const MethodParameters q;
+    QTest::newRow("Robinson") << int(Robinson) << 59.3 << 0.05 << 1;
+    QTest::newRow("Shi") << int(Shi)
+                         << shiSE(ignored, 1e9, q.tVal, q.wVal, q.bVal, q.lVal, q.aVal, q.dVal,
+                                  0.15, q.xVal, q.yVal, q.nVal, q.mVal, q.sigmaVal, q.integralVal,
+                                  q.RungeVal)
+                         << 0.0 << 10001;
+    QTest::newRow("Po'ad") << int(Poad) << 132.4 << 0.05 << 2;
+    QTest::newRow("Vessik") << int(Vessik) << 73.4 << 0.05 << 1;
+    QTest::newRow("Nie, waveguide diagrams") << int(NieWaveguide) << 53.2 << 0.05 << 1;
+    QTest::newRow("Ren") << int(Ren) << 58.5 << 0.05 << 10;
+    QTest::newRow("Dehkhoda") << int(Dehkhoda) << 64.8 << 0.05 << 14;
+    QTest::newRow("Nie, array") << int(NieArray) << 70.2 << 0.05 << 10;
+    QTest::newRow("Wamg") << int(Wamg) << 0.05 << 0.01 << 1;
+}
+
+void DispatchTest::sweptFormReachesEachMethod()
+{
+    QFETCH(int, method);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    QFETCH(int, count);
     MethodParameters params;
     MethodWorkspace workspace;
     IterationCount iterations = 0;
-    const double swept = evaluateMethod(2 * Robinson + 1, 1e9, 0.15, params, iterations, workspace);
-    FUZZY_COMPARE(swept, 59.3, 0.05);
+    FUZZY_COMPARE(evaluateMethod(2 * method + 1, 1e9, 0.15, params, iterations, workspace),
+                  expected, tolerance);
+    QCOMPARE(iterations, IterationCount(count));
+}
+
+void DispatchTest::plainFormEqualsSweptForm_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<MethodParameters>("params");
+
+    const auto runge = [](MethodParameters &q) { q.RungeVal = true; };
+    const auto stored = [](MethodParameters &q) {
+        q.fMinVal = 730e6;
+        q.pVal = 0.07;
+    };
+    for (int method = 0; method < methodCount; ++method) {
+        QTest::addRow("method %d", method) << method << withChange(stored);
+        QTest::addRow("method %d, Runge", method) << method << withChange([&](MethodParameters &q) {
+            stored(q);
+            runge(q);
+        });
+    }
+}
+
+void DispatchTest::plainFormEqualsSweptForm()
+{
+    // The plain form evaluates the stored frequency and position, with the
+    // same computation and count as the swept form there.
+    QFETCH(int, method);
+    QFETCH(MethodParameters, params);
+    MethodWorkspace plainWorkspace, sweptWorkspace;
+    IterationCount plainCount = 0, sweptCount = 0;
+    const double plain = evaluateMethod(2 * method, 1e9, 0.2, params, plainCount, plainWorkspace);
+    const double swept = evaluateMethod(2 * method + 1, params.fMinVal, params.pVal, params,
+                                        sweptCount, sweptWorkspace);
+    QVERIFY2(sameBits(plain, swept), qPrintable(testing_support::describe(plain, swept, 0.0)));
+    QCOMPARE(plainCount, sweptCount);
+    QVERIFY(plainCount > 0);
 }
 
 void DispatchTest::unknownTypesGiveZeroAndCountNothing_data()
