@@ -1,5 +1,6 @@
 #include "enclosuremesh.h"
 
+#include "csg/tjunctions.h"
 #include "csg/trianglemesh.h"
 #include "decorationlayout.h"
 #include "enclosureshape.h"
@@ -70,7 +71,8 @@ void EnclosureMesh::rebuild()
     d.apRadius = m_apRadius;
     d.sometype = m_sometype;
 
-    const csg::TriangleMesh mesh = csg::triangulate(enclosureview::buildEnclosure(d));
+    const csg::TriangleMesh mesh =
+        csg::triangulate(csg::closeTJunctions(enclosureview::buildEnclosure(d)));
     if (d.sometype == enclosureview::Cylinder)
         qDebug("here");
     m_vertexBuffer->setData(QByteArray(reinterpret_cast<const char *>(mesh.vertexData.data()),

@@ -1,5 +1,7 @@
-// Rebuilding the enclosure view: the cut of the solid and its triangles.
+// Rebuilding the enclosure view: the cut of the solid, the mending of its
+// T-junctions and its triangles.
 // Target: the default array model (21 apertures) in under 50 ms.
+#include "csg/tjunctions.h"
 #include "csg/trianglemesh.h"
 #include "defaultenclosure.h"
 #include "enclosureshape.h"
@@ -14,7 +16,8 @@ void rebuild(benchmark::State &state)
     const enclosureview::EnclosureDimensions d = defaultEnclosure(int(state.range(0)));
     int vertices = 0;
     for (auto _ : state) {
-        const csg::TriangleMesh mesh = csg::triangulate(enclosureview::buildEnclosure(d));
+        const csg::TriangleMesh mesh =
+            csg::triangulate(csg::closeTJunctions(enclosureview::buildEnclosure(d)));
         vertices = mesh.vertexCount();
         benchmark::DoNotOptimize(mesh.vertexData.data());
     }

@@ -36,9 +36,7 @@ int weldedIndex(std::vector<Vec3> &points, const Vec3 &p, double tolerance)
     return int(points.size()) - 1;
 }
 
-} // namespace
-
-int unmatchedEdges(const csg::Solid &solid, double tolerance)
+int countUnmatched(const csg::Solid &solid, double tolerance, bool splitAtVerticesOnEdges)
 {
     std::vector<Vec3> points;
     std::vector<std::vector<int>> loops;
@@ -60,7 +58,7 @@ int unmatchedEdges(const csg::Solid &solid, double tolerance)
             const Vec3 along = points[b] - start;
             const double edgeLength = length(along);
             std::vector<std::pair<double, int>> stops{{0.0, a}, {1.0, b}};
-            for (std::size_t p = 0; p < points.size(); ++p) {
+            for (std::size_t p = 0; splitAtVerticesOnEdges && p < points.size(); ++p) {
                 if (int(p) == a || int(p) == b)
                     continue;
                 const double s = dot(points[p] - start, along) / (edgeLength * edgeLength);
@@ -82,6 +80,18 @@ int unmatchedEdges(const csg::Solid &solid, double tolerance)
         unmatched += std::max(0, count - reverseCount);
     }
     return unmatched;
+}
+
+} // namespace
+
+int unmatchedEdges(const csg::Solid &solid, double tolerance)
+{
+    return countUnmatched(solid, tolerance, true);
+}
+
+int unpairedEdges(const csg::Solid &solid, double tolerance)
+{
+    return countUnmatched(solid, tolerance, false);
 }
 
 double windingNumber(const csg::Solid &solid, const csg::Vec3 &point)

@@ -16,6 +16,10 @@ double volume(const csg::Solid &solid);
 // a closed, consistently oriented surface.
 int unmatchedEdges(const csg::Solid &solid, double tolerance = 1e-7);
 
+// The same count without splitting edges: zero only when neighbouring
+// polygons share whole edges, as rasterisation needs.
+int unpairedEdges(const csg::Solid &solid, double tolerance = 1e-7);
+
 // About 1 inside the solid, 0 outside (the generalised winding number).
 double windingNumber(const csg::Solid &solid, const csg::Vec3 &point);
 

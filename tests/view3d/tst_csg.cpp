@@ -1,4 +1,5 @@
 #include "csg/primitives.h"
+#include "csg/tjunctions.h"
 #include "csg/trianglemesh.h"
 #include "fuzzy.h"
 #include "meshcheck.h"
@@ -35,6 +36,8 @@ private slots:
     void subtraction();
     void turnAboutXMovesYOntoZ();
     void translationMovesInside();
+    void mendingClosesTJunctions_data();
+    void mendingClosesTJunctions();
     void trianglesKeepVolumeAndNormals_data();
     void trianglesKeepVolumeAndNormals();
 };
@@ -141,6 +144,36 @@ void CsgTest::translationMovesInside()
     FUZZY_COMPARE(meshcheck::windingNumber(moved, {0, 0, 0}), 0.0, 1e-9);
     // The cut must use the moved planes, not the original ones.
     FUZZY_COMPARE(meshcheck::volume(moved.subtract(csg::box(2, 2, 2))), 8.0, 1e-9);
+}
+
+void CsgTest::mendingClosesTJunctions_data()
+{
+    QTest::addColumn<Solid>("solid");
+    QTest::addColumn<bool>("cracked");
+
+    const Solid hollow = csg::box(4, 4, 4).subtract(csg::box(2, 2, 2));
+    QTest::newRow("plain box") << csg::box(2, 3, 4) << false;
+    QTest::newRow("hole in a wall")
+        << hollow.subtract(csg::box(1, 1, 2).translated({0, 0, 1.5})) << true;
+    QTest::newRow("notch at an edge")
+        << csg::box(2, 2, 2).subtract(csg::box(1, 1, 4).translated({1, 0.3, 0})) << true;
+    QTest::newRow("bore through a cylinder")
+        << csg::cylinder(2, 2, 36).subtract(csg::cylinder(1, 1, 36).translated({0, 0.75, 0}))
+        << true;
+}
+
+void CsgTest::mendingClosesTJunctions()
+{
+    QFETCH(Solid, solid);
+    QFETCH(bool, cracked);
+    QCOMPARE(meshcheck::unpairedEdges(solid) > 0, cracked);
+    const Solid mended = csg::closeTJunctions(solid);
+    QCOMPARE(meshcheck::unpairedEdges(mended), 0);
+    FUZZY_COMPARE(meshcheck::volume(mended), meshcheck::volume(solid), 1e-9);
+    for (const csg::Polygon &polygon : mended.polygons()) {
+        for (const Vec3 &v : polygon.vertices)
+            FUZZY_COMPARE(dot(polygon.plane.normal, v), polygon.plane.offset, 1e-9);
+    }
 }
 
 void CsgTest::trianglesKeepVolumeAndNormals_data()

@@ -1,4 +1,5 @@
 #include "csg/primitives.h"
+#include "csg/tjunctions.h"
 #include "decorationlayout.h"
 #include "defaultenclosure.h"
 #include "enclosureshape.h"
@@ -97,6 +98,10 @@ void EnclosureShapeTest::volumeAndClosedness()
     const csg::Solid enclosure = enclosureview::buildEnclosure(dimensions);
     FUZZY_COMPARE(meshcheck::volume(enclosure), expectedVolume(dimensions, apertures), 1e-4);
     QCOMPARE(meshcheck::unmatchedEdges(enclosure), 0);
+    // What is drawn shares whole edges between neighbours: no cracks.
+    const csg::Solid drawn = csg::closeTJunctions(enclosure);
+    QCOMPARE(meshcheck::unpairedEdges(drawn), 0);
+    FUZZY_COMPARE(meshcheck::volume(drawn), expectedVolume(dimensions, apertures), 1e-4);
 }
 
 void EnclosureShapeTest::aperturesWhereExpected_data()
