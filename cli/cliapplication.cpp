@@ -24,12 +24,12 @@ namespace
 
 QtMessageHandler defaultMessageHandler = nullptr;
 
-// The core's diagnostic lines (method durations and the like) are meant
-// for developers; without --verbose standard error keeps to this
-// program's own messages.
-void dropDebugLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// The core's diagnostic lines (method durations and the like) and Qt's
+// own warnings are meant for developers; without --verbose standard error
+// keeps to this program's messages, each one line.
+void keepSeriousMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    if (type == QtCriticalMsg || type == QtFatalMsg)
         defaultMessageHandler(type, context, message);
 }
 
@@ -133,14 +133,14 @@ int runCli(int &argc, char **argv)
         return stop(parsed);
     const CliOptions &options = commandLine.options();
 
+    if (!options.verbose)
+        defaultMessageHandler = qInstallMessageHandler(keepSeriousMessages);
     const auto application =
         createApplication(argc, argv, !options.help && !options.plotFile.isEmpty());
     if (options.help) {
         std::fputs(qPrintable(commandLine.helpText()), stdout);
         return ExitDone;
     }
-    if (!options.verbose)
-        defaultMessageHandler = qInstallMessageHandler(dropDebugLines);
 
     surfaceModelList controller;
     for (const Failure &failure :

@@ -1,0 +1,97 @@
+// The CSV keeps every double to the last bit.
+#include "csvfile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace
+{
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+QList<double> readNumbers(const QByteArray &line)
+{
+    QList<double> numbers;
+    for (const QByteArray &field : line.split(','))
+        numbers.append(std::strtod(field.constData(), nullptr));
+    return numbers;
+}
+
+} // namespace
+
+class CsvFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lineLayout();
+    void roundTripIsBitExact_data();
+    void roundTripIsBitExact();
+    void failedWriteLeavesNoFile();
+};
+
+void CsvFileTest::lineLayout()
+{
+    QCOMPARE(csvLine({1e6, 60.5, 0.15}), QByteArray("1000000,60.5,0.14999999999999999"));
+    QCOMPARE(csvLine({999001000, -23.456789, 0.285}),
+             QByteArray("999001000,-23.456789000000001,0.28499999999999998"));
+}
+
+void CsvFileTest::roundTripIsBitExact_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("0.1") << 0.1;
+    QTest::newRow("one third") << 1.0 / 3.0;
+    QTest::newRow("sum of steps") << 0.15 + 3 * 0.015;
+    QTest::newRow("negative zero") << -0.0;
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("smallest normal") << DBL_MIN;
+    QTest::newRow("largest") << DBL_MAX;
+    QTest::newRow("2^53 + 2") << 9007199254740994.0;
+    QTest::newRow("infinity") << HUGE_VAL;
+    QTest::newRow("negative infinity") << -HUGE_VAL;
+    QTest::newRow("one ulp above 1") << std::nextafter(1.0, 2.0);
+}
+
+void CsvFileTest::roundTripIsBitExact()
+{
+    QFETCH(double, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("points.csv");
+    const SurfacePoints points = {{value, -value, 1.0}, {1.0, value, -value}};
+    QString error;
+    QVERIFY2(writeCsvFile(path, points, &error), qPrintable(error));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 4); // header, two points, empty rest after the last line end
+    QCOMPARE(lines[0], QByteArray("frequency_hz,se_db,position_m"));
+    for (int i = 0; i < points.size(); ++i) {
+        const QList<double> read = readNumbers(lines[i + 1]);
+        QCOMPARE(read.size(), 3);
+        QVERIFY2(sameBits(read[0], points[i].x), lines[i + 1].constData());
+        QVERIFY2(sameBits(read[1], points[i].y), lines[i + 1].constData());
+        QVERIFY2(sameBits(read[2], points[i].z), lines[i + 1].constData());
+    }
+}
+
+void CsvFileTest::failedWriteLeavesNoFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing/points.csv");
+    QString error;
+    QVERIFY(!writeCsvFile(path, {{1, 2, 3}}, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+QTEST_APPLESS_MAIN(CsvFileTest)
+#include "tst_csvfile.moc"

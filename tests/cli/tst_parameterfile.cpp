@@ -1,0 +1,117 @@
+// The parameter file gives back exactly the parameters it was written from,
+// and refuses documents it would misread without changing anything.
+#include "parameterfile.h"
+#include "parametertable.h"
+#include "surfacemodellist.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace
+{
+
+// A value unlike the default, with digits beyond what a short notation
+// keeps, so that any loss of precision shows.
+QVariant changedValue(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Double:
+        return value.toDouble() * (1.0 + 1.0 / 3.0) + 0.1;
+    case QMetaType::Int:
+        return value.toInt() + 7;
+    case QMetaType::Bool:
+        return !value.toBool();
+    default:
+        return QStringLiteral("Мера/измерение 1.txt");
+    }
+}
+
+} // namespace
+
+class ParameterFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTripKeepsEveryValue();
+    void listsEveryParameter();
+    void refusesDocuments_data();
+    void refusesDocuments();
+};
+
+void ParameterFileTest::roundTripKeepsEveryValue()
+{
+    surfaceModelList written;
+    for (const QMetaProperty &property : parameterProperties())
+        QVERIFY(property.write(&written, changedValue(property.read(&written))));
+
+    surfaceModelList read;
+    QString error;
+    QVERIFY2(applyParameterFile(read, parameterFileContents(written), &error), qPrintable(error));
+    for (const QMetaProperty &property : parameterProperties()) {
+        const QVariant expected = property.read(&written);
+        const QVariant actual = property.read(&read);
+        QCOMPARE(actual.userType(), expected.userType());
+        if (expected.userType() == QMetaType::Double)
+            QVERIFY2(actual.toDouble() == expected.toDouble(), property.name());
+        else
+            QCOMPARE(actual, expected);
+    }
+}
+
+void ParameterFileTest::listsEveryParameter()
+{
+    surfaceModelList controller;
+    const QJsonObject parameters = QJsonDocument::fromJson(parameterFileContents(controller))
+                                       .object()
+                                       .value("parameters")
+                                       .toObject();
+    QCOMPARE(parameters.size(), parameterProperties().size());
+    QCOMPARE(parameters.value("nPointsVal").toDouble(), 1000.0);
+    QCOMPARE(parameters.value("RungeVal"), QJsonValue(false));
+}
+
+void ParameterFileTest::refusesDocuments_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("message");
+    const QByteArray head = R"({"format": "calyxon-parameters", "version": 1, )";
+    QTest::newRow("not JSON") << QByteArray("aVal = 0.3") << "not valid JSON";
+    QTest::newRow("another format")
+        << QByteArray(R"({"format": "other", "version": 1, "parameters": {}})")
+        << "not a parameter file";
+    QTest::newRow("newer version")
+        << QByteArray(R"({"format": "calyxon-parameters", "version": 2, "parameters": {}})")
+        << "version 2 is not supported";
+    QTest::newRow("no version") << QByteArray(R"({"format": "calyxon-parameters"})")
+                                << "version (none) is not supported";
+    QTest::newRow("no parameters") << head + R"("parameters": [1]})"
+                                   << "\"parameters\"";
+    QTest::newRow("unknown name") << head + R"("parameters": {"aVal": 0.5, "zVal": 1}})"
+                                  << "unknown parameter \"zVal\"";
+    QTest::newRow("status property") << head + R"("parameters": {"aVal": 0.5, "progress": 1}})"
+                                     << "unknown parameter";
+    QTest::newRow("number as text") << head + R"("parameters": {"aVal": 0.5, "bVal": "0.2"}})"
+                                    << "bVal must be a number";
+    QTest::newRow("fractional index") << head + R"("parameters": {"aVal": 0.5, "funcVal": 1.5}})"
+                                      << "must be a whole number";
+    QTest::newRow("flag as number") << head + R"("parameters": {"aVal": 0.5, "fileBool": 1}})"
+                                    << "must be true or false";
+    QTest::newRow("path as number") << head + R"("parameters": {"aVal": 0.5, "file": 3}})"
+                                    << "must be a string";
+}
+
+void ParameterFileTest::refusesDocuments()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, message);
+    surfaceModelList controller;
+    QString error;
+    QVERIFY(!applyParameterFile(controller, document, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    // Checked before anything is written: aVal keeps its default.
+    QCOMPARE(controller.property("aVal").toDouble(), 0.3);
+}
+
+QTEST_APPLESS_MAIN(ParameterFileTest)
+#include "tst_parameterfile.moc"
