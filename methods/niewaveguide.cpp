@@ -50,9 +50,8 @@ Complex windowAdmittance(double f, double w, double l, double x, double y, doubl
 } // namespace
 
 double nieWaveguideSE(IterationCount &iterations, double f, double w, double l, double x, double y,
-                      double p, double d, double b, double a, double t)
+                      double p, double d, double b, double a, double /*t: not in the model*/)
 {
-    (void)t;
     ++iterations;
 
     const Complex zap = Complex(1.0, 0.0) / windowAdmittance(f, w, l, x, y, b, a);

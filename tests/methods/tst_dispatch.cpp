@@ -1,8 +1,17 @@
+#include "dehkhoda.h"
 #include "dispatch.h"
 #include "fuzzy.h"
 #include "methodtesting.h"
+#include "niearray.h"
+#include "niewaveguide.h"
+#include "poad.h"
+#include "ren.h"
 #include "robinson.h"
 #include "shi.h"
+#include "vessik.h"
+#include "wamg.h"
+
+#include <functional>
 
 #include <QtTest>
 
@@ -17,6 +26,8 @@ private slots:
     void sweptFormReachesEachMethod();
     void plainFormEqualsSweptForm_data();
     void plainFormEqualsSweptForm();
+    void argumentsReachTheirPlaces_data();
+    void argumentsReachTheirPlaces();
     void unknownTypesGiveZeroAndCountNothing_data();
     void unknownTypesGiveZeroAndCountNothing();
 };
@@ -107,6 +118,106 @@ void DispatchTest::plainFormEqualsSweptForm()
     QVERIFY2(sameBits(plain, swept), qPrintable(testing_support::describe(plain, swept, 0.0)));
     QCOMPARE(plainCount, sweptCount);
     QVERIFY(plainCount > 0);
+}
+
+using DirectCall =
+    std::function<double(IterationCount &, const MethodParameters &, double, double)>;
+Q_DECLARE_METATYPE(DirectCall)
+
+void DispatchTest::argumentsReachTheirPlaces_data()
+{
+    // Every parameter gets a value of its own, unlike the defaults (where
+    // a = d, dh = dv, w = l), so that a swapped argument changes the result.
+    QTest::addColumn<int>("method");
+    QTest::addColumn<DirectCall>("direct");
+
+    QTest::newRow("Robinson") << int(Robinson)
+                              << DirectCall([](IterationCount &i, const MethodParameters &q,
+                                               double f, double x) {
+                                     return robinsonSE(i, f, q.tVal, q.wVal, q.bVal, q.lVal, q.aVal,
+                                                       q.dVal, x);
+                                 });
+    QTest::newRow("Shi") << int(Shi)
+                         << DirectCall([](IterationCount &i, const MethodParameters &q, double f,
+                                          double x) {
+                                return shiSE(i, f, q.tVal, q.wVal, q.bVal, q.lVal, q.aVal, q.dVal,
+                                             x, q.xVal, q.yVal, q.nVal, q.mVal, q.sigmaVal,
+                                             q.integralVal, q.RungeVal);
+                            });
+    QTest::newRow("Po'ad") << int(Poad)
+                           << DirectCall([](IterationCount &i, const MethodParameters &q, double f,
+                                            double x) {
+                                  return poadSE(i, f, q.tVal, q.wVal, q.bVal, q.lVal, q.aVal,
+                                                q.dVal, x, q.xVal, q.nVal, q.mVal, q.sigmaVal,
+                                                q.integralVal, q.RungeVal);
+                              });
+    QTest::newRow("Vessik") << int(Vessik)
+                            << DirectCall([](IterationCount &i, const MethodParameters &q, double f,
+                                             double x) {
+                                   return vessikSE(i, f, q.tVal, q.wVal, q.bVal, q.lVal, q.aVal,
+                                                   q.dVal, x, q.xVal, q.yVal, q.sigmaVal);
+                               });
+    QTest::newRow("Nie, waveguide diagrams")
+        << int(NieWaveguide)
+        << DirectCall([](IterationCount &i, const MethodParameters &q, double f, double x) {
+               return nieWaveguideSE(i, f, q.wVal, q.lVal, q.xVal, q.yVal, x, q.dVal, q.bVal,
+                                     q.aVal, q.tVal);
+           });
+    QTest::newRow("Ren") << int(Ren)
+                         << DirectCall([](IterationCount &i, const MethodParameters &q, double f,
+                                          double x) {
+                                return renSE(i, f, q.aVal, q.bVal, x, q.dVal, q.tVal, q.wVal,
+                                             q.lVal, q.napVal, q.mapVal, q.mVal, q.nVal);
+                            });
+    QTest::newRow("Dehkhoda") << int(Dehkhoda)
+                              << DirectCall([](IterationCount &i, const MethodParameters &q,
+                                               double f, double x) {
+                                     return dehkhodaSE(i, f, q.aVal, q.bVal, x, q.dVal, q.wVal,
+                                                       q.napVal, q.mapVal, q.mVal, q.nVal, q.dhVal,
+                                                       q.dvVal);
+                                 });
+    QTest::newRow("Nie, array") << int(NieArray)
+                                << DirectCall([](IterationCount &i, const MethodParameters &q,
+                                                 double f, double x) {
+                                       return nieArraySE(i, f, q.aVal, q.bVal, x, q.dVal, q.tVal,
+                                                         q.wVal, q.napVal, q.mapVal, q.mVal, q.nVal,
+                                                         q.dhVal, q.dvVal);
+                                   });
+    QTest::newRow("Wamg") << int(Wamg)
+                          << DirectCall([](IterationCount &i, const MethodParameters &q, double f,
+                                           double x) {
+                                 return wamgSE(i, f, q.rVal, q.apVal, q.tVal, q.dVal, x);
+                             });
+}
+
+void DispatchTest::argumentsReachTheirPlaces()
+{
+    QFETCH(int, method);
+    QFETCH(DirectCall, direct);
+    MethodParameters q;
+    q.tVal = 0.002;
+    q.wVal = 0.009;
+    q.bVal = 0.14;
+    q.lVal = 0.017;
+    q.aVal = 0.33;
+    q.dVal = 0.41;
+    q.xVal = 0.12;
+    q.yVal = 0.05;
+    q.napVal = 2;
+    q.mapVal = 5;
+    q.nVal = 1;
+    q.mVal = 2;
+    q.dvVal = 0.025;
+    q.dhVal = 0.03;
+    q.sigmaVal = 5.8e7;
+    q.integralVal = 23;
+    q.rVal = 0.13;
+    q.apVal = 0.03;
+    MethodWorkspace workspace;
+    IterationCount swept = 0, expected = 0;
+    const double value = evaluateMethod(2 * method + 1, 730e6, 0.11, q, swept, workspace);
+    QVERIFY2(sameBits(value, direct(expected, q, 730e6, 0.11)), qPrintable(QString::number(value)));
+    QCOMPARE(swept, expected);
 }
 
 void DispatchTest::unknownTypesGiveZeroAndCountNothing_data()

@@ -38,6 +38,7 @@ private slots:
     void trapezoid();
     void sweepMemoryGivesTheDirectValues_data();
     void sweepMemoryGivesTheDirectValues();
+    void sweepMemoryFollowsChangedInputs();
 };
 
 void PoadTest::referenceValues_data()
@@ -162,6 +163,28 @@ void PoadTest::sweepMemoryGivesTheDirectValues()
     }
     QCOMPARE(swept, direct);
     QCOMPARE(swept, 3 * 21 * countPerCall);
+}
+
+void PoadTest::sweepMemoryFollowsChangedInputs()
+{
+    // A workspace reused with other intervals, mode or aperture recomputes
+    // the integral.
+    MethodWorkspace workspace;
+    MethodParameters params;
+    for (double N : {100.0, 40.0, 100.0}) {
+        for (double m : {3.0, 1.0}) {
+            for (double l : {0.012, 0.1}) {
+                params.integralVal = N;
+                params.mVal = m;
+                params.lVal = l;
+                IterationCount swept = 0, direct = 0;
+                const double memoised =
+                    evaluateMethod(2 * Poad + 1, 1e9, 0.15, params, swept, workspace);
+                QVERIFY(sameBits(memoised, poad(direct, params, 1e9, 0.15)));
+                QCOMPARE(swept, direct);
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(PoadTest)
