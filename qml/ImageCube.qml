@@ -43,7 +43,9 @@ Item {
         callme();
     }
 
-    Component.onCompleted: callme()
+    // The first picture waits until the page around the view has finished
+    // filling in the dimensions, as a canvas waits for its first frame.
+    Component.onCompleted: Qt.callLater(callme)
 
     TurnZoomControl {
         id: turnZoom
