@@ -96,6 +96,8 @@ private slots:
     void helpListsEveryParameterWithItsDefault();
     void plotFile_data();
     void plotFile();
+    void axisTitlesFollowTheLanguage_data();
+    void axisTitlesFollowTheLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -435,7 +437,40 @@ void CliCommandTest::plotFile()
             svg.readNext();
         QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
         QVERIFY(contents.contains("stroke=\"#ff0000\""));
-        QVERIFY(QString::fromUtf8(contents).contains(QStringLiteral("Частота, Гц")));
+    }
+}
+
+void CliCommandTest::axisTitlesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("Russian") << "ru" << QString();
+    QTest::newRow("English") << "en"
+                             << "QtLanguage_en";
+    QTest::newRow("French") << "fr"
+                            << "QtLanguage_fr";
+}
+
+void CliCommandTest::axisTitlesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, catalogue);
+    const char *const titles[] = {"Частота, Гц", "ЭЭ, дБ"};
+    QTranslator translator;
+    QVERIFY(catalogue.isEmpty() || translator.load(catalogue, CATALOGUE_DIR));
+
+    const QString path = m_dir->filePath("titles.svg");
+    const CommandRun run = runCommand({"--plot", path, "--language", language, "--quiet"});
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QCOMPARE(run.standardError, QByteArray());
+    const QString svg = QString::fromUtf8(readFile(path));
+    for (const char *title : titles) {
+        const QString expected = catalogue.isEmpty()
+                                     ? QString::fromUtf8(title)
+                                     : translator.translate("CustomPlotItem", title);
+        QVERIFY2(!expected.isEmpty() && svg.contains(expected), qPrintable(expected));
+        if (!catalogue.isEmpty())
+            QVERIFY(!svg.contains(QString::fromUtf8(title)));
     }
 }
 
