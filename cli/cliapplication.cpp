@@ -73,6 +73,19 @@ Failure checkDataFile(const QObject &controller)
     return Failure::none();
 }
 
+// Everything that can be found wrong before the run, so that a mistake
+// costs no calculation and leaves no file.
+Failure prepare(surfaceModelList &controller, const CliOptions &options)
+{
+    Failure failure = configureController(controller, options);
+    if (!failure.failed())
+        failure = checkDataFile(controller);
+    if (!failure.failed())
+        failure = checkOutputsWritable(
+            {options.saveParameterFile, options.resultFile, options.csvFile, options.plotFile});
+    return failure;
+}
+
 void selectPlotLanguage(QmlTranslator &translator, const QString &language)
 {
     translator.selectLanguage(language);
@@ -109,7 +122,7 @@ Failure writeOutputs(const CliOptions &options, const surfaceModelList &controll
     // The same writer as the window's save, so the bytes are the same.
     if (!options.resultFile.isEmpty() &&
         !writeResultFile(options.resultFile, controller.items(), controller.locale())) {
-        error = QStringLiteral("the file could not be replaced");
+        error = QStringLiteral("writing or replacing the file failed");
         return cannotWrite(options.resultFile);
     }
     if (!options.csvFile.isEmpty() && !writeCsvFile(options.csvFile, controller.items(), &error))
@@ -143,13 +156,9 @@ int runCli(int &argc, char **argv)
     }
 
     surfaceModelList controller;
-    for (const Failure &failure :
-         {configureController(controller, options), checkDataFile(controller),
-          checkOutputsWritable({options.saveParameterFile, options.resultFile, options.csvFile,
-                                options.plotFile})}) {
-        if (failure.failed())
-            return stop(failure);
-    }
+    const Failure prepared = prepare(controller, options);
+    if (prepared.failed())
+        return stop(prepared);
     QmlTranslator translator;
     if (!options.plotFile.isEmpty())
         selectPlotLanguage(translator, options.language);

@@ -6,9 +6,7 @@
 #include "plotfile.h"
 #include "surfacemodellist.h"
 
-#include <QLocale>
 #include <QRegularExpression>
-#include <cmath>
 
 namespace
 {
@@ -104,7 +102,8 @@ Failure CommandLine::parse(const QStringList &arguments)
     if (!m_parser.positionalArguments().isEmpty())
         return badInput(QStringLiteral("unexpected argument \"%1\"")
                             .arg(m_parser.positionalArguments().first()));
-    m_options.help = m_parser.isSet(QStringLiteral("help"));
+    m_options.help =
+        m_parser.isSet(QStringLiteral("help")) || m_parser.isSet(QStringLiteral("help-all"));
     return readOptions();
 }
 
@@ -150,6 +149,12 @@ Failure CommandLine::readOptions()
         o.language = locales.at(index);
     }
 
+    return readPlotOptions();
+}
+
+Failure CommandLine::readPlotOptions()
+{
+    CliOptions &o = m_options;
     const bool plotDetails =
         m_parser.isSet(QStringLiteral("at")) || m_parser.isSet(QStringLiteral("plot-size"));
     if (plotDetails && o.plotFile.isEmpty())
@@ -159,11 +164,9 @@ Failure CommandLine::readOptions()
             QStringLiteral("--plot: \"%1\" does not end in .png, .pdf or .svg").arg(o.plotFile));
     if (m_parser.isSet(QStringLiteral("at"))) {
         const QString text = m_parser.value(QStringLiteral("at"));
-        bool ok = false;
-        const double position = QLocale::c().toDouble(text, &ok);
-        if (!ok || !std::isfinite(position))
+        o.plotPosition = numberFromText(text);
+        if (!o.plotPosition)
             return badInput(QStringLiteral("--at: \"%1\" is not a number").arg(text));
-        o.plotPosition = position;
     }
     if (m_parser.isSet(QStringLiteral("plot-size"))) {
         const QString text = m_parser.value(QStringLiteral("plot-size"));

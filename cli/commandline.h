@@ -43,6 +43,7 @@ public:
 
 private:
     Failure readOptions();
+    Failure readPlotOptions();
 
     QCommandLineParser m_parser;
     CliOptions m_options;

@@ -15,17 +15,24 @@ QLocale numberLocale()
 
 } // namespace
 
+std::optional<double> numberFromText(const QString &text)
+{
+    bool ok = false;
+    const double value = numberLocale().toDouble(text, &ok);
+    if (ok && std::isfinite(value))
+        return value;
+    return std::nullopt;
+}
+
 QVariant parameterValueFromText(const QMetaProperty &property, const QString &text, QString *error)
 {
     bool ok = false;
     switch (property.userType()) {
-    case QMetaType::Double: {
-        const double value = numberLocale().toDouble(text, &ok);
-        if (ok && std::isfinite(value))
-            return value;
+    case QMetaType::Double:
+        if (const std::optional<double> value = numberFromText(text))
+            return *value;
         *error = QStringLiteral("%1: \"%2\" is not a number").arg(property.name(), text);
         return {};
-    }
     case QMetaType::Int: {
         const int value = numberLocale().toInt(text, &ok);
         if (ok)

@@ -3,11 +3,15 @@
 #include <QMetaProperty>
 #include <QString>
 #include <QVariant>
+#include <optional>
+
+// A finite number written with "." as the decimal separator and no group
+// separators, so that the same text means the same value on every machine.
+std::optional<double> numberFromText(const QString &text);
 
 // Reads the text of a parameter value for a property of the controller:
-// numbers with "." as the decimal separator and no group separators (the
-// same text means the same value on every machine), whole numbers for int
-// properties, true/false/1/0 for flags, any text for text properties.
+// numbers as numberFromText reads them, whole numbers for int properties,
+// true/false/1/0 for flags, any text for text properties.
 // Returns an invalid QVariant and sets *error when the text does not fit.
 QVariant parameterValueFromText(const QMetaProperty &property, const QString &text, QString *error);
 
