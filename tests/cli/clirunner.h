@@ -1,10 +1,13 @@
 #pragma once
 
+#include "surfacemodelitem.h"
+
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QStringList>
 
-// One run of the calyxon-cli executable.
+// Runs the calyxon-cli executable and reads what it wrote.
+
 struct CommandRun {
     int exitCode = -1;
     QByteArray standardOutput;
@@ -14,3 +17,13 @@ struct CommandRun {
 CommandRun
 runCommand(const QStringList &arguments,
            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+
+QByteArray readFile(const QString &path);
+
+// The data lines of a CSV written by the command; empty when the header is
+// not the expected one.
+SurfacePoints readCsv(const QString &path);
+
+bool sameBits(double a, double b);
+
+QString describePoint(int index, const surfaceModelItem &point);

@@ -1,0 +1,157 @@
+// calyxon-cli's failures are one clear line with the right exit code and
+// leave no file behind; a good run says one summary line, and --help lists
+// what can be set.
+#include "clirunner.h"
+#include "parametertable.h"
+#include "parametertext.h"
+#include "surfacemodellist.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class CliFailuresTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void failuresAreOneLineAndLeaveNoFile_data();
+    void failuresAreOneLineAndLeaveNoFile();
+    void summaryLine_data();
+    void summaryLine();
+    void helpListsEveryParameterWithItsDefault();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void CliFailuresTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    // "@" is the test's folder; the outputs go to @/out, which must stay empty.
+    const auto row = [](const char *name, const QStringList &arguments, int exitCode,
+                        const char *message) {
+        QTest::newRow(name) << arguments << exitCode << QString(message);
+    };
+    row("unknown option", {"--frobnicate"}, 2, "Unknown option 'frobnicate'");
+    row("option without value", {"--csv"}, 2, "Missing value after '--csv'");
+    row("stray argument", {"sweep"}, 2, "unexpected argument \"sweep\"");
+    row("unknown method", {"--method", "maxwell"}, 2, "unknown method \"maxwell\"");
+    row("method index too large", {"--method", "9"}, 2, "unknown method \"9\"");
+    row("unknown parameter", {"--set", "zVal=1"}, 2, "unknown parameter \"zVal\"");
+    row("status is no parameter", {"--set", "progress=5"}, 2, "unknown parameter \"progress\"");
+    row("not NAME=VALUE", {"--set", "aVal"}, 2, "--set \"aVal\" is not NAME=VALUE");
+    row("not a number", {"--set", "aVal=wide"}, 2, "aVal: \"wide\" is not a number");
+    row("decimal comma", {"--set", "aVal=0,3"}, 2, "aVal: \"0,3\" is not a number");
+    row("empty number", {"--set", "fMinVal="}, 2, "fMinVal: \"\" is not a number");
+    row("infinite number", {"--set", "dVal=inf"}, 2, "dVal: \"inf\" is not a number");
+    row("fractional index", {"--set", "funcVal=1.5"}, 2, "is not a whole number");
+    row("not a flag", {"--set", "RungeVal=yes"}, 2, "is not true, false, 1 or 0");
+    row("unknown unit", {"--unit", "kHz"}, 2, "unknown frequency unit \"kHz\"");
+    row("unknown locale", {"--locale", "de_DE"}, 2, "unknown locale \"de_DE\"");
+    row("unknown language", {"--language", "de"}, 2, "unknown language \"de\"");
+    row("plot format", {"--plot", "@/out/plot.gif"}, 2, "does not end in .png, .pdf or .svg");
+    row("--at without --plot", {"--at", "0.2"}, 2, "--at and --plot-size need --plot");
+    row("--at not a number", {"--plot", "@/out/p.png", "--at", "near"}, 2,
+        "--at: \"near\" is not a number");
+    row("plot size", {"--plot", "@/out/p.png", "--plot-size", "0x300"}, 2,
+        "--plot-size: \"0x300\"");
+    row("nothing to plot", {"--plot", "@/out/p.png", "--set", "nPointsVal=0"}, 2,
+        "nothing to plot");
+    row("missing parameter file", {"--params", "@/none.json"}, 1, "cannot read parameter file");
+    row("broken parameter file", {"--params", "@/broken.json"}, 2, "not valid JSON");
+    row("missing data file", {"--data-file", "@/none.txt"}, 1, "cannot read data file");
+    row("result file in a missing folder", {"--out", "@/out/missing/r.txt"}, 1, "cannot write");
+    row("CSV onto a folder", {"--csv", "@/folder"}, 1, "cannot write");
+    row("parameter file in a missing folder", {"--save-params", "@/out/missing/p.json"}, 1,
+        "cannot write");
+}
+
+void CliFailuresTest::failuresAreOneLineAndLeaveNoFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QDir folder(m_dir->path());
+    QVERIFY(folder.mkpath("out") && folder.mkpath("folder"));
+    QFile broken(folder.filePath("broken.json"));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("{\"format\": ") > 0);
+    broken.close();
+
+    arguments.replaceInStrings("@", m_dir->path());
+    const QString out = folder.filePath("out");
+    // Every output the command may write, before the row's own arguments so
+    // that a row can point one of them elsewhere.
+    const QStringList outputs = {"--out",        out + "/r.txt",  "--csv",
+                                 out + "/r.csv", "--save-params", out + "/p.json"};
+    const CommandRun run = runCommand(outputs + arguments);
+
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.standardOutput, QByteArray());
+    const QString error = QString::fromLocal8Bit(run.standardError);
+    QVERIFY2(error.startsWith("calyxon-cli: ") && error.endsWith('\n') && error.count('\n') == 1,
+             qPrintable(error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void CliFailuresTest::summaryLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("standardOutput");
+    QTest::addColumn<QString>("standardError");
+    QTest::newRow("default sweep")
+        << QStringList{} << "^10000 points, 10001 iterations, \\d+ ms\\n$"
+        << "^$";
+    QTest::newRow("quiet") << QStringList{"--quiet"} << "^$"
+                           << "^$";
+    QTest::newRow("verbose shows the log") << QStringList{"--verbose", "--set", "pstepVal=2"}
+                                           << "^2000 points, 2001 iterations, \\d+ ms\\n$"
+                                           << "The calcSomeRob took";
+}
+
+void CliFailuresTest::summaryLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, standardOutput);
+    QFETCH(QString, standardError);
+    const CommandRun run = runCommand(arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QString out = QString::fromLocal8Bit(run.standardOutput);
+    const QString error = QString::fromLocal8Bit(run.standardError);
+    QVERIFY2(QRegularExpression(standardOutput).match(out).hasMatch(), qPrintable(out));
+    QVERIFY2(QRegularExpression(standardError).match(error).hasMatch(), qPrintable(error));
+}
+
+void CliFailuresTest::helpListsEveryParameterWithItsDefault()
+{
+    const CommandRun run = runCommand({"--help"});
+    QCOMPARE(run.exitCode, 0);
+    const QString help = QString::fromLocal8Bit(run.standardOutput);
+    const surfaceModelList defaults;
+    for (const QMetaProperty &property : parameterProperties()) {
+        QString value = parameterValueText(property.read(&defaults));
+        if (value.isEmpty())
+            value = "\"\"";
+        const QString unit = describeParameter(property.name()).unit;
+        const QString line = QStringLiteral("\\n  %1 +%2%3 ")
+                                 .arg(property.name(), QRegularExpression::escape(value),
+                                      unit.isEmpty() ? QString() : " " + unit);
+        QVERIFY2(QRegularExpression(line).match(help).hasMatch(), qPrintable(line));
+    }
+    for (const char *option :
+         {"--method", "--set", "--params", "--save-params", "--data-file", "--unit", "--out",
+          "--csv", "--plot", "--at", "--locale", "--language", "--quiet"})
+        QVERIFY2(help.contains(option), option);
+}
+
+QTEST_GUILESS_MAIN(CliFailuresTest)
+#include "tst_clifailures.moc"
