@@ -4,6 +4,7 @@
 #include "clirunner.h"
 #include "parametertable.h"
 #include "parametertext.h"
+#include "resultreading.h"
 #include "surfacemodellist.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
 // calyxon-cli's plots: valid files of the asked size, drawn without a
 // display, with the axis titles of the chosen language.
 #include "clirunner.h"
+#include "resultreading.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -6,6 +6,7 @@
 #include "configurecontroller.h"
 #include "fuzzy.h"
 #include "methodnames.h"
+#include "resultreading.h"
 #include "surfacemodellist.h"
 
 #include <dispatch.h>

@@ -1,31 +1,12 @@
 // The CSV keeps every double to the last bit.
 #include "csvfile.h"
+#include "resultreading.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
-
-namespace
-{
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-QList<double> readNumbers(const QByteArray &line)
-{
-    QList<double> numbers;
-    for (const QByteArray &field : line.split(','))
-        numbers.append(std::strtod(field.constData(), nullptr));
-    return numbers;
-}
-
-} // namespace
 
 class CsvFileTest : public QObject
 {
@@ -69,17 +50,13 @@ void CsvFileTest::roundTripIsBitExact()
     QString error;
     QVERIFY2(writeCsvFile(path, points, &error), qPrintable(error));
 
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    QCOMPARE(lines.size(), 4); // header, two points, empty rest after the last line end
-    QCOMPARE(lines[0], QByteArray("frequency_hz,se_db,position_m"));
+    QVERIFY(readFile(path).startsWith("frequency_hz,se_db,position_m\n"));
+    const SurfacePoints read = readCsv(path);
+    QCOMPARE(read.size(), points.size());
     for (int i = 0; i < points.size(); ++i) {
-        const QList<double> read = readNumbers(lines[i + 1]);
-        QCOMPARE(read.size(), 3);
-        QVERIFY2(sameBits(read[0], points[i].x), lines[i + 1].constData());
-        QVERIFY2(sameBits(read[1], points[i].y), lines[i + 1].constData());
-        QVERIFY2(sameBits(read[2], points[i].z), lines[i + 1].constData());
+        const bool same = sameBits(read[i].x, points[i].x) && sameBits(read[i].y, points[i].y) &&
+                          sameBits(read[i].z, points[i].z);
+        QVERIFY2(same, qPrintable(describePoint(i, read[i])));
     }
 }
 
