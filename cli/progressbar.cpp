@@ -1,5 +1,6 @@
 #include "progressbar.h"
 
+#include <QString>
 #include <unistd.h>
 
 namespace
@@ -7,6 +8,16 @@ namespace
 
 const qint64 momentMilliseconds = 500;
 const int barWidth = 40;
+
+// "[#########...........]  45%" for the percentage, clamped to 0-100.
+QString progressBarLine(double percent)
+{
+    const double clamped = qBound(0.0, percent, 100.0);
+    const int filled = int(clamped / 100.0 * barWidth);
+    return QStringLiteral("[%1%2] %3%")
+        .arg(QString(filled, QLatin1Char('#')), QString(barWidth - filled, QLatin1Char('.')))
+        .arg(int(clamped), 3);
+}
 
 } // namespace
 
@@ -26,7 +37,7 @@ void ProgressBar::show(double percent)
     if (whole == m_shownPercent || m_clock.elapsed() < momentMilliseconds)
         return;
     m_shownPercent = whole;
-    std::fprintf(m_terminal, "\r%s", qPrintable(progressBarLine(percent, barWidth)));
+    std::fprintf(m_terminal, "\r%s", qPrintable(progressBarLine(percent)));
     std::fflush(m_terminal);
 }
 
@@ -37,13 +48,4 @@ void ProgressBar::finish()
     // Blank out the bar so that the summary line starts on a clean line.
     std::fprintf(m_terminal, "\r%*s\r", barWidth + 8, "");
     std::fflush(m_terminal);
-}
-
-QString progressBarLine(double percent, int barWidth)
-{
-    const double clamped = qBound(0.0, percent, 100.0);
-    const int filled = int(clamped / 100.0 * barWidth);
-    return QStringLiteral("[%1%2] %3%")
-        .arg(QString(filled, QLatin1Char('#')), QString(barWidth - filled, QLatin1Char('.')))
-        .arg(int(clamped), 3);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QString>
 #include <cstdio>
 
 // One line of progress on a terminal, redrawn in place.  It appears only
@@ -23,6 +22,3 @@ private:
     QElapsedTimer m_clock;
     int m_shownPercent = -1;
 };
-
-// "[#########...........]  45%" for the given percentage, clamped to 0-100.
-QString progressBarLine(double percent, int barWidth);
