@@ -22,6 +22,23 @@ Failure readParameterFile(QObject &controller, const QString &path)
     return Failure::none();
 }
 
+// Indices that select something must select something that exists: a run
+// with another method index would end without a single point, and another
+// unit index would silently read the data file in hertz.
+Failure checkChoices(const QObject &controller)
+{
+    const int method = controller.property("funcVal").toInt();
+    if (method < 0 || method >= methodNames().size())
+        return {ExitBadInput, QStringLiteral("funcVal %1 is no method (0-%2, see --method)")
+                                  .arg(method)
+                                  .arg(methodNames().size() - 1)};
+    const int unit = controller.property("funcValS").toInt();
+    if (unit < 0 || unit > 2)
+        return {ExitBadInput,
+                QStringLiteral("funcValS %1 is no frequency unit (0 Hz, 1 MHz, 2 GHz)").arg(unit)};
+    return Failure::none();
+}
+
 } // namespace
 
 Failure assignParameter(QObject &controller, const QString &assignment)
@@ -63,5 +80,5 @@ Failure configureController(QObject &controller, const CliOptions &options)
     }
     if (!options.locale.isEmpty())
         controller.setProperty("locale", options.locale);
-    return Failure::none();
+    return checkChoices(controller);
 }

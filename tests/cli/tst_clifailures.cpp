@@ -54,6 +54,8 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
     row("empty number", {"--set", "fMinVal="}, 2, "fMinVal: \"\" is not a number");
     row("infinite number", {"--set", "dVal=inf"}, 2, "dVal: \"inf\" is not a number");
     row("fractional index", {"--set", "funcVal=1.5"}, 2, "is not a whole number");
+    row("method index out of range", {"--set", "funcVal=9"}, 2, "funcVal 9 is no method");
+    row("unit index out of range", {"--set", "funcValS=3"}, 2, "funcValS 3 is no frequency unit");
     row("not a flag", {"--set", "RungeVal=yes"}, 2, "is not true, false, 1 or 0");
     row("unknown unit", {"--unit", "kHz"}, 2, "unknown frequency unit \"kHz\"");
     row("unknown locale", {"--locale", "de_DE"}, 2, "unknown locale \"de_DE\"");
