@@ -74,7 +74,9 @@ void CustomPlotItem::paint(QPainter *painter)
 {
     if (!m_customPlot)
         return;
-    QPixmap picture(boundingRect().size().toSize());
+    // The widget's whole-pixel size: rounding the item's size instead could
+    // leave a row of the pixmap unpainted.
+    QPixmap picture(m_customPlot->size());
     QCPPainter plotPainter(&picture);
     m_customPlot->toPainter(&plotPainter);
     plotPainter.end();
