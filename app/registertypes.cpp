@@ -12,7 +12,7 @@
 void registerInterfaceTypes()
 {
     registerPlotTypes();
-    qRegisterMetaType<QVector<surfaceModelItem>>("QVector<surfaceModelItem>");
+    registerPointTypes();
     qmlRegisterType<SurfaceModel>("SfModel", 1, 0, "SurfaceModel");
     // QML type names must begin with a capital letter; the controller's
     // class name does not, so its (uncreatable) QML name is capitalised.

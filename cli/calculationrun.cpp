@@ -9,8 +9,7 @@
 
 RunSummary runCalculation(surfaceModelList &controller, const std::function<void()> &tick)
 {
-    // The points travel from the worker by value in a queued signal.
-    qRegisterMetaType<SurfacePoints>("QVector<surfaceModelItem>");
+    registerPointTypes();
     QEventLoop loop;
     // finished is posted after the run's last signals (GUI, progress), so
     // when it arrives the controller already holds the points.  A data file

@@ -15,3 +15,7 @@ using SurfacePoints = QVector<surfaceModelItem>;
 
 Q_DECLARE_METATYPE(surfaceModelItem)
 Q_DECLARE_METATYPE(SurfacePoints)
+
+// Makes arrays of points travel by value in queued signals between the
+// calculation thread and the interface thread.
+void registerPointTypes();

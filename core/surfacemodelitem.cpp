@@ -1,0 +1,6 @@
+#include "surfacemodelitem.h"
+
+void registerPointTypes()
+{
+    qRegisterMetaType<QVector<surfaceModelItem>>("QVector<surfaceModelItem>");
+}
