@@ -10,7 +10,8 @@
 #include <complex>
 #include <limits>
 
-namespace shielding {
+namespace shielding
+{
 
 struct Complex {
     double re = 0.0;
@@ -22,15 +23,30 @@ struct Complex {
 
 constexpr Complex I{0.0, 1.0};
 
-inline constexpr Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
-inline constexpr Complex operator-(Complex a, Complex b) { return {a.re - b.re, a.im - b.im}; }
-inline constexpr Complex operator-(Complex a) { return {-a.re, -a.im}; }
+inline constexpr Complex operator+(Complex a, Complex b)
+{
+    return {a.re + b.re, a.im + b.im};
+}
+inline constexpr Complex operator-(Complex a, Complex b)
+{
+    return {a.re - b.re, a.im - b.im};
+}
+inline constexpr Complex operator-(Complex a)
+{
+    return {-a.re, -a.im};
+}
 inline constexpr Complex operator*(Complex a, Complex b)
 {
     return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
-inline constexpr Complex operator*(double s, Complex a) { return {s * a.re, s * a.im}; }
-inline constexpr Complex operator*(Complex a, double s) { return {a.re * s, a.im * s}; }
+inline constexpr Complex operator*(double s, Complex a)
+{
+    return {s * a.re, s * a.im};
+}
+inline constexpr Complex operator*(Complex a, double s)
+{
+    return {a.re * s, a.im * s};
+}
 
 // Smith's scaled division.  A divisor that is zero or has a NaN part gives
 // NaN in both parts (never infinity).
@@ -48,16 +64,37 @@ inline Complex operator/(Complex a, Complex b)
     const double denom = b.re * ratio + b.im;
     return {(a.re * ratio + a.im) / denom, (a.im * ratio - a.re) / denom};
 }
-inline Complex operator/(Complex a, double s) { return a / Complex(s); }
-inline Complex operator/(double s, Complex a) { return Complex(s) / a; }
+inline Complex operator/(Complex a, double s)
+{
+    return a / Complex(s);
+}
+inline Complex operator/(double s, Complex a)
+{
+    return Complex(s) / a;
+}
 
-inline Complex &operator+=(Complex &a, Complex b) { return a = a + b; }
-inline Complex &operator-=(Complex &a, Complex b) { return a = a - b; }
-inline Complex &operator*=(Complex &a, Complex b) { return a = a * b; }
-inline Complex &operator/=(Complex &a, Complex b) { return a = a / b; }
+inline Complex &operator+=(Complex &a, Complex b)
+{
+    return a = a + b;
+}
+inline Complex &operator-=(Complex &a, Complex b)
+{
+    return a = a - b;
+}
+inline Complex &operator*=(Complex &a, Complex b)
+{
+    return a = a * b;
+}
+inline Complex &operator/=(Complex &a, Complex b)
+{
+    return a = a / b;
+}
 
 // Modulus without overflow or underflow of the intermediate squares.
-inline double abs(Complex z) { return std::hypot(z.re, z.im); }
+inline double abs(Complex z)
+{
+    return std::hypot(z.re, z.im);
+}
 
 // Principal square root; a negative real number with zero imaginary part
 // (of either sign) gives +j*sqrt(|x|).
@@ -74,7 +111,10 @@ inline Complex sqrt(Complex z)
 }
 
 // Principal logarithm.
-inline Complex log(Complex z) { return {std::log(abs(z)), std::atan2(z.im, z.re)}; }
+inline Complex log(Complex z)
+{
+    return {std::log(abs(z)), std::atan2(z.im, z.re)};
+}
 
 inline Complex exp(Complex z)
 {

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-namespace shielding {
+namespace shielding
+{
 
 // Free-space wave impedance, 120*pi ohms.
 constexpr double eta0 = 376.99111843077515;

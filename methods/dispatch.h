@@ -4,7 +4,8 @@
 #include "parameters.h"
 #include "workspace.h"
 
-namespace shielding {
+namespace shielding
+{
 
 // Method indices as the calculation page offers them.
 enum MethodIndex {

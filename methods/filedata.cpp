@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace shielding {
+namespace shielding
+{
 
 double fileSE(double a, double d, double p, double col0, double unitFactor, double r)
 {
@@ -31,9 +32,10 @@ double fileSE(double a, double d, double p, double col0, double unitFactor, doub
     const Complex ca = tan(halfPi - kg * (a - p));
 
     const Complex zb = I * zg * td;
-    const Complex z = (ta + tp) * zg *
-                          (zb * (2.0 * z50 * r + I * eta0 * (1.0 - r)) - I * (2.0 * z50) * r * eta0) +
-                      2.0 * z50Squared * r * zb - 2.0 * z50 * r * zb * ta * tp;
+    const Complex z =
+        (ta + tp) * zg *
+            (zb * (2.0 * z50 * r + I * eta0 * (1.0 - r)) - I * (2.0 * z50) * r * eta0) +
+        2.0 * z50Squared * r * zb - 2.0 * z50 * r * zb * ta * tp;
 
     return 20.0 * std::log10(abs(ca * cos(kg * p) * z / (4.0 * z50 * r * zb * zg)));
 }

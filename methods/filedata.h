@@ -1,6 +1,7 @@
 #pragma once
 
-namespace shielding {
+namespace shielding
+{
 
 // Shielding effectiveness (dB) for one line of a measured data file: the
 // box as a TE10 waveguide of width a and depth d, combined with the line's

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace shielding {
+namespace shielding
+{
 
 // The parameter block of one calculation, in SI units (metres, S/m, Hz).
 // Counts are doubles because the interface writes them from text fields and

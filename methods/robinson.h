@@ -2,7 +2,8 @@
 
 #include "constants.h"
 
-namespace shielding {
+namespace shielding
+{
 
 // Electric shielding effectiveness (dB) of a rectangular box with one
 // rectangular aperture, by the equivalent circuit of Robinson et al.:
