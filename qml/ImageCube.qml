@@ -35,7 +35,8 @@ Item {
 
     function callme() {
         turnZoom.reset();
-        enclosureMesh.rebuild();
+        if (sceneLoader.item)
+            sceneLoader.item.rebuild();
     }
 
     function arrayMode(type) {
@@ -53,166 +54,185 @@ Item {
         baseFieldOfView: 50
     }
 
-    Scene3D {
-        objectName: "scene"
+    // A Scene3D that is not on screen (the page hidden below another one in
+    // the stack) keeps the interface thread waiting for frames that never
+    // come, so the scene exists only while the view is visible; its model is
+    // built again from the same dimensions when it comes back.
+    Loader {
+        id: sceneLoader
         anchors.fill: parent
-        multisample: true
+        active: cube.visible
+        sourceComponent: sceneComponent
+        onLoaded: item.rebuild()
+    }
 
-        Entity {
-            id: sceneRoot
+    Component {
+        id: sceneComponent
 
-            // Qt3D has no ambient light: the enclosure's ambient colour is its
-            // own colour lit by the ambient light's colour.
-            readonly property color enclosureColor: "#6A5ACD"
-            readonly property color ambientLightColor: "#444444"
+        Scene3D {
+            objectName: "scene"
+            multisample: true
 
-            components: [
-                RenderSettings {
-                    activeFrameGraph: ForwardRenderer {
-                        camera: camera
-                        clearColor: cube.backgroundColor
-                    }
-                },
-                // Shines from (tan(angleOffset) × 700, 130, 700) towards the
-                // origin; it stays put while the model turns.
-                DirectionalLight {
-                    color: "white"
-                    intensity: 1
-                    worldDirection: Qt.vector3d(-Math.tan(cube.angleOffset) * 700, -130, -700)
-                                    .normalized()
-                }
-            ]
-
-            Camera {
-                id: camera
-                objectName: "camera"
-                projectionType: CameraLens.PerspectiveProjection
-                fieldOfView: turnZoom.fieldOfView
-                nearPlane: 1
-                farPlane: 2000
-                position: Qt.vector3d(0, 140, 400)
-                upVector: Qt.vector3d(0, 1, 0)
-                viewCenter: Qt.vector3d(0, 0, 0)
+            function rebuild() {
+                enclosureMesh.rebuild();
             }
 
             Entity {
-                id: group
+                id: sceneRoot
 
-                // ExtrudedTextMesh draws an em 4/3 units tall; the letters are
-                // 10 units to the em and 1 unit deep.
-                readonly property real letterScale: 7.5
+                // Qt3D has no ambient light: the enclosure's ambient colour is its
+                // own colour lit by the ambient light's colour.
+                readonly property color enclosureColor: "#6A5ACD"
+                readonly property color ambientLightColor: "#444444"
 
                 components: [
-                    Transform {
-                        objectName: "groupTransform"
-                        matrix: turnZoom.turn
+                    RenderSettings {
+                        activeFrameGraph: ForwardRenderer {
+                            camera: camera
+                            clearColor: cube.backgroundColor
+                        }
+                    },
+                    // Shines from (tan(angleOffset) × 700, 130, 700) towards the
+                    // origin; it stays put while the model turns.
+                    DirectionalLight {
+                        color: "white"
+                        intensity: 1
+                        worldDirection: Qt.vector3d(-Math.tan(cube.angleOffset) * 700, -130, -700)
+                                        .normalized()
                     }
                 ]
 
-                PhongMaterial {
-                    id: letterMaterial
-                    ambient: "black"
-                    diffuse: "black"
-                    specular: "black"
+                Camera {
+                    id: camera
+                    objectName: "camera"
+                    projectionType: CameraLens.PerspectiveProjection
+                    fieldOfView: turnZoom.fieldOfView
+                    nearPlane: 1
+                    farPlane: 2000
+                    position: Qt.vector3d(0, 140, 400)
+                    upVector: Qt.vector3d(0, 1, 0)
+                    viewCenter: Qt.vector3d(0, 0, 0)
                 }
 
                 Entity {
-                    components: [
-                        EnclosureMesh {
-                            id: enclosureMesh
-                            aa: cube.aa
-                            bb: cube.bb
-                            dd: cube.dd
-                            t: cube.t
-                            l: cube.l
-                            w: cube.w
-                            xx: cube.xx
-                            yy: cube.yy
-                            dh: cube.dh
-                            dv: cube.dv
-                            map: cube.map
-                            nap: cube.nap
-                            radius: cube.radius
-                            cylHeight: cube.cylHeight
-                            apRadius: cube.apRadius
-                            sometype: cube.sometype
-                        },
-                        // Matte: no highlight.
-                        PhongMaterial {
-                            diffuse: sceneRoot.enclosureColor
-                            ambient: Qt.rgba(sceneRoot.enclosureColor.r * sceneRoot.ambientLightColor.r,
-                                             sceneRoot.enclosureColor.g * sceneRoot.ambientLightColor.g,
-                                             sceneRoot.enclosureColor.b * sceneRoot.ambientLightColor.b,
-                                             1)
-                            specular: "black"
-                        }
-                    ]
-                }
+                    id: group
 
-                Entity {
+                    // ExtrudedTextMesh draws an em 4/3 units tall; the letters are
+                    // 10 units to the em and 1 unit deep.
+                    readonly property real letterScale: 7.5
+
                     components: [
-                        AxesMesh {
-                            size: 25
-                        },
-                        PerVertexColorMaterial {},
                         Transform {
-                            objectName: "axesTransform"
-                            translation: enclosureMesh.axesPosition
-                            rotationY: 90
+                            objectName: "groupTransform"
+                            matrix: turnZoom.turn
                         }
                     ]
-                }
 
-                Entity {
-                    components: [firstLetterMesh, letterMaterial, firstLetterTransform]
-
-                    ExtrudedTextMesh {
-                        id: firstLetterMesh
-                        objectName: "firstLetterMesh"
-                        text: enclosureMesh.firstLetter
-                        font.family: "Arial"
-                        depth: 1 / group.letterScale
+                    PhongMaterial {
+                        id: letterMaterial
+                        ambient: "black"
+                        diffuse: "black"
+                        specular: "black"
                     }
-                    Transform {
-                        id: firstLetterTransform
-                        translation: enclosureMesh.firstLetterPosition
-                        scale: group.letterScale
-                    }
-                }
 
-                Entity {
-                    objectName: "secondLetter"
-                    enabled: enclosureMesh.secondLetterShown
-                    components: [secondLetterMesh, letterMaterial, secondLetterTransform]
-
-                    ExtrudedTextMesh {
-                        id: secondLetterMesh
-                        objectName: "secondLetterMesh"
-                        text: "b"
-                        font.family: "Arial"
-                        depth: 1 / group.letterScale
+                    Entity {
+                        components: [
+                            EnclosureMesh {
+                                id: enclosureMesh
+                                aa: cube.aa
+                                bb: cube.bb
+                                dd: cube.dd
+                                t: cube.t
+                                l: cube.l
+                                w: cube.w
+                                xx: cube.xx
+                                yy: cube.yy
+                                dh: cube.dh
+                                dv: cube.dv
+                                map: cube.map
+                                nap: cube.nap
+                                radius: cube.radius
+                                cylHeight: cube.cylHeight
+                                apRadius: cube.apRadius
+                                sometype: cube.sometype
+                            },
+                            // Matte: no highlight.
+                            PhongMaterial {
+                                diffuse: sceneRoot.enclosureColor
+                                ambient: Qt.rgba(sceneRoot.enclosureColor.r * sceneRoot.ambientLightColor.r,
+                                                 sceneRoot.enclosureColor.g * sceneRoot.ambientLightColor.g,
+                                                 sceneRoot.enclosureColor.b * sceneRoot.ambientLightColor.b,
+                                                 1)
+                                specular: "black"
+                            }
+                        ]
                     }
-                    Transform {
-                        id: secondLetterTransform
-                        translation: enclosureMesh.secondLetterPosition
-                        scale: group.letterScale
-                    }
-                }
 
-                Entity {
-                    components: [thirdLetterMesh, letterMaterial, thirdLetterTransform]
-
-                    ExtrudedTextMesh {
-                        id: thirdLetterMesh
-                        objectName: "thirdLetterMesh"
-                        text: enclosureMesh.thirdLetter
-                        font.family: "Arial"
-                        depth: 1 / group.letterScale
+                    Entity {
+                        components: [
+                            AxesMesh {
+                                size: 25
+                            },
+                            PerVertexColorMaterial {},
+                            Transform {
+                                objectName: "axesTransform"
+                                translation: enclosureMesh.axesPosition
+                                rotationY: 90
+                            }
+                        ]
                     }
-                    Transform {
-                        id: thirdLetterTransform
-                        translation: enclosureMesh.thirdLetterPosition
-                        scale: group.letterScale
+
+                    Entity {
+                        components: [firstLetterMesh, letterMaterial, firstLetterTransform]
+
+                        ExtrudedTextMesh {
+                            id: firstLetterMesh
+                            objectName: "firstLetterMesh"
+                            text: enclosureMesh.firstLetter
+                            font.family: "Arial"
+                            depth: 1 / group.letterScale
+                        }
+                        Transform {
+                            id: firstLetterTransform
+                            translation: enclosureMesh.firstLetterPosition
+                            scale: group.letterScale
+                        }
+                    }
+
+                    Entity {
+                        objectName: "secondLetter"
+                        enabled: enclosureMesh.secondLetterShown
+                        components: [secondLetterMesh, letterMaterial, secondLetterTransform]
+
+                        ExtrudedTextMesh {
+                            id: secondLetterMesh
+                            objectName: "secondLetterMesh"
+                            text: "b"
+                            font.family: "Arial"
+                            depth: 1 / group.letterScale
+                        }
+                        Transform {
+                            id: secondLetterTransform
+                            translation: enclosureMesh.secondLetterPosition
+                            scale: group.letterScale
+                        }
+                    }
+
+                    Entity {
+                        components: [thirdLetterMesh, letterMaterial, thirdLetterTransform]
+
+                        ExtrudedTextMesh {
+                            id: thirdLetterMesh
+                            objectName: "thirdLetterMesh"
+                            text: enclosureMesh.thirdLetter
+                            font.family: "Arial"
+                            depth: 1 / group.letterScale
+                        }
+                        Transform {
+                            id: thirdLetterTransform
+                            translation: enclosureMesh.thirdLetterPosition
+                            scale: group.letterScale
+                        }
                     }
                 }
             }
