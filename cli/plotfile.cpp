@@ -1,6 +1,6 @@
 #include "plotfile.h"
 
-#include "curveplot.h"
+#include "curvestyle.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -77,7 +77,7 @@ bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, Q
     }
     QCustomPlot plot;
     plot.resize(size);
-    showCurve(plot, curve);
+    showCurve(plot, curve.frequencies, curve.values);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -1,33 +1,13 @@
 #include "customplotitem.h"
 
+#include "curvestyle.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include <algorithm>
 #include <qcustomplot.h>
-
-namespace
-{
-
-// Shown on an axis that has no data to span.
-const QCPRange emptyAxisRange(0.0, 1.0);
-
-// The axis spans exactly the data: the extreme points lie on the edges of the
-// axis rectangle.  A single distinct value gets a unit span around it, since
-// the library refuses a range of zero width.
-QCPRange dataRange(const QVector<double> &values)
-{
-    if (values.isEmpty())
-        return emptyAxisRange;
-    const auto [lowest, highest] = std::minmax_element(values.cbegin(), values.cend());
-    if (!QCPRange::validRange(*lowest, *highest))
-        return QCPRange(*lowest - 0.5, *lowest + 0.5);
-    return QCPRange(*lowest, *highest);
-}
-
-} // namespace
 
 CustomPlotItem::CustomPlotItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
@@ -44,20 +24,7 @@ void CustomPlotItem::initCustomPlot(QVector<double> x, QVector<double> y)
     if (!m_customPlot)
         createCustomPlot();
 
-    m_customPlot->clearGraphs();
-    QCPGraph *curve = m_customPlot->addGraph(m_customPlot->xAxis, m_customPlot->yAxis);
-    curve->setPen(QPen(Qt::red));
-    // Not declared sorted: the library orders the points by frequency itself.
-    curve->setData(x, y, false);
-
-    const QFont labelFont(QStringLiteral("Times New Roman"), 9);
-    m_customPlot->yAxis->setLabelFont(labelFont);
-    m_customPlot->xAxis->setLabelFont(labelFont);
-    m_customPlot->xAxis->setLabel(tr("Частота, Гц"));
-    m_customPlot->yAxis->setLabel(tr("ЭЭ, дБ"));
-    m_customPlot->xAxis->setRange(dataRange(x));
-    m_customPlot->yAxis->setRange(dataRange(y));
-
+    showCurve(*m_customPlot, x, y);
     m_customPlot->replot(QCustomPlot::rpRefreshHint);
 }
 

@@ -1,4 +1,4 @@
-#include "curveplot.h"
+#include "curvestyle.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -7,13 +7,15 @@
 namespace
 {
 
-// An axis with no data to span shows the unit range; a single distinct
-// value gets a unit span around it, since the library refuses a range of
-// zero width.  The same rule as the window's plot item.
+// Shown on an axis that has no data to span.
+const QCPRange emptyAxisRange(0.0, 1.0);
+
+// The axis spans exactly the data.  A single distinct value gets a unit
+// span around it, since the library refuses a range of zero width.
 QCPRange dataRange(const QVector<double> &values)
 {
     if (values.isEmpty())
-        return QCPRange(0.0, 1.0);
+        return emptyAxisRange;
     const auto [lowest, highest] = std::minmax_element(values.cbegin(), values.cend());
     if (!QCPRange::validRange(*lowest, *highest))
         return QCPRange(*lowest - 0.5, *lowest + 0.5);
@@ -22,19 +24,19 @@ QCPRange dataRange(const QVector<double> &values)
 
 } // namespace
 
-void showCurve(QCustomPlot &plot, const Curve &curve)
+void showCurve(QCustomPlot &plot, const QVector<double> &frequencies, const QVector<double> &values)
 {
     plot.clearGraphs();
     QCPGraph *graph = plot.addGraph(plot.xAxis, plot.yAxis);
     graph->setPen(QPen(Qt::red));
     // Not declared sorted: the library orders the points by frequency itself.
-    graph->setData(curve.frequencies, curve.values, false);
+    graph->setData(frequencies, values, false);
 
     const QFont labelFont(QStringLiteral("Times New Roman"), 9);
     plot.yAxis->setLabelFont(labelFont);
     plot.xAxis->setLabelFont(labelFont);
     plot.xAxis->setLabel(QCoreApplication::translate("CustomPlotItem", "Частота, Гц"));
     plot.yAxis->setLabel(QCoreApplication::translate("CustomPlotItem", "ЭЭ, дБ"));
-    plot.xAxis->setRange(dataRange(curve.frequencies));
-    plot.yAxis->setRange(dataRange(curve.values));
+    plot.xAxis->setRange(dataRange(frequencies));
+    plot.yAxis->setRange(dataRange(values));
 }
