@@ -148,21 +148,7 @@ void PoadTest::sweepMemoryGivesTheDirectValues()
 {
     QFETCH(MethodParameters, params);
     QFETCH(qint64, countPerCall);
-    // One workspace for a run of points, as a sweep uses it: the integral
-    // comes from memory after the first point, bit for bit the same.
-    MethodWorkspace workspace;
-    IterationCount swept = 0;
-    IterationCount direct = 0;
-    for (double x : {0.15, 0.2, 0.3}) {
-        for (double f = 1e6; f < 2e9; f += 99.7e6) {
-            const double memoised = evaluateMethod(2 * Poad + 1, f, x, params, swept, workspace);
-            const double computed = poad(direct, params, f, x);
-            QVERIFY2(sameBits(memoised, computed),
-                     qPrintable(testing_support::describe(memoised, computed, 0.0)));
-        }
-    }
-    QCOMPARE(swept, direct);
-    QCOMPARE(swept, 3 * 21 * countPerCall);
+    compareSweepMemoryWithDirectCalls(Poad, params, poad, countPerCall);
 }
 
 void PoadTest::sweepMemoryFollowsChangedInputs()
