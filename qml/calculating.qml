@@ -2,7 +2,6 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Qt.labs.platform 1.0 as Lab
-import "numbers.js" as Numbers
 import "fileurl.js" as FileUrl
 
 Page {
@@ -35,29 +34,6 @@ Page {
     function chooseMethod(entry) {
         modList.funcVal = entry + offset
         rootItem.updateStrings()
-    }
-
-    // A parameter field.  Leaving it writes the value to the controller; a
-    // text that is not a number goes nowhere.  Values that enter the
-    // window's estimates refresh them.
-    component ParamField: TextField {
-        id: field
-
-        property string target
-        property bool estimated: false
-
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        selectByMouse: true
-        Component.onCompleted: text = modList[target]
-        onEditingFinished: {
-            var value = Numbers.parse(text)
-            if (isNaN(value))
-                return
-            modList[target] = value
-            if (estimated)
-                rootItem.updateStrings()
-        }
     }
 
     component Caption: Text {

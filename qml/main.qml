@@ -27,6 +27,35 @@ ApplicationWindow {
 
     // Every visit creates the page anew, so it reads the controller again;
     // the first page never pops and stays hidden at the bottom.
+    // The controller's parameters have no change signals: the estimates are
+    // read again whenever the switcher refreshes the texts (a language
+    // change, or rootItem.updateStrings() from the calculation page).
+    QtObject {
+        id: estimate
+
+        property real time
+        property real memory
+        property real complexity
+    }
+
+    function readEstimates() {
+        var p = modList.pstepVal
+        var n = modList.nPointsVal
+        var m = modList.funcVal
+        estimate.time = Estimates.time(p, n, m)
+        estimate.memory = Estimates.memory(p, n)
+        estimate.complexity = Estimates.complexity(p, n, m)
+    }
+
+    Component.onCompleted: readEstimates()
+
+    Connections {
+        target: rootItem
+        function onLanguageChanged() {
+            window.readEstimates()
+        }
+    }
+
     function showPage(page) {
         stackView.pop()
         stackView.push(page)
@@ -233,20 +262,13 @@ ApplicationWindow {
                 onClicked: window.next()
             }
         }
-        // The controller's parameters have no change signals: these texts
-        // are refreshed through rootItem.emptyString (the calculation page
-        // calls rootItem.updateStrings() after editing them).
         Label {
             objectName: "timeEstimate"
-            text: qsTr("Ожидаемое время вычислений (с): ")
-                  + Estimates.time(modList.pstepVal, modList.nPointsVal, modList.funcVal)
-                  + rootItem.emptyString
+            text: qsTr("Ожидаемое время вычислений (с): ") + estimate.time + rootItem.emptyString
         }
         Label {
             objectName: "memoryEstimate"
-            text: qsTr("Объем памяти (МБ): ")
-                  + Estimates.memory(modList.pstepVal, modList.nPointsVal)
-                  + rootItem.emptyString
+            text: qsTr("Объем памяти (МБ): ") + estimate.memory + rootItem.emptyString
         }
         Row {
             Label {
@@ -260,8 +282,7 @@ ApplicationWindow {
                 from: 0
                 to: 1
                 padding: 2
-                value: Estimates.complexity(modList.pstepVal, modList.nPointsVal, modList.funcVal)
-                       + rootItem.emptyString
+                value: estimate.complexity
 
                 background: Rectangle {
                     implicitWidth: window.width

@@ -1,7 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
-import "numbers.js" as Numbers
 
 Page {
     id: page
@@ -55,40 +54,6 @@ Page {
         imageCube.arrayMode(kind - 1)
     }
 
-    // A field of one dimension.  Leaving it writes the value to the
-    // controller and to the enclosure view (500 scene units per metre,
-    // counts as they are) and rebuilds the view; a text that is not a
-    // number goes nowhere.
-    component GeometryField: TextField {
-        id: field
-
-        property string target
-        property string viewTarget
-        property bool count: false
-        property real share: 1
-        property bool valid: true
-
-        selectByMouse: true
-        Component.onCompleted: text = modList[target]
-        onEditingFinished: {
-            var value = Numbers.parse(text)
-            if (isNaN(value))
-                return
-            modList[target] = value
-            if (viewTarget === "")
-                return
-            imageCube[viewTarget] = count ? text * 1 : (text * 100) * 5
-            imageCube.callme()
-        }
-
-        background: Rectangle {
-            implicitWidth: (field.parent ? field.parent.width : 0) * field.share - 5
-            implicitHeight: 25
-            color: "transparent"
-            border.color: field.valid ? "#21be2b" : "red"
-        }
-    }
-
     component Panel: Rectangle {
         x: 15
         width: 250
@@ -113,21 +78,27 @@ Page {
                 id: image
                 objectName: "image"
                 Layout.leftMargin: 5
-                kind: 1
+                Layout.maximumWidth: rectangle.width / 3
+                chosen: page.val2dor3d === 1
                 picture: "single"
+                onPicked: page.selectKind(1)
             }
             KindPicture {
                 id: image2
                 objectName: "image2"
-                kind: 2
+                Layout.maximumWidth: rectangle.width / 3
+                chosen: page.val2dor3d === 2
                 picture: "array"
+                onPicked: page.selectKind(2)
             }
             KindPicture {
                 id: image3
                 objectName: "image3"
                 Layout.rightMargin: 20
-                kind: 3
+                Layout.maximumWidth: rectangle.width / 3
+                chosen: page.val2dor3d === 3
                 picture: "cylinder"
+                onPicked: page.selectKind(3)
             }
         }
     }
@@ -136,16 +107,17 @@ Page {
     component KindPicture: Image {
         id: kindPicture
 
-        property int kind
+        property bool chosen
         property string picture
 
-        Layout.maximumWidth: rectangle.width / 3
+        signal picked()
+
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/" + picture + (page.val2dor3d === kind ? "" : "_activated") + ".png"
+        source: "qrc:/" + picture + (chosen ? "" : "_activated") + ".png"
 
         MouseArea {
             anchors.fill: parent
-            onClicked: page.selectKind(kindPicture.kind)
+            onClicked: kindPicture.picked()
         }
     }
 
@@ -157,12 +129,14 @@ Page {
 
     Panel {
         id: rectangle3
+        objectName: "rectangle3"
         y: 214
         height: page.val2dor3d === 1 ? 110 : page.val2dor3d === 2 ? 155 : 65
     }
 
     Caption {
         id: text1
+        objectName: "text1"
         x: 30
         y: 106
         text: qsTr("Корпус  (величины указаны в метрах)") + rootItem.emptyString
@@ -217,6 +191,7 @@ Page {
     }
     Caption {
         id: text2
+        objectName: "text2"
         x: 30
         y: 215
         text: qsTr("Апертура") + rootItem.emptyString
@@ -318,6 +293,7 @@ Page {
             visible: page.val2dor3d === 3
             share: 1 / 2
             target: "rVal"
+            view: imageCube
             viewTarget: "radius"
             valid: num.r > 0 && num.r > num.ap
         }
@@ -327,6 +303,7 @@ Page {
             visible: page.val2dor3d === 3
             share: 1 / 2
             target: "hVal"
+            view: imageCube
             viewTarget: "cylHeight"
             valid: num.h > 0
         }
@@ -336,6 +313,7 @@ Page {
             visible: page.val2dor3d !== 3
             share: 1 / 3
             target: "aVal"
+            view: imageCube
             viewTarget: "aa"
             valid: num.a > 0
         }
@@ -345,6 +323,7 @@ Page {
             visible: page.val2dor3d !== 3
             share: 1 / 3
             target: "bVal"
+            view: imageCube
             viewTarget: "bb"
             valid: num.b > 0
         }
@@ -354,6 +333,7 @@ Page {
             visible: page.val2dor3d !== 3
             share: 1 / 3
             target: "dVal"
+            view: imageCube
             viewTarget: "dd"
             valid: num.d > 0
         }
@@ -369,6 +349,7 @@ Page {
             id: tTf
             objectName: "tTf"
             target: "tVal"
+            view: imageCube
             viewTarget: "t"
             valid: num.t > 0
         }
@@ -393,6 +374,7 @@ Page {
             objectName: "apTf"
             visible: page.val2dor3d === 3
             target: "apVal"
+            view: imageCube
             viewTarget: "apRadius"
             valid: num.ap > 0 && num.ap < num.r
         }
@@ -402,6 +384,7 @@ Page {
             visible: page.val2dor3d !== 3
             share: 1 / 2
             target: "wVal"
+            view: imageCube
             viewTarget: "w"
             // A single aperture only has to be lower than the box.
             valid: (page.val2dor3d === 1 && num.w < num.b)
@@ -413,6 +396,7 @@ Page {
             visible: page.val2dor3d !== 3
             share: 1 / 2
             target: "lVal"
+            view: imageCube
             viewTarget: "l"
             valid: (page.val2dor3d === 1 && num.l < num.a)
                    || (num.l > 0 && num.l < num.dh && num.columnsFit)
@@ -431,6 +415,7 @@ Page {
             visible: page.val2dor3d === 1
             share: 1 / 2
             target: "xVal"
+            view: imageCube
             viewTarget: "xx"
             valid: num.x > 0 && num.x < num.a
         }
@@ -440,6 +425,7 @@ Page {
             visible: page.val2dor3d === 1
             share: 1 / 2
             target: "yVal"
+            view: imageCube
             viewTarget: "yy"
             valid: num.y > 0 && num.y < num.b
         }
@@ -450,6 +436,7 @@ Page {
             visible: page.val2dor3d === 2
             share: 1 / 2
             target: "dhVal"
+            view: imageCube
             viewTarget: "dh"
             valid: num.l < num.dh && ((num.map > 1 && (num.map - 1) * num.dh + num.l < num.a)
                                         || mapTf.text === "1")
@@ -460,6 +447,7 @@ Page {
             visible: page.val2dor3d === 2
             share: 1 / 2
             target: "dvVal"
+            view: imageCube
             viewTarget: "dv"
             valid: num.w < num.dv && ((num.nap > 1 && (num.nap - 1) * num.dv + num.w < num.b)
                                         || napTf.text === "1")
@@ -478,6 +466,7 @@ Page {
             visible: page.val2dor3d === 2
             share: 1 / 2
             target: "mapVal"
+            view: imageCube
             viewTarget: "map"
             count: true
             valid: num.columnsFit
@@ -488,6 +477,7 @@ Page {
             visible: page.val2dor3d === 2
             share: 1 / 2
             target: "napVal"
+            view: imageCube
             viewTarget: "nap"
             count: true
             valid: num.rowsFit

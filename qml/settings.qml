@@ -23,18 +23,15 @@ Page {
     component Flag: Image {
         id: flag
 
-        property string code
-        property real fontVal: 0
+        signal picked()
 
-        Layout.preferredWidth: window.width / 17
-        Layout.preferredHeight: window.width / 17
         fillMode: Image.PreserveAspectFit
         sourceSize.width: width
         sourceSize.height: height
 
         MouseArea {
             anchors.fill: parent
-            onClicked: page2.chooseLanguage(flag.code, flag.fontVal)
+            onClicked: flag.picked()
         }
     }
 
@@ -80,18 +77,23 @@ Page {
             Flag {
                 objectName: "enFlag"
                 source: "qrc:/en.svg"
-                code: "en_US"
-                fontVal: 1
+                Layout.preferredWidth: window.width / 17
+                Layout.preferredHeight: window.width / 17
+                onPicked: page2.chooseLanguage("en_US", 1)
             }
             Flag {
                 objectName: "ruFlag"
                 source: "qrc:/ru.svg"
-                code: "ru_RU"
+                Layout.preferredWidth: window.width / 17
+                Layout.preferredHeight: window.width / 17
+                onPicked: page2.chooseLanguage("ru_RU", 0)
             }
             Flag {
                 objectName: "frFlag"
                 source: "qrc:/fr.svg"
-                code: "fr_FR"
+                Layout.preferredWidth: window.width / 17
+                Layout.preferredHeight: window.width / 17
+                onPicked: page2.chooseLanguage("fr_FR", 0)
             }
         }
     }

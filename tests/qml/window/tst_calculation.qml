@@ -1,0 +1,165 @@
+import QtQuick 2.11
+import QtTest 1.2
+
+WindowTestCase {
+    name: "Calculation"
+
+    function initTestCase() {
+        openWindow()
+    }
+
+    function cleanupTestCase() {
+        closeWindow()
+    }
+
+    function init() {
+        resetWalk()
+        modList.selType = 1
+        modList.fileBool = false
+        modList.RungeVal = false
+        modList.funcValS = 0
+    }
+
+    function test_methodList_data() {
+        return [
+            { tag: "single aperture", kind: 1, funcVal: 4, count: 5, shown: "Nie et al. (waveguide diagrams)",
+              choose: 1, chosen: 1, time: "5" },
+            { tag: "array", kind: 2, funcVal: 6, count: 3, shown: "Dehkhoda et al.", choose: 2, chosen: 7,
+              time: "0.1" },
+            { tag: "cylinder", kind: 3, funcVal: 8, count: 1, shown: "Wamg et al.", choose: 0, chosen: 8,
+              time: "0.14" },
+            { tag: "left over from another kind", kind: 2, funcVal: 0, count: 3, shown: "Ren et al.",
+              choose: 1, chosen: 6, time: "0.03" }
+        ]
+    }
+
+    function test_methodList(row) {
+        modList.selType = row.kind
+        modList.funcVal = row.funcVal
+        showPage("calculating.qml")
+        var list = pageItem("comboBox")
+        compare(list.count, row.count)
+        compare(list.currentText, row.shown)
+
+        list.currentIndex = row.choose
+        list.activated(row.choose)
+        compare(modList.funcVal, row.chosen)
+        // The footer follows at once.
+        compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): " + row.time)
+    }
+
+    function test_modeIndicesHiddenForTheCylinder_data() {
+        return [
+            { tag: "single", kind: 1, shown: true },
+            { tag: "array", kind: 2, shown: true },
+            { tag: "cylinder", kind: 3, shown: false }
+        ]
+    }
+
+    function test_modeIndicesHiddenForTheCylinder(row) {
+        modList.selType = row.kind
+        showPage("calculating.qml")
+        compare(pageItem("nVal").visible, row.shown)
+        compare(pageItem("mVal").visible, row.shown)
+    }
+
+    function test_fileMode_data() {
+        return [
+            { tag: "opened without a file", fileBool: false },
+            { tag: "opened in file mode", fileBool: true }
+        ]
+    }
+
+    function test_fileMode(row) {
+        modList.fileBool = row.fileBool
+        showPage("calculating.qml")
+        var box = pageItem("fileCheck")
+        compare(box.checked, row.fileBool)
+        for (var clicks = 0; clicks < 3; ++clicks) {
+            var fileMode = box.checked
+            compare(pageItem("fileButton").visible, fileMode)
+            compare(pageItem("comboBox").visible, !fileMode)
+            compare(pageItem("text10").visible, !fileMode)
+            compare(modList.fileBool, fileMode)
+            mouseClick(box)
+        }
+    }
+
+    function test_rungeRule_data() {
+        return [
+            { tag: "opened without the rule", runge: false },
+            { tag: "opened with the rule", runge: true }
+        ]
+    }
+
+    // The step field is shown when the page opens; each click of the box
+    // hides or shows it in turn.
+    function test_rungeRule(row) {
+        modList.RungeVal = row.runge
+        showPage("calculating.qml")
+        var box = pageItem("rungeVal")
+        var step = pageItem("integralVal")
+        compare(box.checked, row.runge)
+        verify(step.visible)
+        mouseClick(box)
+        compare(modList.RungeVal, !row.runge)
+        verify(!step.visible)
+        mouseClick(box)
+        compare(modList.RungeVal, row.runge)
+        verify(step.visible)
+    }
+
+    function test_frequencyUnit() {
+        modList.funcValS = 2
+        showPage("calculating.qml")
+        var units = pageItem("comboBox2")
+        compare(units.currentText, "ГГц")
+        units.currentIndex = 1
+        units.activated(1)
+        compare(modList.funcValS, 1)
+    }
+
+    function test_fields_data() {
+        return [
+            { tag: "lowest frequency", field: "fMin", property: "fMinVal", text: "5e6", value: 5e6 },
+            { tag: "highest frequency", field: "fMax", property: "fMaxVal", text: "2000000000", value: 2e9 },
+            { tag: "observation point", field: "pVal", property: "pVal", text: "0.05", value: 0.05 },
+            { tag: "mode n", field: "nVal", property: "nVal", text: "1", value: 1 },
+            { tag: "integration", field: "integralVal", property: "integralVal", text: "250", value: 250 },
+            { tag: "comma is refused", field: "pVal", property: "pVal", text: "0,05", value: 0.15 }
+        ]
+    }
+
+    function test_fields(row) {
+        modList.fMinVal = 1000000
+        modList.fMaxVal = 1000000000
+        modList.pVal = 0.15
+        modList.nVal = 2
+        modList.integralVal = 100
+        showPage("calculating.qml")
+        enter(pageItem(row.field), row.text)
+        compare(modList[row.property], row.value)
+    }
+
+    function test_countsRefreshTheFooter_data() {
+        return [
+            { tag: "frequency points", field: "nPoints", text: "2000", time: "0.02", memory: "109" },
+            { tag: "observation points", field: "pstepVal", text: "20", time: "0.02", memory: "65" }
+        ]
+    }
+
+    function test_countsRefreshTheFooter(row) {
+        showPage("calculating.qml")
+        enter(pageItem(row.field), row.text)
+        compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): " + row.time)
+        compare(find("memoryEstimate").text, "Объем памяти (МБ): " + row.memory)
+    }
+
+    function test_dataFile() {
+        showPage("calculating.qml")
+        var dialog = pageItem("fileDialog")
+        dialog.file = "file:///C:/data/meas%201.txt"
+        dialog.accepted()
+        compare(modList.file, "C:/data/meas 1.txt")
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick 2.11
+import QtTest 1.2
+import SfModel 1.0
+import "qrc:/fileurl.js" as FileUrl
+
+WindowTestCase {
+    name: "ResultFiles"
+
+    SurfaceModel {
+        id: shown
+        list: modList
+    }
+
+    function initTestCase() {
+        openWindow()
+    }
+
+    function cleanupTestCase() {
+        closeWindow()
+    }
+
+    function test_toPath_data() {
+        return [
+            { tag: "Windows desktop", url: "file:///C:/Users/x/Desktop/a%20b.txt", path: "C:/Users/x/Desktop/a b.txt" },
+            { tag: "save example", url: "file:///D:/work/proj%201.txt", path: "D:/work/proj 1.txt" },
+            { tag: "data file example", url: "file:///C:/data/meas%201.txt", path: "C:/data/meas 1.txt" },
+            { tag: "POSIX path keeps its root", url: "file:///home/u/r%C3%A9sultat%201.txt",
+              path: "/home/u/résultat 1.txt" },
+            { tag: "resource", url: "qrc://data/a.txt", path: "data/a.txt" },
+            { tag: "web", url: "http://host/a%20b.txt", path: "host/a b.txt" },
+            { tag: "only the first scheme goes", url: "file:///tmp/qrc://x", path: "/tmp/qrc://x" },
+            { tag: "qrc scheme anywhere", url: "a/qrc://b", path: "a/b" },
+            { tag: "file scheme only at the start", url: "a/file:///b", path: "a/file:///b" }
+        ]
+    }
+
+    function test_toPath(row) {
+        compare(FileUrl.toPath(row.url), row.path)
+    }
+
+    // The dialogs hand the converted path to the controller: what the save
+    // dialog wrote under a name with a space, the open dialog reads back.
+    function test_saveAndOpenThroughTheDialogs() {
+        modList.removeallItems()
+        for (var i = 0; i < 3; ++i)
+            modList.appendItem()
+        compare(shown.rowCount(), 3)
+
+        var url = scratchUrl + "/proj%201.txt"
+        var save = find("folderDialog")
+        save.file = url
+        save.accepted()
+
+        modList.removeallItems()
+        compare(shown.rowCount(), 0)
+        var open = find("loadwork")
+        open.file = url
+        open.accepted()
+        tryVerify(function() { return shown.rowCount() === 3 }, 5000)
+    }
+}

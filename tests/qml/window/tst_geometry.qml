@@ -1,0 +1,167 @@
+import QtQuick 2.11
+import QtTest 1.2
+
+WindowTestCase {
+    name: "Geometry"
+
+    readonly property color green: "#21be2b"
+    readonly property color red: "red"
+
+    function initTestCase() {
+        openWindow()
+    }
+
+    function cleanupTestCase() {
+        closeWindow()
+    }
+
+    function showKind(kind) {
+        modList.selType = kind
+        showPage("modeling.qml")
+    }
+
+    function init() {
+        resetWalk()
+    }
+
+    function border(name) {
+        return pageItem(name).background.border.color
+    }
+
+    function test_colours_data() {
+        return [
+            { tag: "array too wide", kind: 2, texts: { aTf: "0.3", lTf: "0.15", dhTf: "0.2", mapTf: "2" },
+              field: "mapTf", ok: false },
+            { tag: "array fits", kind: 2, texts: { aTf: "0.3", lTf: "0.15", dhTf: "0.1", mapTf: "2" },
+              field: "mapTf", ok: true },
+            { tag: "numbers compare as numbers", kind: 1, texts: { aTf: "10", lTf: "9" }, field: "lTf", ok: true },
+            { tag: "aperture wider than the box", kind: 1, texts: { aTf: "0.3", lTf: "0.4" }, field: "lTf",
+              ok: false },
+            { tag: "decimal comma", kind: 1, texts: { aTf: "0,5" }, field: "aTf", ok: false },
+            { tag: "zero depth", kind: 1, texts: { dTf: "0" }, field: "dTf", ok: false },
+            { tag: "single aperture: any w below b", kind: 1, texts: { bTf: "0.12", wTf: "-1" }, field: "wTf",
+              ok: true },
+            { tag: "single aperture higher than the box", kind: 1, texts: { bTf: "0.12", wTf: "0.2" },
+              field: "wTf", ok: false },
+            { tag: "array: apertures touch", kind: 2,
+              texts: { bTf: "0.12", wTf: "0.03", dvTf: "0.02", napTf: "3" }, field: "wTf", ok: false },
+            { tag: "array: rows fit", kind: 2, texts: { bTf: "0.12", wTf: "0.01", dvTf: "0.02", napTf: "3" },
+              field: "wTf", ok: true },
+            { tag: "array: rows too high", kind: 2,
+              texts: { bTf: "0.12", wTf: "0.01", dvTf: "0.02", napTf: "7" }, field: "napTf", ok: false },
+            { tag: "one row, written 1", kind: 2, texts: { bTf: "0.12", wTf: "0.05", napTf: "1" },
+              field: "napTf", ok: true },
+            { tag: "one row, written 1.0", kind: 2, texts: { bTf: "0.12", wTf: "0.05", napTf: "1.0" },
+              field: "napTf", ok: false },
+            { tag: "one column needs no spacing", kind: 2, texts: { lTf: "0.012", dhTf: "0.02", mapTf: "1" },
+              field: "dhTf", ok: true },
+            { tag: "columns closer than their width", kind: 2,
+              texts: { lTf: "0.03", dhTf: "0.02", mapTf: "1" }, field: "dhTf", ok: false },
+            { tag: "rows closer than their height", kind: 2,
+              texts: { wTf: "0.03", dvTf: "0.02", napTf: "2" }, field: "dvTf", ok: false },
+            { tag: "aperture centre on the edge", kind: 1, texts: { aTf: "0.3", xTf: "0.3" }, field: "xTf",
+              ok: false },
+            { tag: "aperture centre inside", kind: 1, texts: { bTf: "0.12", yTf: "0.06" }, field: "yTf", ok: true },
+            { tag: "cylinder: aperture fits", kind: 3, texts: { rTf: "0.15", apTf: "0.08" }, field: "apTf",
+              ok: true },
+            { tag: "cylinder: aperture wider than the end", kind: 3, texts: { rTf: "0.15", apTf: "0.2" },
+              field: "rTf", ok: false },
+            { tag: "cylinder: no height", kind: 3, texts: { hTf: "" }, field: "hTf", ok: false },
+            { tag: "wall thickness", kind: 3, texts: { tTf: "0.0015" }, field: "tTf", ok: true }
+        ]
+    }
+
+    function test_colours(row) {
+        showKind(row.kind)
+        for (var name in row.texts)
+            pageItem(name).text = row.texts[name]
+        verify(Qt.colorEqual(border(row.field), row.ok ? green : red),
+               row.field + " is " + border(row.field))
+    }
+
+    // The colour is a hint: doubtful values go to the controller too.
+    function test_writesWhatParses_data() {
+        return [
+            { tag: "width", field: "aTf", property: "aVal", view: "aa", text: "0.5", value: 0.5, scene: 250 },
+            { tag: "thickness", field: "tTf", property: "tVal", view: "t", text: "0.002", value: 0.002,
+              scene: 1 },
+            { tag: "exponent", field: "lTf", property: "lVal", view: "l", text: "2e-2", value: 0.02, scene: 10 },
+            { tag: "aperture wider than the box", field: "lTf", property: "lVal", view: "l", text: "0.4",
+              value: 0.4, scene: 200 },
+            { tag: "count", field: "mapTf", property: "mapVal", view: "map", text: "4", value: 4, scene: 4 }
+        ]
+    }
+
+    function test_writesWhatParses(row) {
+        showKind(2)
+        enter(pageItem(row.field), row.text)
+        fuzzyCompare(modList[row.property], row.value, 1e-15)
+        fuzzyCompare(pageItem("imageCube")[row.view], row.scene, 1e-12)
+    }
+
+    function test_rejectsWhatDoesNotParse_data() {
+        return [
+            { tag: "decimal comma", text: "0,5" },
+            { tag: "empty", text: "" },
+            { tag: "words", text: "wide" },
+            { tag: "trailing unit", text: "0.5m" }
+        ]
+    }
+
+    function test_rejectsWhatDoesNotParse(row) {
+        modList.aVal = 0.3
+        showKind(1)
+        var field = pageItem("aTf")
+        enter(field, row.text)
+        compare(modList.aVal, 0.3)
+        verify(Qt.colorEqual(field.background.border.color, red))
+    }
+
+    function test_fieldsStartFromTheController() {
+        modList.aVal = 0.25
+        modList.napVal = 4
+        modList.sigmaVal = 58000000
+        showKind(2)
+        compare(pageItem("aTf").text, "0.25")
+        compare(pageItem("napTf").text, "4")
+        compare(pageItem("sigmaTf").text, "58000000")
+        compare(pageItem("imageCube").aa, 125)
+        compare(pageItem("imageCube").sometype, 1)
+    }
+
+    function test_kindSelector_data() {
+        return [
+            { tag: "array", from: 1, picture: "image2", kind: 2, sources: ["single_activated", "array", "cylinder_activated"],
+              panel: 155, shown: ["aTf", "dhTf", "mapTf"], hidden: ["rTf", "xTf", "apTf"] },
+            { tag: "cylinder", from: 1, picture: "image3", kind: 3, sources: ["single_activated", "array_activated", "cylinder"],
+              panel: 65, shown: ["rTf", "hTf", "apTf", "tTf"], hidden: ["aTf", "wTf", "lTf", "mapTf"] },
+            { tag: "single", from: 3, picture: "image", kind: 1, sources: ["single", "array_activated", "cylinder_activated"],
+              panel: 110, shown: ["aTf", "wTf", "xTf", "yTf"], hidden: ["rTf", "dhTf", "napTf"] }
+        ]
+    }
+
+    function test_kindSelector(row) {
+        showKind(row.from)
+        mouseClick(pageItem(row.picture))
+        compare(modList.selType, row.kind)
+        compare(currentPage().val2dor3d, row.kind)
+        compare(pageItem("imageCube").sometype, row.kind - 1)
+        var pictures = ["image", "image2", "image3"]
+        for (var i = 0; i < 3; ++i)
+            compare(String(pageItem(pictures[i]).source), "qrc:/" + row.sources[i] + ".png")
+        compare(pageItem("rectangle3").height, row.panel)
+        for (i = 0; i < row.shown.length; ++i)
+            verify(pageItem(row.shown[i]).visible, row.shown[i] + " hidden")
+        for (i = 0; i < row.hidden.length; ++i)
+            verify(!pageItem(row.hidden[i]).visible, row.hidden[i] + " shown")
+    }
+
+    function test_chosenKindDoesNothing() {
+        showKind(2)
+        var view = pageItem("imageCube")
+        view.sometype = 7
+        mouseClick(pageItem("image2"))
+        compare(view.sometype, 7)
+        compare(modList.selType, 2)
+    }
+}
