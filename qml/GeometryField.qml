@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
 import "numbers.js" as Numbers
 
 // A dimension field of the geometry page, one share of its row wide.
@@ -17,6 +18,8 @@ TextField {
     property real share: 1
     property bool valid: true
 
+    // Low and at the bottom of its row, clear of the caption above.
+    Layout.alignment: Qt.AlignBottom
     topPadding: 3
     bottomPadding: 3
     selectByMouse: true

@@ -220,17 +220,15 @@ Page {
         width: 200
         height: 30
 
+        // The box keeps its whole text; the field takes what is left.
         ParamField {
             id: integralVal
             objectName: "integralVal"
-            Layout.fillWidth: false
-            Layout.preferredWidth: 100
             target: "integralVal"
         }
         CheckBox {
             id: rungeVal
             objectName: "rungeVal"
-            Layout.fillWidth: true
             text: qsTr("Правило Рунге") + rootItem.emptyString
             // The Runge rule sets its own step, so the box hides the field.
             onClicked: {

@@ -141,38 +141,39 @@ Page {
         y: 106
         text: qsTr("Корпус  (величины указаны в метрах)") + rootItem.emptyString
     }
+    // Letters under a heading sit low enough to clear its descenders.
     Caption {
         id: text4
         x: 30
-        y: 117
+        y: 119
         visible: page.val2dor3d !== 3
         text: qsTr("a") + rootItem.emptyString
     }
     Caption {
         id: text3
         x: 132
-        y: 117
+        y: 119
         visible: page.val2dor3d !== 3
         text: qsTr("b") + rootItem.emptyString
     }
     Caption {
         id: text5
         x: 234
-        y: 117
+        y: 119
         visible: page.val2dor3d !== 3
         text: qsTr("d") + rootItem.emptyString
     }
     Caption {
         id: textR
         x: 30
-        y: 117
+        y: 119
         visible: page.val2dor3d === 3
         text: qsTr("r") + rootItem.emptyString
     }
     Caption {
         id: textH
         x: 234
-        y: 117
+        y: 119
         visible: page.val2dor3d === 3
         text: qsTr("h") + rootItem.emptyString
     }
@@ -227,14 +228,14 @@ Page {
     Caption {
         id: text10
         x: 30
-        y: 280
+        y: 282
         visible: page.val2dor3d === 1
         text: qsTr("X") + rootItem.emptyString
     }
     Caption {
         id: text11
         x: 184
-        y: 280
+        y: 282
         visible: page.val2dor3d === 1
         text: qsTr("Y") + rootItem.emptyString
     }
@@ -248,14 +249,14 @@ Page {
     Caption {
         id: text14
         x: 29
-        y: 280
+        y: 282
         visible: page.val2dor3d === 2
         text: qsTr("Гор.") + rootItem.emptyString
     }
     Caption {
         id: text15
         x: 184
-        y: 280
+        y: 282
         visible: page.val2dor3d === 2
         text: qsTr("Верт.") + rootItem.emptyString
     }
@@ -269,14 +270,14 @@ Page {
     Caption {
         id: text12
         x: 30
-        y: 326
+        y: 328
         visible: page.val2dor3d === 2
         text: qsTr("Гор.") + rootItem.emptyString
     }
     Caption {
         id: text13
         x: 184
-        y: 326
+        y: 328
         visible: page.val2dor3d === 2
         text: qsTr("Верт.") + rootItem.emptyString
     }
@@ -486,9 +487,12 @@ Page {
 
     // Hidden fields keep passing their values, so switching the kind shows
     // the enclosure the user described before.
+    // Below the panels, so that a caption longer than its panel stays
+    // readable over the view.
     ImageCube {
         id: imageCube
         objectName: "imageCube"
+        z: -1
         anchors.left: rectangle.right
         width: page.width - rectangle.width
         height: page.height
