@@ -4,7 +4,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+56"/>
+        <location filename="../plot/curvestyle.cpp" line="+38"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -17,9 +17,85 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+5"/>
+        <location filename="../qml/HomeForm.qml" line="+19"/>
         <source>3D отображение</source>
         <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Частота, Гц</source>
+        <translation>Fréquence, Hz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Точка наблюдения, м</source>
+        <translation>Point d&apos;observation, m</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ЭЭ, дБ</source>
+        <translation>EB, dB</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ЭЭ в точке (@xLabel, @zLabel м): @yLabel дБ</source>
+        <translation>EB au point (@xLabel, @zLabel m) : @yLabel dB</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Сетка</source>
+        <translation>Maillage</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Вычислить</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Очистить</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Стоп</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Время вычислений: </source>
+        <translation>Durée du calcul : </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> с</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Кол-во итераций: </source>
+        <translation>Itérations : </translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Граф.1</source>
+        <translation>Tracé 1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Граф.2</source>
+        <translation>Tracé 2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Дельта</source>
+        <translation>Delta</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+11"/>
+        <source>Выберите цвет</source>
+        <translation>Choisissez une couleur</translation>
     </message>
 </context>
 <context>
@@ -43,12 +119,12 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+17"/>
+        <location filename="../qml/calculating.qml" line="+16"/>
         <source>Вычисление</source>
         <translation>Calcul</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+41"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
@@ -103,7 +179,7 @@
         <translation>Pas d&apos;intégration</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+106"/>
         <source>Правило Рунге</source>
         <translation>Règle de Runge</translation>
     </message>
@@ -131,7 +207,7 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+227"/>
         <location line="+7"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
@@ -147,22 +223,22 @@
         <translation>Calculer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Durée de calcul prévue (s) : </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Объем памяти (МБ): </source>
         <translation>Mémoire (Mo) : </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Сложность вычислений: </source>
         <translation>Complexité du calcul : </translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>Файл</source>
         <translation>Fichier</translation>
     </message>
@@ -249,17 +325,17 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>modeling</name>
     <message>
-        <location filename="../qml/modeling.qml" line="+15"/>
+        <location filename="../qml/modeling.qml" line="+14"/>
         <source>Моделирование</source>
         <translation>Modélisation</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+128"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Boîtier  (dimensions en mètres)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>a</source>
         <translation>a</translation>
     </message>
@@ -294,7 +370,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>σ (S/m)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Апертура</source>
         <translation>Ouverture</translation>
     </message>
@@ -354,7 +430,7 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+5"/>
+        <location filename="../qml/results.qml" line="+10"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
@@ -367,12 +443,12 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+45"/>
         <source>Шрифт</source>
         <translation>Police</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>Выберите шрифт</source>
         <translation>Choisissez une police</translation>
     </message>
