@@ -61,7 +61,10 @@ Page {
         border.width: 1
     }
 
+    // Above the enclosure view, so that a caption longer than its panel
+    // stays readable over it.
     component Caption: Text {
+        z: 1
         font: window.font
     }
 
@@ -487,12 +490,9 @@ Page {
 
     // Hidden fields keep passing their values, so switching the kind shows
     // the enclosure the user described before.
-    // Below the panels, so that a caption longer than its panel stays
-    // readable over the view.
     ImageCube {
         id: imageCube
         objectName: "imageCube"
-        z: -1
         anchors.left: rectangle.right
         width: page.width - rectangle.width
         height: page.height
