@@ -327,11 +327,13 @@ ApplicationWindow {
                     width: window.width / 5
 
                     MenuItem {
+                        objectName: "newItem"
                         text: qsTr("Новый") + rootItem.emptyString
                         onTriggered: modList.removeallItems()
                     }
                     MenuItem {
                         text: qsTr("Открыть") + rootItem.emptyString
+                        onTriggered: loadwork.open()
                     }
                     MenuItem {
                         text: qsTr("Сохранить") + rootItem.emptyString

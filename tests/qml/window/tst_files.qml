@@ -58,4 +58,19 @@ WindowTestCase {
         open.accepted()
         tryVerify(function() { return shown.rowCount() === 3 }, 5000)
     }
+
+    function test_drawerNewClearsTheResults() {
+        modList.appendItem()
+        compare(shown.rowCount(), 1)
+        var drawer = find("drawer")
+        drawer.open()
+        tryCompare(drawer, "opened", true)
+        click("file")
+        var item = find("newItem")
+        tryCompare(item, "visible", true)
+        mouseClick(item)
+        compare(shown.rowCount(), 0)
+        drawer.close()
+        tryCompare(drawer, "visible", false)
+    }
 }
