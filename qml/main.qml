@@ -25,8 +25,6 @@ ApplicationWindow {
     flags: Qt.FramelessWindowHint | Qt.Window
     title: qsTr("3D Calyxon") + " v1.9" + rootItem.emptyString
 
-    // Every visit creates the page anew, so it reads the controller again;
-    // the first page never pops and stays hidden at the bottom.
     // The controller's parameters have no change signals: the estimates are
     // read again whenever the switcher refreshes the texts (a language
     // change, or rootItem.updateStrings() from the calculation page).
@@ -56,6 +54,8 @@ ApplicationWindow {
         }
     }
 
+    // Every visit creates the page anew, so it reads the controller again;
+    // the first page never pops and stays hidden at the bottom.
     function showPage(page) {
         stackView.pop()
         stackView.push(page)
