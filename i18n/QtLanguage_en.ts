@@ -243,7 +243,7 @@
         <translation>File</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Новый</source>
         <translation>New</translation>
     </message>
@@ -253,7 +253,7 @@
         <translation>Open</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Сохранить</source>
         <translation>Save</translation>
     </message>
@@ -330,7 +330,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Modeling</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+131"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Enclosure  (dimensions in meters)</translation>
     </message>

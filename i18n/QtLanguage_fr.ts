@@ -243,7 +243,7 @@
         <translation>Fichier</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Новый</source>
         <translation>Nouveau</translation>
     </message>
@@ -253,7 +253,7 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Сохранить</source>
         <translation>Enregistrer</translation>
     </message>
@@ -330,7 +330,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Modélisation</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+131"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Boîtier  (dimensions en mètres)</translation>
     </message>
