@@ -1,10 +1,13 @@
 #include "axesmesh.h"
 
+#include "vertexattribute.h"
+
 #include <Qt3DRender/QAttribute>
 #include <Qt3DRender/QBuffer>
 #include <Qt3DRender/QGeometry>
 
 #include <array>
+#include <utility>
 
 using Qt3DRender::QAttribute;
 
@@ -18,32 +21,18 @@ constexpr int lineVertexCount = 6;
 constexpr int vertexStride = floatsPerVertex * sizeof(float);
 constexpr int bufferFloats = floatsPerVertex * lineVertexCount;
 
-void addAttribute(const QString &name, int byteOffset, Qt3DRender::QBuffer *buffer,
-                  Qt3DRender::QGeometry *geometry)
-{
-    auto *attribute = new QAttribute(geometry);
-    attribute->setName(name);
-    attribute->setAttributeType(QAttribute::VertexAttribute);
-    attribute->setVertexBaseType(QAttribute::Float);
-    attribute->setVertexSize(3);
-    attribute->setByteOffset(byteOffset);
-    attribute->setByteStride(vertexStride);
-    attribute->setCount(lineVertexCount);
-    attribute->setBuffer(buffer);
-    geometry->addAttribute(attribute);
-}
-
 } // namespace
 
 AxesMesh::AxesMesh(Qt3DCore::QNode *parent) : Qt3DRender::QGeometryRenderer(parent)
 {
     auto *geometry = new Qt3DRender::QGeometry(this);
     m_vertexBuffer = new Qt3DRender::QBuffer(geometry);
-    addAttribute(QAttribute::defaultPositionAttributeName(), 0, m_vertexBuffer, geometry);
-    addAttribute(QAttribute::defaultColorAttributeName(), 3 * sizeof(float), m_vertexBuffer,
-                 geometry);
-    addAttribute(QAttribute::defaultNormalAttributeName(), 6 * sizeof(float), m_vertexBuffer,
-                 geometry);
+    for (const auto &[name, offset] :
+         {std::pair(QAttribute::defaultPositionAttributeName(), 0),
+          std::pair(QAttribute::defaultColorAttributeName(), 3 * int(sizeof(float))),
+          std::pair(QAttribute::defaultNormalAttributeName(), 6 * int(sizeof(float)))})
+        addVec3Attribute(name, offset, vertexStride, m_vertexBuffer, geometry)
+            ->setCount(lineVertexCount);
     setPrimitiveType(Lines);
     setVertexCount(lineVertexCount);
     setGeometry(geometry);

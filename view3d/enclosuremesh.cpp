@@ -4,6 +4,7 @@
 #include "csg/trianglemesh.h"
 #include "decorationlayout.h"
 #include "enclosureshape.h"
+#include "vertexattribute.h"
 
 #include <QDebug>
 #include <Qt3DRender/QAttribute>
@@ -17,21 +18,6 @@ namespace
 
 constexpr int vertexStride = csg::TriangleMesh::floatsPerVertex * sizeof(float);
 
-QAttribute *vertexAttribute(const QString &name, int byteOffset, Qt3DRender::QBuffer *buffer,
-                            Qt3DRender::QGeometry *geometry)
-{
-    auto *attribute = new QAttribute(geometry);
-    attribute->setName(name);
-    attribute->setAttributeType(QAttribute::VertexAttribute);
-    attribute->setVertexBaseType(QAttribute::Float);
-    attribute->setVertexSize(3);
-    attribute->setByteOffset(byteOffset);
-    attribute->setByteStride(vertexStride);
-    attribute->setBuffer(buffer);
-    geometry->addAttribute(attribute);
-    return attribute;
-}
-
 QVector3D toQVector(const csg::Vec3 &v)
 {
     return QVector3D(float(v.x), float(v.y), float(v.z));
@@ -43,10 +29,10 @@ EnclosureMesh::EnclosureMesh(Qt3DCore::QNode *parent) : Qt3DRender::QGeometryRen
 {
     auto *geometry = new Qt3DRender::QGeometry(this);
     m_vertexBuffer = new Qt3DRender::QBuffer(geometry);
-    m_positionAttribute =
-        vertexAttribute(QAttribute::defaultPositionAttributeName(), 0, m_vertexBuffer, geometry);
-    m_normalAttribute = vertexAttribute(QAttribute::defaultNormalAttributeName(), 3 * sizeof(float),
-                                        m_vertexBuffer, geometry);
+    m_positionAttribute = addVec3Attribute(QAttribute::defaultPositionAttributeName(), 0,
+                                           vertexStride, m_vertexBuffer, geometry);
+    m_normalAttribute = addVec3Attribute(QAttribute::defaultNormalAttributeName(),
+                                         3 * sizeof(float), vertexStride, m_vertexBuffer, geometry);
     setPrimitiveType(Triangles);
     setGeometry(geometry);
 }
