@@ -1,6 +1,6 @@
 #include "cavitymodesum.h"
 
-#include "waveguide.h"
+#include "modevoltage.h"
 
 #include <cmath>
 
@@ -19,9 +19,8 @@ double cavityModeSum(IterationCount &iterations, double lambda, double a, double
             // below cut-off have imaginary kg and decay along the depth.
             const double alongWidth = m * lambda / (2.0 * a);
             const double alongHeight = n * lambda / (2.0 * b);
-            const GuideWave mode =
-                guideMode(k0, 1.0 - alongWidth * alongWidth - alongHeight * alongHeight);
-            sum += voltageAtObservationPoint(v1, z1, mode, d, p);
+            sum += modeVoltage(v1, z1, k0,
+                               1.0 - alongWidth * alongWidth - alongHeight * alongHeight, d, p);
         }
     }
     const Complex v0{1.0, 0.0};

@@ -1,0 +1,54 @@
+#include "modevoltage.h"
+
+#include "constants.h"
+#include "waveguide.h"
+
+#include <cmath>
+
+namespace shielding
+{
+
+namespace
+{
+
+Complex propagatingModeVoltage(Complex v1, Complex z1, double k0, double root, double d, double p)
+{
+    const double zg = eta0 / root;
+    const double beta = k0 * root;
+    const double x = beta * p;
+    const double tanX = std::tan(x);
+    const Complex q = z1 / zg;
+
+    const Complex v2 = v1 / (std::cos(x) + I * q * std::sin(x));
+    const Complex z2 = (z1 + I * (zg * tanX)) / (1.0 + I * q * tanX);
+    const Complex z3 = I * (zg * std::tan(beta * (d - p)));
+    return v2 * z3 / (z2 + z3);
+}
+
+Complex evanescentModeVoltage(Complex v1, Complex z1, double k0, double root, double d, double p)
+{
+    const Complex zg = eta0 / Complex(0.0, root);
+    const double kappa = k0 * root;
+    const double x = kappa * p;
+    const double tanhX = std::tanh(x);
+    const Complex q = z1 / zg;
+    const Complex denominator = 1.0 - q * tanhX;
+
+    const Complex v2 = (v1 / std::cosh(x)) / denominator;
+    const Complex z2 = (z1 - zg * tanhX) / denominator;
+    const Complex z3 = -(zg * std::tanh(kappa * (d - p)));
+    return v2 * z3 / (z2 + z3);
+}
+
+} // namespace
+
+Complex modeVoltage(Complex v1, Complex z1, double k0, double dispersion, double d, double p)
+{
+    if (dispersion > 0.0)
+        return propagatingModeVoltage(v1, z1, k0, std::sqrt(dispersion), d, p);
+    if (dispersion < 0.0)
+        return evanescentModeVoltage(v1, z1, k0, std::sqrt(-dispersion), d, p);
+    return voltageAtObservationPoint(v1, z1, guideMode(k0, dispersion), d, p);
+}
+
+} // namespace shielding
