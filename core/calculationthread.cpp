@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <algorithm>
 
 namespace
 {
@@ -17,6 +18,20 @@ const char *durationLogText(int funcVal)
     if (funcVal < 0 || funcVal >= int(sizeof texts / sizeof *texts))
         return nullptr;
     return texts[funcVal];
+}
+
+// A report per point would flood the interface thread on long sweeps (a
+// fast method queues hundreds of thousands of events a second and the
+// window stops answering), so a run reports about this many times: once per
+// point for the default sweep, every k-th point for longer ones.
+constexpr double progressReportsPerRun = 10000;
+
+qint64 progressStride(const SweepRequest &sweep)
+{
+    const double expectedPoints = sweep.params.nPointsVal * sweep.pstepVal;
+    if (!(expectedPoints > 2 * progressReportsPerRun))
+        return 1;
+    return qint64(std::min(expectedPoints / progressReportsPerRun, 1e15));
 }
 
 } // namespace
@@ -54,7 +69,14 @@ void CalculationThread::runSweep()
     timer.start();
     SweepHooks hooks;
     hooks.stopRequested = [this] { return isInterruptionRequested(); };
-    hooks.progress = [this](double percent) { emit progress(percent); };
+    const qint64 stride = progressStride(request.sweep);
+    qint64 pointsSinceReport = 0;
+    hooks.progress = [this, stride, &pointsSinceReport](double percent) {
+        if (++pointsSinceReport < stride)
+            return;
+        pointsSinceReport = 0;
+        emit progress(percent);
+    };
     const SweepOutcome outcome = ::runSweep(request.sweep, resultPoints, hooks);
     pointCount = outcome.pointCount;
     emit iterCount(double(outcome.iterations));

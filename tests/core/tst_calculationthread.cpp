@@ -13,6 +13,7 @@ private slots:
     void init();
     void cleanup();
     void defaultSweepReachesTheController();
+    void longSweepReportsProgressAboutTenThousandTimes();
     void stopEmptiesTheResultButReportsTimeAndCount();
     void commandsAreIgnoredWhileRunning();
     void unknownMethodStoresNoPoints();
@@ -74,6 +75,18 @@ void CalculationThreadTest::defaultSweepReachesTheController()
     QCOMPARE(progress.count(), 10001);
     QCOMPARE(controller->property("progress").toDouble(), 0.0);
     QCOMPARE(calcThread()->pointCount, 10000);
+}
+
+void CalculationThreadTest::longSweepReportsProgressAboutTenThousandTimes()
+{
+    // 20 x 10 000 points: every 20th point is reported, the last at 100 %.
+    controller->setProperty("nPointsVal", 20000);
+    QSignalSpy progress(calcThread(), &CalculationThread::progress);
+    calculate();
+    QCOMPARE(controller->items().size(), 200000);
+    QCOMPARE(progress.count(), 10001);
+    FUZZY_COMPARE(progress.at(progress.count() - 2).at(0).toDouble(), 100.0, 1e-6);
+    QCOMPARE(progress.last().at(0).toDouble(), 0.0);
 }
 
 void CalculationThreadTest::stopEmptiesTheResultButReportsTimeAndCount()
