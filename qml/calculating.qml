@@ -210,6 +210,15 @@ Page {
                  : ["Robinson et al.", "Shi et al.", "Po'ad et al.", "Vessik",
                     "Nie et al. (waveguide diagrams)"]
             onActivated: page.chooseMethod(index)
+            // A method name can be longer than the box: the open list is as
+            // wide as its longest entry.
+            popup.width: Math.max(width, longestMethod.advanceWidth + leftPadding + rightPadding)
+
+            TextMetrics {
+                id: longestMethod
+                font: comboBox.font
+                text: comboBox.model.reduce(function(a, b) { return a.length >= b.length ? a : b })
+            }
         }
     }
 
