@@ -218,7 +218,9 @@ Page {
             anchors.topMargin: 10
             anchors.right: parent.right
             anchors.rightMargin: 10
-            width: 325
+            // Grows with the panel's texts (longer in a translation, or for a
+            // count of many digits) so that they stay on the grey.
+            width: Math.max(325, panelRow.width + 20)
             height: 68
             color: "#cfcfcf"
             border.width: 1
@@ -226,6 +228,7 @@ Page {
         }
 
         Row {
+            id: panelRow
             anchors.top: parent.top
             anchors.topMargin: 10
             anchors.right: parent.right
