@@ -92,14 +92,6 @@ bool CalculationThread::runFileMode()
     QVector<DataLine> lines;
     if (!readDataFile(request.file, lines))
         return false;
-    FileModeRequest fileRequest;
-    const shielding::MethodParameters &p = request.sweep.params;
-    fileRequest.aVal = p.aVal;
-    fileRequest.dVal = p.dVal;
-    fileRequest.pVal = p.pVal;
-    fileRequest.positionStep = p.positionStep;
-    fileRequest.pstepVal = request.sweep.pstepVal;
-    fileRequest.funcValS = request.funcValS;
-    pointCount = evaluateDataFile(fileRequest, lines, resultPoints);
+    pointCount = evaluateDataFile(request.sweep, request.funcValS, lines, resultPoints);
     return true;
 }

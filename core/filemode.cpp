@@ -38,25 +38,26 @@ bool readDataFile(const QString &path, QVector<DataLine> &lines)
     return true;
 }
 
-int evaluateDataFile(const FileModeRequest &request, const QVector<DataLine> &lines,
+int evaluateDataFile(const SweepRequest &request, int funcValS, const QVector<DataLine> &lines,
                      SurfacePoints &points)
 {
-    if (!(request.pstepVal > 0.0) || !std::isfinite(request.positionStep)) {
+    const shielding::MethodParameters &p = request.params;
+    if (!(request.pstepVal > 0.0) || !std::isfinite(p.positionStep)) {
         qDebug() << "No observation points: the number of points" << request.pstepVal
-                 << "gives the position step" << request.positionStep;
+                 << "gives the position step" << p.positionStep;
         return 0;
     }
-    const double unitFactor = unitFactorFor(request.funcValS);
+    const double unitFactor = unitFactorFor(funcValS);
     int appended = 0;
-    for (double x = request.pVal; x <= request.dVal; x += request.positionStep) {
+    for (double x = p.pVal; x <= p.dVal; x += p.positionStep) {
         for (const DataLine &line : lines) {
-            const double se = shielding::fileSE(request.aVal, request.dVal, x, line.frequency,
-                                                unitFactor, line.value);
+            const double se =
+                shielding::fileSE(p.aVal, p.dVal, x, line.frequency, unitFactor, line.value);
             points.append({line.frequency * unitFactor, se, x});
             ++appended;
         }
         // pVal == dVal gives a zero step: that single position is all.
-        if (!(x + request.positionStep > x))
+        if (!(x + p.positionStep > x))
             break;
     }
     return appended;

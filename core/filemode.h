@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surfacemodelitem.h"
+#include "sweep.h"
 
 #include <QString>
 #include <QVector>
@@ -22,17 +23,10 @@ double unitFactorFor(int funcValS);
 // Returns false when the file cannot be opened.
 bool readDataFile(const QString &path, QVector<DataLine> &lines);
 
-struct FileModeRequest {
-    double aVal = 0.3;
-    double dVal = 0.3;
-    double pVal = 0.15;
-    double positionStep = 0.015;
-    double pstepVal = 10;
-    int funcValS = 0;
-};
-
 // Appends one point per data line and observation point X = pVal,
 // pVal + positionStep, ... while X <= dVal; returns the number appended.
 // Results are stored as computed, not-a-number included.
-int evaluateDataFile(const FileModeRequest &request, const QVector<DataLine> &lines,
+// The enclosure and the observation points come from the sweep's request,
+// the unit of the frequency column from funcValS.
+int evaluateDataFile(const SweepRequest &request, int funcValS, const QVector<DataLine> &lines,
                      SurfacePoints &points);
