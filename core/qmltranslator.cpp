@@ -1,6 +1,7 @@
 #include "qmltranslator.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTranslator>
 
 QmlTranslator::QmlTranslator(QObject *parent) : QObject(parent), m_translator(new QTranslator(this))
@@ -13,11 +14,15 @@ void QmlTranslator::setLocale(const QString &locale)
 }
 
 // The catalogue is looked for in the working directory first, then beside
-// the executable, so a program started from elsewhere still finds it.
+// the executable (the build tree), then in the data folder of an installed
+// program.  That folder is found from the executable's own place, so an
+// installation under any prefix or DESTDIR finds its catalogues.
 bool QmlTranslator::loadCatalogue(const QString &name)
 {
-    return m_translator->load(name, QStringLiteral(".")) ||
-           m_translator->load(name, QCoreApplication::applicationDirPath());
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return m_translator->load(name, QStringLiteral(".")) || m_translator->load(name, programDir) ||
+           m_translator->load(
+               name, QDir(programDir).filePath(QStringLiteral(CATALOGUES_FROM_EXECUTABLE)));
 }
 
 void QmlTranslator::selectLanguage(QString language)

@@ -22,12 +22,20 @@ private slots:
     void cleanup();
     void threeStates();
     void missingCatalogueKeepsRussian();
-    void catalogueBesideTheExecutable();
+    void catalogueLocations_data();
+    void catalogueLocations();
     void localeSelection();
 
 private:
     // Puts the test catalogues under the program's catalogue names.
     static bool placeCatalogues(const QString &directory);
+    // Where an installed program keeps its catalogues, found from the folder
+    // of its executable as the installation lays them out.
+    static QString installedCatalogueDir()
+    {
+        return QDir(QCoreApplication::applicationDirPath())
+            .filePath(QStringLiteral(CATALOGUES_FROM_EXECUTABLE));
+    }
 
     QTemporaryDir workingDir;
     QString startDir;
@@ -57,6 +65,9 @@ void TranslatorTest::cleanup()
 {
     QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/QtLanguage_en.qm"));
     QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/QtLanguage_fr.qm"));
+    QFile::remove(workingDir.filePath(QStringLiteral("QtLanguage_en.qm")));
+    QFile::remove(workingDir.filePath(QStringLiteral("QtLanguage_fr.qm")));
+    QDir(installedCatalogueDir()).removeRecursively();
     QDir::setCurrent(startDir);
 }
 
@@ -98,13 +109,29 @@ void TranslatorTest::missingCatalogueKeepsRussian()
     translator.selectLanguage(QStringLiteral("ru_RU"));
 }
 
-void TranslatorTest::catalogueBesideTheExecutable()
+// The working directory holds no catalogue in the last two rows: a program
+// started from anywhere finds them beside its executable (the build tree) or
+// in its installed data folder.
+void TranslatorTest::catalogueLocations_data()
 {
-    QVERIFY(QDir::setCurrent(workingDir.path())); // holds no catalogue
-    QVERIFY(placeCatalogues(QCoreApplication::applicationDirPath()));
+    QTest::addColumn<QString>("catalogueDir");
+    QTest::newRow("working directory") << QString();
+    QTest::newRow("beside the executable") << QCoreApplication::applicationDirPath();
+    QTest::newRow("installed data folder") << installedCatalogueDir();
+}
+
+void TranslatorTest::catalogueLocations()
+{
+    QFETCH(QString, catalogueDir);
+    QVERIFY(QDir::setCurrent(workingDir.path()));
+    const QString dir = catalogueDir.isEmpty() ? workingDir.path() : catalogueDir;
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(placeCatalogues(dir));
     QmlTranslator translator;
     translator.selectLanguage(QStringLiteral("fr_FR"));
     QCOMPARE(calculateText(), QStringLiteral("Calculer"));
+    translator.selectLanguage(QStringLiteral("en_US"));
+    QCOMPARE(calculateText(), QStringLiteral("Calculate"));
     translator.selectLanguage(QStringLiteral("ru_RU"));
 }
 
