@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Takes the user guide's pictures from the real program under Xvfb, in
+# English, and writes them to docs/images/.  Run it after a change to a page
+# and commit the pictures:
+#   bash scripts/screenshots.sh [PROGRAM]
+# PROGRAM defaults to build/bin/calyxon; SCREENSHOT_DISPLAY (default :55)
+# names the X display to use.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=$(realpath "${1:-$root/build/bin/calyxon}")
+display=${SCREENSHOT_DISPLAY:-:55}
+images=$root/docs/images
+mkdir -p "$images"
+work=$(mktemp -d)
+
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+# shellcheck source=window-walk.sh
+source "$root/scripts/window-walk.sh"
+trap 'walk_stop; kill $xvfb 2> /dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
+for ((i = 0; i < 50; i++)); do
+    xdotool getmouselocation > /dev/null 2>&1 && break
+    sleep 0.1
+done
+
+WALK_LOG=$work/program.log
+cd "$work"
+walk_start "$program"
+walk_wait_pages
+
+shot() { walk_shot "$WALK_WINDOW" "$images/$1.png"; echo "docs/images/$1.png"; }
+
+# Settings: the interface in English for every picture.
+walk_open "$WALK_SETTINGS"
+walk_click "$WALK_FLAG_EN"
+shot settings
+
+# Geometry: the three enclosure kinds, then back to the single aperture.
+walk_open "$WALK_BACK"
+shot geometry
+walk_click "138 87"
+shot geometry-array
+walk_click "217 87"
+shot geometry-cylinder
+walk_click "58 87"
+
+# Calculation page, then the 3D results of the default Robinson sweep.
+walk_open "$WALK_FORWARD"
+shot calculation
+walk_open "$WALK_FORWARD" 120
+walk_click "132 83" 120
+shot results-3d
+
+# A point picked on the surface, and its curve on the 2D page.
+walk_click "300 300"
+walk_open "202 20" 120
+shot results-2d
+
+# The file menu of the tool bar.
+walk_click "104 20"
+shot file-menu

@@ -1,0 +1,117 @@
+# Helpers to walk the window under Xvfb with xdotool, for the screenshot
+# script and the installation test.  Source this file; DISPLAY must name
+# the X server.  Coordinates are those of the window's designed 740 x 530
+# layout, placed at the top left corner of the screen.
+
+# Positions of the controls that the walks use.
+readonly WALK_BACK="20 20"
+readonly WALK_SETTINGS="65 20"
+readonly WALK_FORWARD="143 20"
+readonly WALK_FLAG_EN="360 85"
+readonly WALK_FLAG_RU="409 85"
+readonly WALK_FLAG_FR="458 85"
+readonly WALK_TITLE="300x30+220+5"
+readonly WALK_WINDOW="740x530+0+0"
+
+# Starts `program args...` in the background, its diagnostic output into
+# $WALK_LOG, and waits (up to 60 s) for its window.  Sets WALK_PID.
+walk_start()
+{
+    "$@" > "$WALK_LOG" 2>&1 &
+    WALK_PID=$!
+    local i
+    for ((i = 0; i < 120; i++)); do
+        if xdotool search --onlyvisible --name 'Calyxon' > /dev/null 2>&1; then
+            return 0
+        fi
+        kill -0 "$WALK_PID" 2> /dev/null || { echo "the program ended early" >&2; return 1; }
+        sleep 0.5
+    done
+    echo "no window after 60 s" >&2
+    return 1
+}
+
+# Waits (up to 60 s) for the splash to give way to the pages: the tool bar's
+# grey at its right end.
+walk_wait_pages()
+{
+    local i colour
+    for ((i = 0; i < 120; i++)); do
+        colour=$(import -window root -crop 1x1+730+10 +repage -format '%[pixel:p{0,0}]' info:)
+        [[ $colour == "srgb(224,224,224)" ]] && { walk_settle; return; }
+        sleep 0.5
+    done
+    echo "the pages did not appear in 60 s" >&2
+    return 1
+}
+
+walk_stop()
+{
+    if [[ -n ${WALK_PID:-} ]]; then
+        kill "$WALK_PID" 2> /dev/null || true
+        wait "$WALK_PID" 2> /dev/null || true
+        WALK_PID=
+    fi
+}
+
+# Writes a screenshot of the region (WIDTHxHEIGHT+X+Y) to a file.
+walk_shot()
+{
+    import -window root -crop "$1" +repage "$2"
+}
+
+# Waits until the window looks the same in two screenshots half a second
+# apart (pages are built and drawn, a calculation has ended), up to the
+# given number of seconds (default 30).
+walk_settle()
+{
+    local limit=$((${1:-30} * 2)) previous current i
+    previous=$(import -window root -crop "$WALK_WINDOW" +repage rgb:- | md5sum)
+    for ((i = 0; i < limit; i++)); do
+        sleep 0.5
+        current=$(import -window root -crop "$WALK_WINDOW" +repage rgb:- | md5sum)
+        [[ $current == "$previous" ]] && return 0
+        previous=$current
+    done
+    echo "the window did not settle in ${1:-30} s" >&2
+    return 1
+}
+
+# Clicks at "X Y" and waits for the window to settle.  The pointer rests on
+# the control first: a press that arrives with the move can be lost.
+walk_click()
+{
+    local x y
+    read -r x y <<< "$1"
+    xdotool mousemove "$x" "$y"
+    sleep 0.4
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    walk_settle "${2:-30}"
+}
+
+# Clicks at "X Y" when the click leads to another page: waits (up to the
+# given number of seconds, default 60) for the page title to change, then
+# for the window to settle.  The first visit of a 3D page can take long
+# while Mesa's software renderer prepares it.
+walk_open()
+{
+    local before i x y
+    before=$(import -window root -crop "$WALK_TITLE" +repage rgb:- | md5sum)
+    read -r x y <<< "$1"
+    xdotool mousemove "$x" "$y"
+    sleep 0.4
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    for ((i = 0; i < ${2:-60} * 2; i++)); do
+        sleep 0.5
+        if [[ $(import -window root -crop "$WALK_TITLE" +repage rgb:- | md5sum) != "$before" ]]; then
+            walk_settle
+            return
+        fi
+    done
+    echo "the page did not change in ${2:-60} s after a click at $1" >&2
+    return 1
+}

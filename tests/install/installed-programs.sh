@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder as a package would (DESTDIR,
+# prefix /usr), checks that every file lands in its FHS place, and runs the
+# installed programs from another working directory, where no catalogue
+# lies: calyxon-cli on the default sweep, calyxon on the X display of
+# DISPLAY, where the RAM line is logged and English replaces Russian.
+#   installed-programs.sh BUILD_DIR WINDOW_WALK_SCRIPT
+set -euo pipefail
+build=$1
+# shellcheck source=../../scripts/window-walk.sh
+source "$2"
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+scratch=$(mktemp -d)
+trap 'walk_stop; rm -rf "$scratch"' EXIT
+root=$scratch/root
+DESTDIR=$root cmake --install "$build" --prefix /usr > "$scratch/install.log"
+
+app=org.calyxon.Calyxon
+for file in bin/calyxon bin/calyxon-cli \
+            share/calyxon/translations/QtLanguage_en.qm \
+            share/calyxon/translations/QtLanguage_fr.qm \
+            share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
+            share/icons/hicolor/scalable/apps/$app.svg \
+            share/icons/hicolor/48x48/apps/$app.png share/icons/hicolor/256x256/apps/$app.png \
+            share/man/man1/calyxon.1.gz share/man/man1/calyxon-cli.1.gz \
+            share/bash-completion/completions/calyxon-cli share/doc/calyxon/README.md; do
+    [[ -s $root/usr/$file ]] || fail "not installed: /usr/$file"
+done
+[[ $(file -b --mime-type "$root/usr/share/icons/hicolor/48x48/apps/$app.png") == image/png ]] ||
+    fail "the 48x48 icon is no PNG"
+identify -format '%wx%h' "$root/usr/share/icons/hicolor/48x48/apps/$app.png" | grep -qx 48x48 ||
+    fail "the 48x48 icon has another size"
+# The menu entry starts the installed program by its name.
+grep -qx 'Exec=calyxon' "$root/usr/share/applications/$app.desktop" || fail "unexpected Exec line"
+
+elsewhere=$scratch/elsewhere
+mkdir "$elsewhere"
+cd "$elsewhere"
+
+# The installed command line: the default sweep, byte for byte the build
+# tree's, and a plot whose French axis titles come from the installed
+# catalogue (the program warns when it finds none).
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/calyxon-cli" --locale en_US --out installed.txt \
+    --plot curve.png --language fr > summary.txt 2> warnings.txt
+QT_QPA_PLATFORM=offscreen "$build/bin/calyxon-cli" --quiet --locale en_US --out built.txt
+points=$(wc -l < installed.txt)
+((points > 0)) || fail "the installed calyxon-cli wrote no points"
+grep -q "^$points points" summary.txt || fail "summary does not match the file: $(cat summary.txt)"
+cmp -s installed.txt built.txt || fail "the installed and the built calyxon-cli disagree"
+[[ ! -s warnings.txt ]] || fail "calyxon-cli warned: $(cat warnings.txt)"
+echo "calyxon-cli: $(cat summary.txt)"
+
+# The installed window, on the display xvfb-run gives.
+WALK_LOG=$scratch/window.log
+walk_start "$root/usr/bin/calyxon"
+walk_wait_pages
+grep -qE '^RAM: [0-9]+ MB$' "$WALK_LOG" || fail "no RAM line in the log: $(cat "$WALK_LOG")"
+walk_open "$WALK_SETTINGS"
+walk_shot "$WALK_TITLE" "$scratch/russian.png"
+walk_click "$WALK_FLAG_EN"
+walk_shot "$WALK_TITLE" "$scratch/english.png"
+walk_click "$WALK_FLAG_RU"
+walk_shot "$WALK_TITLE" "$scratch/russian-again.png"
+# The title changes with the catalogue and comes back without it: a missing
+# catalogue would leave it Russian.
+! cmp -s "$scratch/russian.png" "$scratch/english.png" ||
+    fail "the title stayed the same in English: no catalogue was loaded"
+cmp -s <(convert "$scratch/russian.png" rgb:-) <(convert "$scratch/russian-again.png" rgb:-) ||
+    fail "the Russian title did not come back"
+grep -q "RAM:" "$WALK_LOG" && echo "calyxon: $(grep RAM: "$WALK_LOG"), English texts shown"
