@@ -160,13 +160,16 @@ int runCli(int &argc, char **argv)
         return ExitDone;
     }
 
+    // The language of the plot's axis titles and of the parameter problems.
+    QmlTranslator translator;
+    if (!options.plotFile.isEmpty())
+        selectPlotLanguage(translator, options.language);
+    else
+        translator.selectLanguage(options.language);
     surfaceModelList controller;
     const Failure prepared = prepare(controller, options);
     if (prepared.failed())
         return stop(prepared);
-    QmlTranslator translator;
-    if (!options.plotFile.isEmpty())
-        selectPlotLanguage(translator, options.language);
 
     const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
     ProgressBar progressBar(stderr);

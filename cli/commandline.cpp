@@ -4,7 +4,6 @@
 #include "parametertable.h"
 #include "parametertext.h"
 #include "plotfile.h"
-#include "surfacemodellist.h"
 
 #include <QRegularExpression>
 
@@ -38,22 +37,23 @@ Failure badInput(const QString &message)
 QString parameterHelp()
 {
     QString text = QStringLiteral("\nParameters (--set NAME=VALUE), with their defaults:\n");
-    const surfaceModelList defaults;
-    for (const QMetaProperty &property : parameterProperties()) {
-        const QString name = QLatin1String(property.name());
-        const ParameterDescription description = describeParameter(name);
-        QString value = parameterValueText(property.read(&defaults));
+    for (const ParameterRow &parameter : parameterTable()) {
+        QString value = parameterValueText(parameter.defaultValue());
         if (value.isEmpty())
             value = QStringLiteral("\"\"");
-        if (!description.unit.isEmpty())
-            value += ' ' + description.unit;
-        text +=
-            QStringLiteral("  %1 %2 %3\n").arg(name, -12).arg(value, -12).arg(description.meaning);
+        if (*parameter.unit)
+            value += ' ' + QLatin1String(parameter.unit);
+        text += QStringLiteral("  %1 %2 %3\n")
+                    .arg(QLatin1String(parameter.name), -12)
+                    .arg(value, -12)
+                    .arg(QLatin1String(parameter.meaning));
     }
     text += QStringLiteral("\nMethods (--method NAME or INDEX):\n");
-    const QStringList names = methodNames();
-    for (int index = 0; index < names.size(); ++index)
-        text += QStringLiteral("  %1  %2\n").arg(index).arg(names[index]);
+    for (const shielding::MethodInfo &method : shielding::methodCatalogue())
+        text += QStringLiteral("  %1  %2 (%3)\n")
+                    .arg(method.index)
+                    .arg(QLatin1String(method.commandLineName), -14)
+                    .arg(QLatin1String(method.displayName));
     return text;
 }
 
@@ -89,7 +89,10 @@ CommandLine::CommandLine()
          "Decimal separator of the result file: ru_RU (comma, default), en_US or "
          "fr_FR (point).",
          "LOCALE"},
-        {"language", "Language of the plot's axis titles: ru (default), en or fr.", "LANG"},
+        {"language",
+         "Language of the plot's axis titles and of the parameter problems: ru "
+         "(default), en or fr.",
+         "LANG"},
         {"quiet", "No progress bar and no summary line."},
         {"verbose", "Also shows the program's diagnostic log."},
     });
@@ -124,7 +127,7 @@ Failure CommandLine::readOptions()
         o.method = m_parser.value(QStringLiteral("method"));
         if (methodIndexFromText(o.method) < 0)
             return badInput(QStringLiteral("unknown method \"%1\" (use %2 or 0-8)")
-                                .arg(o.method, methodNames().join(", ")));
+                                .arg(o.method, methodNameList()));
     }
     if (m_parser.isSet(QStringLiteral("unit"))) {
         const QString unit = m_parser.value(QStringLiteral("unit"));

@@ -2,10 +2,13 @@
 
 #include "methodnames.h"
 #include "parameterfile.h"
+#include "parameterrules.h"
 #include "parametertable.h"
 #include "parametertext.h"
+#include "surfacemodellist.h"
 
 #include <QFile>
+#include <QStringList>
 
 namespace
 {
@@ -22,21 +25,16 @@ Failure readParameterFile(QObject &controller, const QString &path)
     return Failure::none();
 }
 
-// Indices that select something must select something that exists: a run
-// with another method index would end without a single point, and another
-// unit index would silently read the data file in hertz.
-Failure checkChoices(const QObject &controller)
+// The rules the window's fields show, so that both refuse the same values:
+// all problems on one line.
+Failure checkParameters(const surfaceModelList &controller)
 {
-    const int method = controller.property("funcVal").toInt();
-    if (method < 0 || method >= methodNames().size())
-        return {ExitBadInput, QStringLiteral("funcVal %1 is no method (0-%2, see --method)")
-                                  .arg(method)
-                                  .arg(methodNames().size() - 1)};
-    const int unit = controller.property("funcValS").toInt();
-    if (unit < 0 || unit > 2)
-        return {ExitBadInput,
-                QStringLiteral("funcValS %1 is no frequency unit (0 Hz, 1 MHz, 2 GHz)").arg(unit)};
-    return Failure::none();
+    QStringList problems;
+    for (const ParameterProblem &problem : parameterProblems(controller.request()))
+        problems.append(problem.parameter + QStringLiteral(": ") + problem.message);
+    if (problems.isEmpty())
+        return Failure::none();
+    return {ExitBadInput, problems.join(QStringLiteral("; "))};
 }
 
 } // namespace
@@ -47,18 +45,18 @@ Failure assignParameter(QObject &controller, const QString &assignment)
     if (equals < 0)
         return {ExitBadInput, QStringLiteral("--set \"%1\" is not NAME=VALUE").arg(assignment)};
     const QString name = assignment.left(equals);
-    const QMetaProperty property = parameterProperty(name);
-    if (!property.isValid())
+    const ParameterRow *parameter = findParameter(name);
+    if (!parameter)
         return {ExitBadInput, QStringLiteral("unknown parameter \"%1\" (see --help)").arg(name)};
     QString error;
-    const QVariant value = parameterValueFromText(property, assignment.mid(equals + 1), &error);
+    const QVariant value = parameterValueFromText(*parameter, assignment.mid(equals + 1), &error);
     if (!value.isValid())
         return {ExitBadInput, error};
-    property.write(&controller, value);
+    controller.setProperty(parameter->name, value);
     return Failure::none();
 }
 
-Failure configureController(QObject &controller, const CliOptions &options)
+Failure configureController(surfaceModelList &controller, const CliOptions &options)
 {
     if (!options.parameterFile.isEmpty()) {
         const Failure failure = readParameterFile(controller, options.parameterFile);
@@ -80,5 +78,5 @@ Failure configureController(QObject &controller, const CliOptions &options)
     }
     if (!options.locale.isEmpty())
         controller.setProperty("locale", options.locale);
-    return checkChoices(controller);
+    return checkParameters(controller);
 }

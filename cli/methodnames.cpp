@@ -1,26 +1,26 @@
 #include "methodnames.h"
 
-#include <dispatch.h>
+#include <methodcatalogue.h>
 
-const QStringList &methodNames()
+#include <QStringList>
+
+QString methodNameList()
 {
-    static const QStringList names = {
-        QStringLiteral("robinson"), QStringLiteral("shi"),           QStringLiteral("poad"),
-        QStringLiteral("vessik"),   QStringLiteral("nie-waveguide"), QStringLiteral("ren"),
-        QStringLiteral("dehkhoda"), QStringLiteral("nie-array"),     QStringLiteral("wamg"),
-    };
-    Q_ASSERT(names.size() == shielding::methodCount);
-    return names;
+    QStringList names;
+    for (const shielding::MethodInfo &method : shielding::methodCatalogue())
+        names.append(QLatin1String(method.commandLineName));
+    return names.join(QStringLiteral(", "));
 }
 
 int methodIndexFromText(const QString &text)
 {
-    const int byName = methodNames().indexOf(text.toLower());
-    if (byName >= 0)
-        return byName;
+    for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
+        if (text.compare(QLatin1String(method.commandLineName), Qt::CaseInsensitive) == 0)
+            return method.index;
+    }
     bool isNumber = false;
     const int index = text.toInt(&isNumber);
-    if (isNumber && index >= 0 && index < shielding::methodCount)
+    if (isNumber && shielding::findMethod(index))
         return index;
     return -1;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
-// The methods as the command line names them, in method index order
-// (robinson is 0, wamg is 8).
-const QStringList &methodNames();
+// The methods' command-line names, comma-separated, in index order.
+QString methodNameList();
 
-// A method name (any letter case) or its index 0-8; -1 for anything else.
+// A method's command-line name (any letter case) or its index; -1 for
+// anything else.
 int methodIndexFromText(const QString &text);

@@ -2,6 +2,8 @@
 
 #include "parametertable.h"
 
+#include <QMetaType>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVector>
@@ -30,11 +32,11 @@ QJsonValue jsonValue(const QVariant &value)
     }
 }
 
-// The value in the property's own type, or an invalid QVariant when the
+// The value in the parameter's own type, or an invalid QVariant when the
 // JSON value is of another kind.
-QVariant propertyValue(const QMetaProperty &property, const QJsonValue &json)
+QVariant parameterValue(const ParameterRow &parameter, const QJsonValue &json)
 {
-    switch (property.userType()) {
+    switch (parameter.type) {
     case QMetaType::Double:
         if (json.isDouble())
             return json.toDouble();
@@ -56,9 +58,9 @@ QVariant propertyValue(const QMetaProperty &property, const QJsonValue &json)
     return {};
 }
 
-QString expectedKind(const QMetaProperty &property)
+QString expectedKind(const ParameterRow &parameter)
 {
-    switch (property.userType()) {
+    switch (parameter.type) {
     case QMetaType::Double:
         return QStringLiteral("a number");
     case QMetaType::Int:
@@ -75,8 +77,9 @@ QString expectedKind(const QMetaProperty &property)
 QByteArray parameterFileContents(const QObject &controller)
 {
     QJsonObject parameters;
-    for (const QMetaProperty &property : parameterProperties())
-        parameters.insert(QLatin1String(property.name()), jsonValue(property.read(&controller)));
+    for (const ParameterRow &parameter : parameterTable())
+        parameters.insert(QLatin1String(parameter.name),
+                          jsonValue(controller.property(parameter.name)));
     QJsonObject document;
     document.insert(QStringLiteral("format"), formatName);
     document.insert(QStringLiteral("version"), formatVersion);
@@ -114,22 +117,22 @@ bool applyParameterFile(QObject &controller, const QByteArray &contents, QString
         return false;
     }
 
-    QVector<QPair<QMetaProperty, QVariant>> values;
+    QVector<QPair<const char *, QVariant>> values;
     const QJsonObject named = parameters.toObject();
     for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
-        const QMetaProperty property = parameterProperty(it.key());
-        if (!property.isValid()) {
+        const ParameterRow *parameter = findParameter(it.key());
+        if (!parameter) {
             *error = QStringLiteral("unknown parameter \"%1\"").arg(it.key());
             return false;
         }
-        const QVariant value = propertyValue(property, it.value());
+        const QVariant value = parameterValue(*parameter, it.value());
         if (!value.isValid()) {
-            *error = QStringLiteral("%1 must be %2").arg(it.key(), expectedKind(property));
+            *error = QStringLiteral("%1 must be %2").arg(it.key(), expectedKind(*parameter));
             return false;
         }
-        values.append({property, value});
+        values.append({parameter->name, value});
     }
-    for (const auto &[property, value] : values)
-        property.write(&controller, value);
+    for (const auto &[name, value] : values)
+        controller.setProperty(name, value);
     return true;
 }

@@ -24,20 +24,20 @@ std::optional<double> numberFromText(const QString &text)
     return std::nullopt;
 }
 
-QVariant parameterValueFromText(const QMetaProperty &property, const QString &text, QString *error)
+QVariant parameterValueFromText(const ParameterRow &parameter, const QString &text, QString *error)
 {
     bool ok = false;
-    switch (property.userType()) {
+    switch (parameter.type) {
     case QMetaType::Double:
         if (const std::optional<double> value = numberFromText(text))
             return *value;
-        *error = QStringLiteral("%1: \"%2\" is not a number").arg(property.name(), text);
+        *error = QStringLiteral("%1: \"%2\" is not a number").arg(parameter.name, text);
         return {};
     case QMetaType::Int: {
         const int value = numberLocale().toInt(text, &ok);
         if (ok)
             return value;
-        *error = QStringLiteral("%1: \"%2\" is not a whole number").arg(property.name(), text);
+        *error = QStringLiteral("%1: \"%2\" is not a whole number").arg(parameter.name, text);
         return {};
     }
     case QMetaType::Bool: {
@@ -46,13 +46,13 @@ QVariant parameterValueFromText(const QMetaProperty &property, const QString &te
             return true;
         if (word == QLatin1String("false") || word == QLatin1String("0"))
             return false;
-        *error = QStringLiteral("%1: \"%2\" is not true, false, 1 or 0").arg(property.name(), text);
+        *error = QStringLiteral("%1: \"%2\" is not true, false, 1 or 0").arg(parameter.name, text);
         return {};
     }
     case QMetaType::QString:
         return text;
     default:
-        *error = QStringLiteral("%1: this parameter cannot be set").arg(property.name());
+        *error = QStringLiteral("%1: this parameter cannot be set").arg(parameter.name);
         return {};
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMetaProperty>
+#include "parametertable.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -9,11 +10,11 @@
 // separators, so that the same text means the same value on every machine.
 std::optional<double> numberFromText(const QString &text);
 
-// Reads the text of a parameter value for a property of the controller:
-// numbers as numberFromText reads them, whole numbers for int properties,
-// true/false/1/0 for flags, any text for text properties.
+// Reads the text of a parameter value in the parameter's type: numbers as
+// numberFromText reads them, whole numbers for int parameters, true/false/1/0
+// for flags, any text for text parameters.
 // Returns an invalid QVariant and sets *error when the text does not fit.
-QVariant parameterValueFromText(const QMetaProperty &property, const QString &text, QString *error);
+QVariant parameterValueFromText(const ParameterRow &parameter, const QString &text, QString *error);
 
 // A parameter value written so that parameterValueFromText reads it back
 // unchanged (doubles with round-trip precision).

@@ -1,24 +1,13 @@
 #include "calculationthread.h"
 
+#include <methodcatalogue.h>
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <algorithm>
 
 namespace
 {
-
-// The duration line some methods write to the log, by method index.
-const char *durationLogText(int funcVal)
-{
-    static const char *const texts[] = {
-        "The calcSomeRob took",      "The calcsomeYongshi took ", "The calcsomePoad took ",
-        "The calcsome VESSIK took ", "The calcsomeNie took ",     "The calcsomeRen took ",
-        "The calcsomeDehkoda took ",
-    };
-    if (funcVal < 0 || funcVal >= int(sizeof texts / sizeof *texts))
-        return nullptr;
-    return texts[funcVal];
-}
 
 // A report per point would flood the interface thread on long sweeps (a
 // fast method queues hundreds of thousands of events a second and the
@@ -64,12 +53,12 @@ void CalculationThread::run()
 
 void CalculationThread::runSweep()
 {
-    const int funcVal = request.sweep.params.funcVal;
+    const int funcVal = request.params.funcVal;
     QElapsedTimer timer;
     timer.start();
     SweepHooks hooks;
     hooks.stopRequested = [this] { return isInterruptionRequested(); };
-    const qint64 stride = progressStride(request.sweep);
+    const qint64 stride = progressStride(request);
     qint64 pointsSinceReport = 0;
     hooks.progress = [this, stride, &pointsSinceReport](double percent) {
         if (++pointsSinceReport < stride)
@@ -77,14 +66,15 @@ void CalculationThread::runSweep()
         pointsSinceReport = 0;
         emit progress(percent);
     };
-    const SweepOutcome outcome = ::runSweep(request.sweep, resultPoints, hooks);
+    const SweepOutcome outcome = ::runSweep(request, resultPoints, hooks);
     pointCount = outcome.pointCount;
     emit iterCount(double(outcome.iterations));
 
     const qint64 elapsed = timer.elapsed();
     emit time(double(elapsed));
-    if (const char *text = durationLogText(funcVal))
-        qDebug() << text << elapsed << "milliseconds";
+    const shielding::MethodInfo *method = shielding::findMethod(funcVal);
+    if (method && method->durationLogText)
+        qDebug() << method->durationLogText << elapsed << "milliseconds";
 }
 
 bool CalculationThread::runFileMode()
@@ -92,6 +82,6 @@ bool CalculationThread::runFileMode()
     QVector<DataLine> lines;
     if (!readDataFile(request.file, lines))
         return false;
-    pointCount = evaluateDataFile(request.sweep, request.funcValS, lines, resultPoints);
+    pointCount = evaluateDataFile(request, lines, resultPoints);
     return true;
 }

@@ -17,14 +17,7 @@ class CalculationThread : public QThread
 {
     Q_OBJECT
 public:
-    struct Request {
-        SweepRequest sweep;
-        bool fileBool = false;
-        int funcValS = 0;
-        QString file;
-    };
-
-    Request request;
+    SweepRequest request;
     SurfacePoints inputPoints;
     // Set to deliver inputPoints even when there are none (an empty
     // snapshot or file shows nothing rather than starting a sweep).

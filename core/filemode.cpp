@@ -38,18 +38,19 @@ bool readDataFile(const QString &path, QVector<DataLine> &lines)
     return true;
 }
 
-int evaluateDataFile(const SweepRequest &request, int funcValS, const QVector<DataLine> &lines,
+int evaluateDataFile(const SweepRequest &request, const QVector<DataLine> &lines,
                      SurfacePoints &points)
 {
     const shielding::MethodParameters &p = request.params;
-    if (!(request.pstepVal > 0.0) || !std::isfinite(p.positionStep)) {
+    const double step = positionStep(request);
+    if (!(request.pstepVal > 0.0) || !std::isfinite(step)) {
         qDebug() << "No observation points: the number of points" << request.pstepVal
-                 << "gives the position step" << p.positionStep;
+                 << "gives the position step" << step;
         return 0;
     }
-    const double unitFactor = unitFactorFor(funcValS);
+    const double unitFactor = unitFactorFor(request.funcValS);
     int appended = 0;
-    for (double x = p.pVal; x <= p.dVal; x += p.positionStep) {
+    for (double x = p.pVal; x <= p.dVal; x += step) {
         for (const DataLine &line : lines) {
             const double se =
                 shielding::fileSE(p.aVal, p.dVal, x, line.frequency, unitFactor, line.value);
@@ -57,7 +58,7 @@ int evaluateDataFile(const SweepRequest &request, int funcValS, const QVector<Da
             ++appended;
         }
         // pVal == dVal gives a zero step: that single position is all.
-        if (!(x + p.positionStep > x))
+        if (!(x + step > x))
             break;
     }
     return appended;

@@ -26,7 +26,7 @@ bool readDataFile(const QString &path, QVector<DataLine> &lines);
 // Appends one point per data line and observation point X = pVal,
 // pVal + positionStep, ... while X <= dVal; returns the number appended.
 // Results are stored as computed, not-a-number included.
-// The enclosure and the observation points come from the sweep's request,
-// the unit of the frequency column from funcValS.
-int evaluateDataFile(const SweepRequest &request, int funcValS, const QVector<DataLine> &lines,
+// The enclosure, the observation points and the unit of the frequency
+// column come from the request.
+int evaluateDataFile(const SweepRequest &request, const QVector<DataLine> &lines,
                      SurfacePoints &points);

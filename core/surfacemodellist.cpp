@@ -24,6 +24,32 @@ void surfaceModelList::setLocale(const QString &locale)
     emit localeChanged();
 }
 
+QVariantList surfaceModelList::problems() const
+{
+    QVariantList list;
+    for (const ParameterProblem &problem : problemsIn(m_request, windowContext(m_request)))
+        list.append(QVariantMap{{QStringLiteral("parameter"), problem.parameter},
+                                {QStringLiteral("message"), problem.message}});
+    return list;
+}
+
+QString surfaceModelList::problemFor(const QString &name) const
+{
+    return problemOf(name, m_request, windowContext(m_request));
+}
+
+QString surfaceModelList::draftProblem(const QString &name, const QVariantMap &draft) const
+{
+    SweepRequest request = m_request;
+    for (auto it = draft.constBegin(); it != draft.constEnd(); ++it) {
+        const ParameterRow *row = findParameter(it.key());
+        QVariant value = it.value();
+        if (row && value.convert(row->type))
+            row->write(request, value);
+    }
+    return problemOf(name, request, windowContext(request));
+}
+
 bool surfaceModelList::setItemAt(int index, const surfaceModelItem &item)
 {
     if (index < 0 || index >= m_items.size())
@@ -105,41 +131,8 @@ void surfaceModelList::recalculate()
         clearItems();
     }
 
-    CalculationThread::Request request;
-    shielding::MethodParameters &p = request.sweep.params;
-    p.positionStep = (m_dVal - m_pVal) / m_pstepVal;
-    p.fMinVal = m_fMinVal;
-    p.fMaxVal = m_fMaxVal;
-    p.tVal = m_tVal;
-    p.wVal = m_wVal;
-    p.bVal = m_bVal;
-    p.lVal = m_lVal;
-    p.aVal = m_aVal;
-    p.dVal = m_dVal;
-    p.pVal = m_pVal;
-    p.nPointsVal = m_nPointsVal;
-    p.xVal = m_xVal;
-    p.yVal = m_yVal;
-    p.mapVal = m_mapVal;
-    p.napVal = m_napVal;
-    p.nVal = m_nVal;
-    p.sigmaVal = m_sigmaVal;
-    p.mVal = m_mVal;
-    p.dvVal = m_dvVal;
-    p.dhVal = m_dhVal;
-    request.file = m_file;
-    p.integralVal = m_integralVal;
-    p.RungeVal = m_RungeVal;
-    p.funcVal = m_funcVal;
-    request.funcValS = m_funcValS;
-    p.apVal = m_apVal;
-    p.hVal = m_hVal;
-    p.rVal = m_rVal;
-    request.fileBool = m_fileBool;
-    request.sweep.pstepVal = m_pstepVal;
-
     CalculationThread *thread = calcThread();
-    thread->request = request;
+    thread->request = m_request;
     thread->start();
 }
 
@@ -241,7 +234,8 @@ void surfaceModelList::callTest(QObject *test)
 {
     if (!test)
         return;
-    const Curve curve = curveAtSelection(m_items, m_selfP, m_nPointsVal, m_pstepVal);
+    const Curve curve =
+        curveAtSelection(m_items, m_selfP, m_request.params.nPointsVal, m_request.pstepVal);
     QMetaObject::invokeMethod(test, "initCustomPlot", Q_ARG(QVector<double>, curve.frequencies),
                               Q_ARG(QVector<double>, curve.values));
 }

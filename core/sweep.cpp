@@ -14,12 +14,12 @@ double millimetres(double x)
     return std::trunc(1000.0 * x);
 }
 
-double progressIncrement(const shielding::MethodParameters &p)
+double progressIncrement(const shielding::MethodParameters &p, double step)
 {
     // With pVal == dVal the single position carries the whole 100 %.
-    if (p.positionStep == 0.0)
+    if (step == 0.0)
         return 100.0 / p.nPointsVal;
-    return 100.0 / ((p.dVal - p.pVal) * p.nPointsVal / p.positionStep);
+    return 100.0 / ((p.dVal - p.pVal) * p.nPointsVal / step);
 }
 
 } // namespace
@@ -32,7 +32,8 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
     const int plainType = 2 * p.funcVal;
     const int sweptType = plainType + 1;
 
-    const double increment = progressIncrement(p);
+    const double step = positionStep(request);
+    const double increment = progressIncrement(p, step);
     double progressSum = 0.0;
 
     // The plain evaluation only adds to the counter: the reported count is
@@ -50,8 +51,8 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
                  << "is not a positive number";
         return outcome;
     }
-    if (!std::isfinite(p.positionStep)) {
-        qDebug() << "No observation points: the position step" << p.positionStep << "is not finite";
+    if (!std::isfinite(step)) {
+        qDebug() << "No observation points: the position step" << step << "is not finite";
         return outcome;
     }
 
@@ -78,12 +79,12 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
             points.append({f, se, x});
             ++outcome.pointCount;
         }
-        const double next = x + p.positionStep;
+        const double next = x + step;
         morePositions = millimetres(next) < lastPosition;
         // A step that does not move towards dVal would never end the loop.
         if (morePositions && !(next > x)) {
-            qDebug() << "Observation points stop at" << x << "m: the position step"
-                     << p.positionStep << "does not advance towards" << p.dVal;
+            qDebug() << "Observation points stop at" << x << "m: the position step" << step
+                     << "does not advance towards" << p.dVal;
             break;
         }
         x = next;

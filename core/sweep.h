@@ -1,21 +1,14 @@
 #pragma once
 
 #include "surfacemodelitem.h"
+#include "sweeprequest.h"
 
 #include <constants.h>
-#include <parameters.h>
 
 #include <functional>
 
 // The frequency x position sweep of one method, free of threads and
 // signals so that it can be driven and measured on its own.
-struct SweepRequest {
-    shielding::MethodParameters params;
-    // Number of observation points between pVal and dVal, as the user gave
-    // it; positionStep in params is (dVal - pVal) / pstepVal.
-    double pstepVal = 10;
-};
-
 struct SweepHooks {
     // Asked before every point; true stops the sweep.
     std::function<bool()> stopRequested;

@@ -62,7 +62,7 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Время вычислений: </source>
         <translation>Calculation time: </translation>
     </message>
@@ -96,6 +96,108 @@
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choose a color</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRules</name>
+    <message>
+        <location filename="../core/parameterrules.cpp" line="+65"/>
+        <source>Размер должен быть положительным числом</source>
+        <translation>The size must be a positive number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Количество должно быть целым положительным числом</source>
+        <translation>The count must be a whole positive number</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Проводимость должна быть положительным числом</source>
+        <translation>The conductivity must be a positive number</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Апертура выше стенки корпуса</source>
+        <translation>The aperture is higher than the wall of the enclosure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+69"/>
+        <source>Апертуры соседних рядов касаются друг друга</source>
+        <translation>The apertures of neighbouring rows touch</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <location line="+49"/>
+        <location line="+20"/>
+        <source>Ряды апертур не помещаются по высоте стенки</source>
+        <translation>The rows of apertures do not fit the height of the wall</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Апертура шире стенки корпуса</source>
+        <translation>The aperture is wider than the wall of the enclosure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Апертуры соседних столбцов касаются друг друга</source>
+        <translation>The apertures of neighbouring columns touch</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+25"/>
+        <location line="+20"/>
+        <source>Столбцы апертур не помещаются по ширине стенки</source>
+        <translation>The columns of apertures do not fit the width of the wall</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+8"/>
+        <source>Центр апертуры должен лежать внутри стенки корпуса</source>
+        <translation>The centre of the aperture must lie within the wall</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+10"/>
+        <source>Апертура шире торца цилиндра</source>
+        <translation>The aperture is wider than the end of the cylinder</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Частота должна быть положительным числом</source>
+        <translation>The frequency must be a positive number</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Нижняя частота должна быть меньше верхней</source>
+        <translation>The lowest frequency must be below the highest</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Верхняя частота должна быть больше нижней</source>
+        <translation>The highest frequency must be above the lowest</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Точка наблюдения должна лежать внутри корпуса</source>
+        <translation>The observation point must lie inside the enclosure</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Нет метода с таким номером</source>
+        <translation>There is no method with this number</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет единицы частоты с таким номером</source>
+        <translation>There is no frequency unit with this number</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида корпуса с таким номером</source>
+        <translation>There is no enclosure kind with this number</translation>
     </message>
 </context>
 <context>
@@ -179,7 +281,7 @@
         <translation>Integration step</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+115"/>
         <source>Правило Рунге</source>
         <translation>Runge rule</translation>
     </message>
@@ -325,12 +427,12 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>modeling</name>
     <message>
-        <location filename="../qml/modeling.qml" line="+14"/>
+        <location filename="../qml/modeling.qml" line="+15"/>
         <source>Моделирование</source>
         <translation>Modeling</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+124"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Enclosure  (dimensions in meters)</translation>
     </message>

@@ -62,7 +62,7 @@
         <translation>Arrêt</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Время вычислений: </source>
         <translation>Durée du calcul : </translation>
     </message>
@@ -96,6 +96,108 @@
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choisissez une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRules</name>
+    <message>
+        <location filename="../core/parameterrules.cpp" line="+65"/>
+        <source>Размер должен быть положительным числом</source>
+        <translation>La dimension doit être un nombre positif</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Количество должно быть целым положительным числом</source>
+        <translation>Le nombre doit être un entier positif</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Проводимость должна быть положительным числом</source>
+        <translation>La conductivité doit être un nombre positif</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Апертура выше стенки корпуса</source>
+        <translation>L&apos;ouverture est plus haute que la paroi du boîtier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+69"/>
+        <source>Апертуры соседних рядов касаются друг друга</source>
+        <translation>Les ouvertures de rangées voisines se touchent</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <location line="+49"/>
+        <location line="+20"/>
+        <source>Ряды апертур не помещаются по высоте стенки</source>
+        <translation>Les rangées d&apos;ouvertures dépassent la hauteur de la paroi</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Апертура шире стенки корпуса</source>
+        <translation>L&apos;ouverture est plus large que la paroi du boîtier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Апертуры соседних столбцов касаются друг друга</source>
+        <translation>Les ouvertures de colonnes voisines se touchent</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+25"/>
+        <location line="+20"/>
+        <source>Столбцы апертур не помещаются по ширине стенки</source>
+        <translation>Les colonnes d&apos;ouvertures dépassent la largeur de la paroi</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+8"/>
+        <source>Центр апертуры должен лежать внутри стенки корпуса</source>
+        <translation>Le centre de l&apos;ouverture doit se trouver sur la paroi</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+10"/>
+        <source>Апертура шире торца цилиндра</source>
+        <translation>L&apos;ouverture est plus large que le fond du cylindre</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Частота должна быть положительным числом</source>
+        <translation>La fréquence doit être un nombre positif</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Нижняя частота должна быть меньше верхней</source>
+        <translation>La fréquence minimale doit être inférieure à la maximale</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Верхняя частота должна быть больше нижней</source>
+        <translation>La fréquence maximale doit être supérieure à la minimale</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Точка наблюдения должна лежать внутри корпуса</source>
+        <translation>Le point d&apos;observation doit se trouver dans le boîtier</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Нет метода с таким номером</source>
+        <translation>Aucune méthode ne porte ce numéro</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет единицы частоты с таким номером</source>
+        <translation>Aucune unité de fréquence ne porte ce numéro</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида корпуса с таким номером</source>
+        <translation>Aucun type de boîtier ne porte ce numéro</translation>
     </message>
 </context>
 <context>
@@ -179,7 +281,7 @@
         <translation>Pas d&apos;intégration</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+115"/>
         <source>Правило Рунге</source>
         <translation>Règle de Runge</translation>
     </message>
@@ -325,12 +427,12 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>modeling</name>
     <message>
-        <location filename="../qml/modeling.qml" line="+14"/>
+        <location filename="../qml/modeling.qml" line="+15"/>
         <source>Моделирование</source>
         <translation>Modélisation</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+124"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Boîtier  (dimensions en mètres)</translation>
     </message>

@@ -3,9 +3,9 @@
 namespace shielding
 {
 
-// The parameter block of one calculation, in SI units (metres, S/m, Hz).
-// Counts are doubles because the interface writes them from text fields and
-// the methods use them as doubles.
+// What the methods read of one calculation, in SI units (metres, S/m, Hz),
+// with the program's defaults.  Counts are doubles because the interface
+// writes them from text fields and the methods use them as doubles.
 struct MethodParameters {
     double fMinVal = 1000000;
     double fMaxVal = 1000000000;
@@ -20,7 +20,6 @@ struct MethodParameters {
     double dVal = 0.3;
     double pVal = 0.15;
     double nPointsVal = 1000;
-    double positionStep = 0.015; // (dVal - pVal) / pstepVal
     double xVal = 0.15;
     double yVal = 0.06;
     double napVal = 3;

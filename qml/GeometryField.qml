@@ -7,7 +7,8 @@ import "numbers.js" as Numbers
 // Leaving it writes the value to the controller and to the enclosure view
 // (500 scene units per metre, counts as they are) and rebuilds the view; a
 // text that is not a number goes nowhere.  The border tells whether the
-// value agrees with the others.
+// value agrees with the others, as the controller's rules judge the page's
+// values (`draft`, the texts as numbers) before they are written.
 TextField {
     id: field
 
@@ -16,7 +17,11 @@ TextField {
     property string viewTarget
     property bool count: false
     property real share: 1
-    property bool valid: true
+    property var draft: ({})
+    // Why the value cannot be used, in the interface's language; empty when
+    // it can.
+    readonly property string problem: modList.draftProblem(target, draft) + rootItem.emptyString
+    readonly property bool valid: problem === ""
 
     // Low and at the bottom of its row, clear of the caption above.
     Layout.alignment: Qt.AlignBottom

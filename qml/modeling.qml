@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
+import "numbers.js" as Numbers
 
 Page {
     id: page
@@ -13,34 +14,27 @@ Page {
     height: window.height
     title: qsTr("Моделирование") + rootItem.emptyString
 
-    // The field texts as numbers; a text that is not a number is NaN and
-    // fails every comparison.
-    QtObject {
-        id: num
-
-        readonly property real a: Number(aTf.text)
-        readonly property real b: Number(bTf.text)
-        readonly property real d: Number(dTf.text)
-        readonly property real t: Number(tTf.text)
-        readonly property real r: Number(rTf.text)
-        readonly property real h: Number(hTf.text)
-        readonly property real ap: Number(apTf.text)
-        readonly property real w: Number(wTf.text)
-        readonly property real l: Number(lTf.text)
-        readonly property real x: Number(xTf.text)
-        readonly property real y: Number(yTf.text)
-        readonly property real dh: Number(dhTf.text)
-        readonly property real dv: Number(dvTf.text)
-        readonly property real map: Number(mapTf.text)
-        readonly property real nap: Number(napTf.text)
-
-        // The array's columns (rows) of apertures fit within the width a
-        // (height b) of the front wall.
-        readonly property bool columnsFit: (map > 1 && (map - 1) * dh + l < a)
-                                           || (mapTf.text === "1" && l < a)
-        readonly property bool rowsFit: (nap > 1 && (nap - 1) * dv + w < b)
-                                        || (napTf.text === "1" && w < b)
-    }
+    // The field texts as numbers, as the fields would write them (NaN for a
+    // text that is not a number), with the kind shown: the controller judges
+    // each field's value against the others.
+    readonly property var draft: ({
+        aVal: Numbers.parse(aTf.text),
+        bVal: Numbers.parse(bTf.text),
+        dVal: Numbers.parse(dTf.text),
+        tVal: Numbers.parse(tTf.text),
+        rVal: Numbers.parse(rTf.text),
+        hVal: Numbers.parse(hTf.text),
+        apVal: Numbers.parse(apTf.text),
+        wVal: Numbers.parse(wTf.text),
+        lVal: Numbers.parse(lTf.text),
+        xVal: Numbers.parse(xTf.text),
+        yVal: Numbers.parse(yTf.text),
+        dhVal: Numbers.parse(dhTf.text),
+        dvVal: Numbers.parse(dvTf.text),
+        mapVal: Numbers.parse(mapTf.text),
+        napVal: Numbers.parse(napTf.text),
+        selType: val2dor3d
+    })
 
     // The controller has no change signals: the page reads it once.
     Component.onCompleted: val2dor3d = modList.selType
@@ -299,7 +293,7 @@ Page {
             target: "rVal"
             view: imageCube
             viewTarget: "radius"
-            valid: num.r > 0 && num.r > num.ap
+            draft: page.draft
         }
         GeometryField {
             id: hTf
@@ -309,7 +303,7 @@ Page {
             target: "hVal"
             view: imageCube
             viewTarget: "cylHeight"
-            valid: num.h > 0
+            draft: page.draft
         }
         GeometryField {
             id: aTf
@@ -319,7 +313,7 @@ Page {
             target: "aVal"
             view: imageCube
             viewTarget: "aa"
-            valid: num.a > 0
+            draft: page.draft
         }
         GeometryField {
             id: bTf
@@ -329,7 +323,7 @@ Page {
             target: "bVal"
             view: imageCube
             viewTarget: "bb"
-            valid: num.b > 0
+            draft: page.draft
         }
         GeometryField {
             id: dTf
@@ -339,7 +333,7 @@ Page {
             target: "dVal"
             view: imageCube
             viewTarget: "dd"
-            valid: num.d > 0
+            draft: page.draft
         }
     }
 
@@ -355,7 +349,7 @@ Page {
             target: "tVal"
             view: imageCube
             viewTarget: "t"
-            valid: num.t > 0
+            draft: page.draft
         }
         // The wall conductivity keeps its default for now: no method on
         // this page's kinds asks the user for it.
@@ -380,7 +374,7 @@ Page {
             target: "apVal"
             view: imageCube
             viewTarget: "apRadius"
-            valid: num.ap > 0 && num.ap < num.r
+            draft: page.draft
         }
         GeometryField {
             id: wTf
@@ -390,9 +384,7 @@ Page {
             target: "wVal"
             view: imageCube
             viewTarget: "w"
-            // A single aperture only has to be lower than the box.
-            valid: (page.val2dor3d === 1 && num.w < num.b)
-                   || (num.w > 0 && num.w < num.dv && num.rowsFit)
+            draft: page.draft
         }
         GeometryField {
             id: lTf
@@ -402,8 +394,7 @@ Page {
             target: "lVal"
             view: imageCube
             viewTarget: "l"
-            valid: (page.val2dor3d === 1 && num.l < num.a)
-                   || (num.l > 0 && num.l < num.dh && num.columnsFit)
+            draft: page.draft
         }
     }
 
@@ -421,7 +412,7 @@ Page {
             target: "xVal"
             view: imageCube
             viewTarget: "xx"
-            valid: num.x > 0 && num.x < num.a
+            draft: page.draft
         }
         GeometryField {
             id: yTf
@@ -431,9 +422,8 @@ Page {
             target: "yVal"
             view: imageCube
             viewTarget: "yy"
-            valid: num.y > 0 && num.y < num.b
+            draft: page.draft
         }
-        // Neighbouring apertures must not touch.
         GeometryField {
             id: dhTf
             objectName: "dhTf"
@@ -442,8 +432,7 @@ Page {
             target: "dhVal"
             view: imageCube
             viewTarget: "dh"
-            valid: num.l < num.dh && ((num.map > 1 && (num.map - 1) * num.dh + num.l < num.a)
-                                        || mapTf.text === "1")
+            draft: page.draft
         }
         GeometryField {
             id: dvTf
@@ -453,8 +442,7 @@ Page {
             target: "dvVal"
             view: imageCube
             viewTarget: "dv"
-            valid: num.w < num.dv && ((num.nap > 1 && (num.nap - 1) * num.dv + num.w < num.b)
-                                        || napTf.text === "1")
+            draft: page.draft
         }
     }
 
@@ -473,7 +461,7 @@ Page {
             view: imageCube
             viewTarget: "map"
             count: true
-            valid: num.columnsFit
+            draft: page.draft
         }
         GeometryField {
             id: napTf
@@ -484,7 +472,7 @@ Page {
             view: imageCube
             viewTarget: "nap"
             count: true
-            valid: num.rowsFit
+            draft: page.draft
         }
     }
 

@@ -22,10 +22,12 @@ double sweep(const MethodParameters &params, IterationCount &iterations)
     // Positions in whole thousandths of a metre: the first may equal dVal,
     // the later ones must stay below it.
     const auto thousandths = [](double x) { return static_cast<std::int32_t>(1000.0 * x); };
+    // pstepVal 10, as the program's default.
+    const double positionStep = (params.dVal - params.pVal) / 10.0;
     double x = params.pVal;
     for (bool first = true; first ? thousandths(x) <= thousandths(params.dVal)
                                   : thousandths(x) < thousandths(params.dVal);
-         first = false, x += params.positionStep) {
+         first = false, x += positionStep) {
         for (double i = 0.0; i < params.nPointsVal; i += 1.0) {
             const double f = i * frequencyStep + params.fMinVal;
             total += evaluateMethod(2 * method + 1, f, x, params, iterations, workspace);

@@ -54,8 +54,26 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
     row("empty number", {"--set", "fMinVal="}, 2, "fMinVal: \"\" is not a number");
     row("infinite number", {"--set", "dVal=inf"}, 2, "dVal: \"inf\" is not a number");
     row("fractional index", {"--set", "funcVal=1.5"}, 2, "is not a whole number");
-    row("method index out of range", {"--set", "funcVal=9"}, 2, "funcVal 9 is no method");
-    row("unit index out of range", {"--set", "funcValS=3"}, 2, "funcValS 3 is no frequency unit");
+    row("method index out of range", {"--set", "funcVal=9"}, 2,
+        "funcVal: Нет метода с таким номером");
+    row("unit index out of range", {"--set", "funcValS=3"}, 2,
+        "funcValS: Нет единицы частоты с таким номером");
+    // The parameter table's rules, as the window's fields show them.
+    row("frequencies in the wrong order", {"--set", "fMinVal=2e9"}, 2,
+        "fMinVal: Нижняя частота должна быть меньше верхней; fMaxVal: Верхняя частота должна "
+        "быть больше нижней");
+    row("in the interface's language", {"--language", "en", "--set", "fMinVal=2e9"}, 2,
+        "fMinVal: The lowest frequency must be below the highest");
+    row("fractional count", {"--set", "pstepVal=2.5"}, 2,
+        "pstepVal: Количество должно быть целым положительным числом");
+    row("no frequencies", {"--set", "nPointsVal=0"}, 2, "nPointsVal: Количество должно быть");
+    row("observation point behind the back wall", {"--set", "pVal=0.4"}, 2,
+        "pVal: Точка наблюдения должна лежать внутри корпуса");
+    row("negative size", {"--set", "aVal=-0.3"}, 2, "aVal: Размер должен быть положительным");
+    row("array wider than the wall", {"--method", "ren", "--set", "mapVal=20"}, 2,
+        "mapVal: Столбцы апертур не помещаются по ширине стенки");
+    row("cylinder's aperture too wide", {"--method", "wamg", "--set", "apVal=0.2"}, 2,
+        "rVal: Апертура шире торца цилиндра; apVal: Апертура шире торца цилиндра");
     row("not a flag", {"--set", "RungeVal=yes"}, 2, "is not true, false, 1 or 0");
     row("unknown unit", {"--unit", "kHz"}, 2, "unknown frequency unit \"kHz\"");
     row("unknown locale", {"--locale", "de_DE"}, 2, "unknown locale \"de_DE\"");
@@ -66,7 +84,7 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
         "--at: \"near\" is not a number");
     row("plot size", {"--plot", "@/out/p.png", "--plot-size", "0x300"}, 2,
         "--plot-size: \"0x300\"");
-    row("nothing to plot", {"--plot", "@/out/p.png", "--set", "nPointsVal=0"}, 2,
+    row("nothing to plot", {"--plot", "@/out/p.png", "--data-file", "@/comments.txt"}, 2,
         "nothing to plot");
     row("missing parameter file", {"--params", "@/none.json"}, 1, "cannot read parameter file");
     row("broken parameter file", {"--params", "@/broken.json"}, 2, "not valid JSON");
@@ -87,6 +105,9 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile()
     QFile broken(folder.filePath("broken.json"));
     QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("{\"format\": ") > 0);
     broken.close();
+    QFile comments(folder.filePath("comments.txt"));
+    QVERIFY(comments.open(QIODevice::WriteOnly) && comments.write("# no data\n") > 0);
+    comments.close();
 
     arguments.replaceInStrings("@", m_dir->path());
     const QString out = folder.filePath("out");
@@ -140,13 +161,13 @@ void CliFailuresTest::helpListsEveryParameterWithItsDefault()
     QCOMPARE(run.exitCode, 0);
     const QString help = QString::fromLocal8Bit(run.standardOutput);
     const surfaceModelList defaults;
-    for (const QMetaProperty &property : parameterProperties()) {
-        QString value = parameterValueText(property.read(&defaults));
+    for (const ParameterRow &parameter : parameterTable()) {
+        QString value = parameterValueText(defaults.property(parameter.name));
         if (value.isEmpty())
             value = "\"\"";
-        const QString unit = describeParameter(property.name()).unit;
+        const QString unit = QLatin1String(parameter.unit);
         const QString line = QStringLiteral("\\n  %1 +%2%3 ")
-                                 .arg(property.name(), QRegularExpression::escape(value),
+                                 .arg(parameter.name, QRegularExpression::escape(value),
                                       unit.isEmpty() ? QString() : " " + unit);
         QVERIFY2(QRegularExpression(line).match(help).hasMatch(), qPrintable(line));
     }

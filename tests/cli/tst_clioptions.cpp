@@ -14,54 +14,6 @@
 namespace
 {
 
-using Request = CalculationThread::Request;
-using RequestField = std::function<QVariant(const Request &)>;
-
-#define METHOD_PARAMETER(name)                                                                     \
-    {                                                                                              \
-#name, [](const Request &r) { return QVariant(r.sweep.params.name); }                      \
-    }
-
-// Where each parameter lands in the thread's copy; selType has no place
-// there (it only chooses the window's method lists).
-const QHash<QString, RequestField> &requestFields()
-{
-    static const QHash<QString, RequestField> fields = {
-        METHOD_PARAMETER(aVal),
-        METHOD_PARAMETER(bVal),
-        METHOD_PARAMETER(dVal),
-        METHOD_PARAMETER(tVal),
-        METHOD_PARAMETER(sigmaVal),
-        METHOD_PARAMETER(wVal),
-        METHOD_PARAMETER(lVal),
-        METHOD_PARAMETER(xVal),
-        METHOD_PARAMETER(yVal),
-        METHOD_PARAMETER(mapVal),
-        METHOD_PARAMETER(napVal),
-        METHOD_PARAMETER(fMinVal),
-        METHOD_PARAMETER(fMaxVal),
-        METHOD_PARAMETER(nPointsVal),
-        METHOD_PARAMETER(nVal),
-        METHOD_PARAMETER(mVal),
-        METHOD_PARAMETER(pVal),
-        METHOD_PARAMETER(dhVal),
-        METHOD_PARAMETER(dvVal),
-        METHOD_PARAMETER(rVal),
-        METHOD_PARAMETER(hVal),
-        METHOD_PARAMETER(apVal),
-        METHOD_PARAMETER(integralVal),
-        METHOD_PARAMETER(RungeVal),
-        METHOD_PARAMETER(funcVal),
-        {"pstepVal", [](const Request &r) { return QVariant(r.sweep.pstepVal); }},
-        {"file", [](const Request &r) { return QVariant(r.file); }},
-        {"fileBool", [](const Request &r) { return QVariant(r.fileBool); }},
-        {"funcValS", [](const Request &r) { return QVariant(r.funcValS); }},
-    };
-    return fields;
-}
-
-#undef METHOD_PARAMETER
-
 // Exact equality: QVariant's own comparison of doubles is fuzzy.
 bool sameValue(const QVariant &actual, const QVariant &expected)
 {
@@ -104,16 +56,26 @@ void CliOptionsTest::initTestCase()
                          "parameters": {"funcVal": 3, "aVal": 0.4}})");
 }
 
-// The help lists what describeParameter gives; a property added to the
-// controller must be described too.
+// Every row of the table is a property of the controller of the row's type
+// with a meaning for the help, and the controller has no other writable
+// property besides the two that choose how results are shown.
 void CliOptionsTest::everyParameterIsDescribed()
 {
-    const QVector<QMetaProperty> parameters = parameterProperties();
-    QCOMPARE(parameters.size(), requestFields().size() + 1); // + selType
-    for (const QMetaProperty &property : parameters) {
-        const QString name = QLatin1String(property.name());
-        QVERIFY2(!describeParameter(name).meaning.isEmpty(), qPrintable(name));
+    const surfaceModelList controller;
+    for (const ParameterRow &parameter : parameterTable()) {
+        const QVariant value = controller.property(parameter.name);
+        QVERIFY2(value.isValid(), parameter.name);
+        QCOMPARE(value.userType(), parameter.type);
+        QVERIFY2(*parameter.meaning, parameter.name);
     }
+    const QMetaObject &meta = surfaceModelList::staticMetaObject;
+    QStringList others;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (property.isWritable() && !findParameter(property.name()))
+            others.append(property.name());
+    }
+    QCOMPARE(others, (QStringList{"selfP", "locale"}));
 }
 
 void CliOptionsTest::setReachesTheSweep_data()
@@ -176,10 +138,7 @@ void CliOptionsTest::setReachesTheSweep()
     QVERIFY2(sameValue(stored, expected), qPrintable(describe(stored, expected)));
 
     runCalculation(controller, {});
-    const RequestField field = requestFields().value(name);
-    if (!field)
-        return;
-    const QVariant requested = field(calcThread()->request);
+    const QVariant requested = findParameter(name)->read(calcThread()->request);
     QVERIFY2(sameValue(requested, expected), qPrintable(describe(requested, expected)));
 }
 

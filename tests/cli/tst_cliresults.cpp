@@ -5,7 +5,6 @@
 #include "commandline.h"
 #include "configurecontroller.h"
 #include "fuzzy.h"
-#include "methodnames.h"
 #include "resultreading.h"
 #include "surfacemodellist.h"
 
@@ -91,9 +90,9 @@ void CliResultsTest::oneEvaluationEqualsTheMethod_data()
     QTest::addColumn<double>("frequency");
     // NaN: no value known beforehand, only the comparison with the method.
     QTest::addColumn<double>("expected");
-    for (int index = 0; index < shielding::methodCount; ++index) {
-        const QString name = methodNames().at(index);
-        QTest::newRow(qPrintable(name)) << index << name << 1e6 << qQNaN();
+    for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
+        const QString name = QLatin1String(method.commandLineName);
+        QTest::newRow(method.commandLineName) << int(method.index) << name << 1e6 << qQNaN();
     }
     QTest::newRow("robinson at 100 MHz") << 0 << "robinson" << 1e8 << 87.88;
 }
@@ -116,7 +115,6 @@ void CliResultsTest::oneEvaluationEqualsTheMethod()
     parameters.funcVal = method;
     parameters.fMinVal = frequency;
     parameters.nPointsVal = 1;
-    parameters.positionStep = parameters.dVal - parameters.pVal;
     shielding::IterationCount iterations = 0;
     shielding::MethodWorkspace workspace;
     double direct = shielding::evaluateMethod(2 * method + 1, frequency, parameters.pVal,

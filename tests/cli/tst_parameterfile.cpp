@@ -42,18 +42,19 @@ private slots:
 void ParameterFileTest::roundTripKeepsEveryValue()
 {
     surfaceModelList written;
-    for (const QMetaProperty &property : parameterProperties())
-        QVERIFY(property.write(&written, changedValue(property.read(&written))));
+    for (const ParameterRow &parameter : parameterTable())
+        QVERIFY(
+            written.setProperty(parameter.name, changedValue(written.property(parameter.name))));
 
     surfaceModelList read;
     QString error;
     QVERIFY2(applyParameterFile(read, parameterFileContents(written), &error), qPrintable(error));
-    for (const QMetaProperty &property : parameterProperties()) {
-        const QVariant expected = property.read(&written);
-        const QVariant actual = property.read(&read);
+    for (const ParameterRow &parameter : parameterTable()) {
+        const QVariant expected = written.property(parameter.name);
+        const QVariant actual = read.property(parameter.name);
         QCOMPARE(actual.userType(), expected.userType());
         if (expected.userType() == QMetaType::Double)
-            QVERIFY2(actual.toDouble() == expected.toDouble(), property.name());
+            QVERIFY2(actual.toDouble() == expected.toDouble(), parameter.name);
         else
             QCOMPARE(actual, expected);
     }
@@ -66,7 +67,7 @@ void ParameterFileTest::listsEveryParameter()
                                        .object()
                                        .value("parameters")
                                        .toObject();
-    QCOMPARE(parameters.size(), parameterProperties().size());
+    QCOMPARE(parameters.size(), parameterTable().size());
     QCOMPARE(parameters.value("nPointsVal").toDouble(), 1000.0);
     QCOMPARE(parameters.value("RungeVal"), QJsonValue(false));
 }

@@ -114,7 +114,7 @@ void CalculationThreadTest::commandsAreIgnoredWhileRunning()
     QSignalSpy delivered(calcThread(), &CalculationThread::GUI);
     controller->recalculate();
     QVERIFY(calcThread()->isRunning());
-    const double runningWidth = calcThread()->request.sweep.params.aVal;
+    const double runningWidth = calcThread()->request.params.aVal;
 
     controller->setProperty("aVal", 0.5);
     QTest::ignoreMessage(QtDebugMsg, "recalculate ignored: a calculation is running");
@@ -123,7 +123,7 @@ void CalculationThreadTest::commandsAreIgnoredWhileRunning()
     QTest::ignoreMessage(QtDebugMsg, "load ignored: a calculation is running");
     QTest::ignoreMessage(QtDebugMsg, "fin du load");
     controller->load(writeDataFile("1\t2\t3\n"));
-    QCOMPARE(calcThread()->request.sweep.params.aVal, runningWidth);
+    QCOMPARE(calcThread()->request.params.aVal, runningWidth);
     QVERIFY(calcThread()->inputPoints.isEmpty());
 
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");

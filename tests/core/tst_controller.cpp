@@ -9,7 +9,11 @@ private slots:
     void defaults_data();
     void defaults();
     void snapshotsStartEmpty();
-    void parameterWritesNotifyNothing();
+    void parameterWritesNotifyOnChangeOnly_data();
+    void parameterWritesNotifyOnChangeOnly();
+    void problemsOfDraftValues_data();
+    void problemsOfDraftValues();
+    void problemsFollowTheParameters();
     void localeNotifiesOnChangeOnly();
     void updateSlotsAlwaysNotify();
 };
@@ -18,45 +22,19 @@ void ControllerTest::defaults_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QVariant>("expected");
-    const QList<QPair<const char *, QVariant>> table = {
-        {"progress", 0.0},
-        {"time", 0.0},
-        {"iter", 0.0},
-        {"aVal", 0.3},
-        {"file", QString()},
-        {"selfP", QStringLiteral("0.15")},
-        {"fileBool", false},
-        {"selType", 1},
-        {"bVal", 0.12},
-        {"dVal", 0.3},
-        {"tVal", 0.0015},
-        {"sigmaVal", 37000000.0},
-        {"wVal", 0.012},
-        {"lVal", 0.012},
-        {"xVal", 0.15},
-        {"yVal", 0.06},
-        {"mapVal", 7.0},
-        {"napVal", 3.0},
-        {"fMinVal", 1000000.0},
-        {"fMaxVal", 1000000000.0},
-        {"nPointsVal", 1000.0},
-        {"nVal", 2.0},
-        {"mVal", 3.0},
-        {"pVal", 0.15},
-        {"dhVal", 0.02},
-        {"dvVal", 0.02},
-        {"rVal", 0.15},
-        {"hVal", 0.3},
-        {"apVal", 0.08},
-        {"pstepVal", 10.0},
-        {"integralVal", 100.0},
-        {"RungeVal", false},
-        {"funcVal", 0},
-        {"funcValS", 0},
-        {"locale", QStringLiteral("ru_RU")},
-    };
-    for (const auto &row : table)
-        QTest::newRow(row.first) << QByteArray(row.first) << row.second;
+    QTest::newRow("progress") << QByteArray("progress") << QVariant(0.0);
+    QTest::newRow("time") << QByteArray("time") << QVariant(0.0);
+    QTest::newRow("iter") << QByteArray("iter") << QVariant(0.0);
+    QTest::newRow("selfP") << QByteArray("selfP") << QVariant(QStringLiteral("0.15"));
+    QTest::newRow("locale") << QByteArray("locale") << QVariant(QStringLiteral("ru_RU"));
+    for (const ParameterRow &parameter : parameterTable())
+        QTest::newRow(parameter.name) << QByteArray(parameter.name) << parameter.defaultValue();
+    // A few defaults the window's walk relies on, spelled out.
+    QTest::newRow("aVal spelled out") << QByteArray("aVal") << QVariant(0.3);
+    QTest::newRow("nPointsVal spelled out") << QByteArray("nPointsVal") << QVariant(1000.0);
+    QTest::newRow("pstepVal spelled out") << QByteArray("pstepVal") << QVariant(10.0);
+    QTest::newRow("selType spelled out") << QByteArray("selType") << QVariant(1);
+    QTest::newRow("file spelled out") << QByteArray("file") << QVariant(QString());
 }
 
 void ControllerTest::defaults()
@@ -78,14 +56,71 @@ void ControllerTest::snapshotsStartEmpty()
     QVERIFY(controller.savedTwo().isEmpty());
 }
 
-void ControllerTest::parameterWritesNotifyNothing()
+void ControllerTest::parameterWritesNotifyOnChangeOnly_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("length") << QByteArray("aVal") << QVariant(0.5);
+    QTest::newRow("count") << QByteArray("pstepVal") << QVariant(4.0);
+    QTest::newRow("index") << QByteArray("funcVal") << QVariant(3);
+    QTest::newRow("flag") << QByteArray("RungeVal") << QVariant(true);
+    QTest::newRow("text") << QByteArray("file") << QVariant(QStringLiteral("data.txt"));
+}
+
+void ControllerTest::parameterWritesNotifyOnChangeOnly()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, value);
+    surfaceModelList controller;
+    QSignalSpy changed(&controller, &surfaceModelList::parametersChanged);
+    QSignalSpy locale(&controller, &surfaceModelList::localeChanged);
+    QVERIFY(controller.setProperty(name, value));
+    QVERIFY(controller.setProperty(name, value));
+    QCOMPARE(controller.property(name), value);
+    QCOMPARE(findParameter(name)->read(controller.request()), value);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(locale.count(), 0);
+}
+
+// The window's fields judge the values a page holds before they are
+// written; the controller's own values stay as they were.
+void ControllerTest::problemsOfDraftValues_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariantMap>("draft");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("defaults") << "lVal" << QVariantMap() << false;
+    QTest::newRow("aperture wider than the box") << "lVal" << QVariantMap{{"lVal", 0.4}} << true;
+    QTest::newRow("not a number") << "aVal" << QVariantMap{{"aVal", qQNaN()}} << true;
+    QTest::newRow("array columns too wide")
+        << "mapVal" << QVariantMap{{"selType", 2}, {"mapVal", 20.0}} << true;
+    QTest::newRow("a single aperture has no columns")
+        << "mapVal" << QVariantMap{{"selType", 1}, {"mapVal", 20.0}} << false;
+    QTest::newRow("frequencies in the wrong order")
+        << "fMinVal" << QVariantMap{{"fMinVal", 2e9}} << true;
+}
+
+void ControllerTest::problemsOfDraftValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariantMap, draft);
+    QFETCH(bool, refused);
+    surfaceModelList controller;
+    QCOMPARE(!controller.draftProblem(name, draft).isEmpty(), refused);
+    QVERIFY(controller.problemFor(name).isEmpty());
+    QVERIFY(controller.problems().isEmpty());
+}
+
+void ControllerTest::problemsFollowTheParameters()
 {
     surfaceModelList controller;
-    QSignalSpy anySignal(&controller, &surfaceModelList::localeChanged);
-    QVERIFY(controller.setProperty("aVal", 0.5));
-    QVERIFY(controller.setProperty("aVal", 0.5));
-    QCOMPARE(controller.property("aVal").toDouble(), 0.5);
-    QCOMPARE(anySignal.count(), 0);
+    controller.setProperty("fMinVal", 2e9);
+    QCOMPARE(controller.problemFor("fMinVal"),
+             QStringLiteral("Нижняя частота должна быть меньше верхней"));
+    const QVariantList problems = controller.problems();
+    QCOMPARE(problems.size(), 2);
+    QCOMPARE(problems.at(0).toMap().value("parameter").toString(), QStringLiteral("fMinVal"));
+    QCOMPARE(problems.at(1).toMap().value("parameter").toString(), QStringLiteral("fMaxVal"));
 }
 
 void ControllerTest::localeNotifiesOnChangeOnly()

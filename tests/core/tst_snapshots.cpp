@@ -267,7 +267,7 @@ void SnapshotsTest::commandsAreIgnoredWhileCalculating()
     QCOMPARE(list.savedTwo().size(), defaultPointCount);
     QVERIFY(calcThread()->inputPoints.isEmpty());
     QVERIFY(!calcThread()->deliveryRequested);
-    QCOMPARE(calcThread()->request.sweep.params.nPointsVal, 1e6);
+    QCOMPARE(calcThread()->request.params.nPointsVal, 1e6);
 
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
     QVERIFY(deliveredAfter(list, [&] { list.interrupted(); }));

@@ -15,7 +15,6 @@ SweepRequest requestFor(double pVal, double dVal, double pstepVal, double nPoint
     request.params.pVal = pVal;
     request.params.dVal = dVal;
     request.params.nPointsVal = nPointsVal;
-    request.params.positionStep = (dVal - pVal) / pstepVal;
     request.pstepVal = pstepVal;
     return request;
 }

@@ -1,0 +1,333 @@
+#include "parameterrules.h"
+
+#include "parametertable.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace
+{
+
+const char *const translationContext = "ParameterRules";
+
+bool positive(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
+
+bool wholePositive(double value)
+{
+    return positive(value) && value >= 1.0 && std::trunc(value) == value;
+}
+
+// The array's columns (rows) of apertures fit within the width a (height b)
+// of the front wall: n apertures of size s at centre distance spacing span
+// (n - 1) * spacing + s.
+bool apertureLineFits(double count, double spacing, double size, double wall)
+{
+    if (count == 1.0)
+        return size < wall;
+    return count > 1.0 && (count - 1.0) * spacing + size < wall;
+}
+
+bool columnsFit(const shielding::MethodParameters &p)
+{
+    return apertureLineFits(p.mapVal, p.dhVal, p.lVal, p.aVal);
+}
+
+bool rowsFit(const shielding::MethodParameters &p)
+{
+    return apertureLineFits(p.napVal, p.dvVal, p.wVal, p.bVal);
+}
+
+bool applies(const ParameterUsage &usage, const RuleContext &context)
+{
+    if (usage.always)
+        return true;
+    if (context.fileMode)
+        return usage.fileMode;
+    if (context.kind > 0 && (usage.kinds & (1u << context.kind)))
+        return true;
+    return context.method >= 0 && (usage.methods & (1u << context.method));
+}
+
+ParameterProblem problemFor(const ParameterRow &row, const char *reason)
+{
+    return {QLatin1String(row.name), QCoreApplication::translate(translationContext, reason)};
+}
+
+} // namespace
+
+namespace rules
+{
+
+// The reasons, in the interface's source language.
+const char *const notPositive =
+    QT_TRANSLATE_NOOP("ParameterRules", "Размер должен быть положительным числом");
+const char *const notWholePositive =
+    QT_TRANSLATE_NOOP("ParameterRules", "Количество должно быть целым положительным числом");
+
+const char *none(const QVariant &, const SweepRequest &, int)
+{
+    return nullptr;
+}
+
+const char *enclosureSize(const QVariant &value, const SweepRequest &, int)
+{
+    return positive(value.toDouble()) ? nullptr : notPositive;
+}
+
+const char *wallThickness(const QVariant &value, const SweepRequest &, int)
+{
+    return positive(value.toDouble()) ? nullptr : notPositive;
+}
+
+const char *conductivity(const QVariant &value, const SweepRequest &, int)
+{
+    if (positive(value.toDouble()))
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Проводимость должна быть положительным числом");
+}
+
+// A single aperture only has to fit the wall; in an array neighbouring
+// apertures must not touch and the whole array must fit.
+const char *apertureHeight(const QVariant &value, const SweepRequest &r, int kind)
+{
+    const double w = value.toDouble();
+    if (!positive(w))
+        return notPositive;
+    if (kind != shielding::ApertureArray)
+        return w < r.params.bVal
+                   ? nullptr
+                   : QT_TRANSLATE_NOOP("ParameterRules", "Апертура выше стенки корпуса");
+    if (!(w < r.params.dvVal))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Апертуры соседних рядов касаются друг друга");
+    if (!rowsFit(r.params))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Ряды апертур не помещаются по высоте стенки");
+    return nullptr;
+}
+
+const char *apertureWidth(const QVariant &value, const SweepRequest &r, int kind)
+{
+    const double l = value.toDouble();
+    if (!positive(l))
+        return notPositive;
+    if (kind != shielding::ApertureArray)
+        return l < r.params.aVal
+                   ? nullptr
+                   : QT_TRANSLATE_NOOP("ParameterRules", "Апертура шире стенки корпуса");
+    if (!(l < r.params.dhVal))
+        return QT_TRANSLATE_NOOP("ParameterRules",
+                                 "Апертуры соседних столбцов касаются друг друга");
+    if (!columnsFit(r.params))
+        return QT_TRANSLATE_NOOP("ParameterRules",
+                                 "Столбцы апертур не помещаются по ширине стенки");
+    return nullptr;
+}
+
+const char *apertureCentreX(const QVariant &value, const SweepRequest &r, int)
+{
+    const double x = value.toDouble();
+    if (x > 0.0 && x < r.params.aVal)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules",
+                             "Центр апертуры должен лежать внутри стенки корпуса");
+}
+
+const char *apertureCentreY(const QVariant &value, const SweepRequest &r, int)
+{
+    const double y = value.toDouble();
+    if (y > 0.0 && y < r.params.bVal)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules",
+                             "Центр апертуры должен лежать внутри стенки корпуса");
+}
+
+const char *columnCount(const QVariant &value, const SweepRequest &r, int)
+{
+    if (!wholePositive(value.toDouble()))
+        return notWholePositive;
+    if (!columnsFit(r.params))
+        return QT_TRANSLATE_NOOP("ParameterRules",
+                                 "Столбцы апертур не помещаются по ширине стенки");
+    return nullptr;
+}
+
+const char *rowCount(const QVariant &value, const SweepRequest &r, int)
+{
+    if (!wholePositive(value.toDouble()))
+        return notWholePositive;
+    if (!rowsFit(r.params))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Ряды апертур не помещаются по высоте стенки");
+    return nullptr;
+}
+
+// A single column needs no spacing, but the spacing is still checked
+// against the aperture's width.
+const char *columnSpacing(const QVariant &value, const SweepRequest &r, int)
+{
+    if (!(r.params.lVal < value.toDouble()))
+        return QT_TRANSLATE_NOOP("ParameterRules",
+                                 "Апертуры соседних столбцов касаются друг друга");
+    if (r.params.mapVal != 1.0 && !columnsFit(r.params))
+        return QT_TRANSLATE_NOOP("ParameterRules",
+                                 "Столбцы апертур не помещаются по ширине стенки");
+    return nullptr;
+}
+
+const char *rowSpacing(const QVariant &value, const SweepRequest &r, int)
+{
+    if (!(r.params.wVal < value.toDouble()))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Апертуры соседних рядов касаются друг друга");
+    if (r.params.napVal != 1.0 && !rowsFit(r.params))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Ряды апертур не помещаются по высоте стенки");
+    return nullptr;
+}
+
+const char *cylinderRadius(const QVariant &value, const SweepRequest &r, int)
+{
+    const double radius = value.toDouble();
+    if (!positive(radius))
+        return notPositive;
+    if (!(radius > r.params.apVal))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Апертура шире торца цилиндра");
+    return nullptr;
+}
+
+const char *circularApertureRadius(const QVariant &value, const SweepRequest &r, int)
+{
+    const double radius = value.toDouble();
+    if (!positive(radius))
+        return notPositive;
+    if (!(radius < r.params.rVal))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Апертура шире торца цилиндра");
+    return nullptr;
+}
+
+const char *lowestFrequency(const QVariant &value, const SweepRequest &r, int)
+{
+    const double f = value.toDouble();
+    if (!positive(f))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Частота должна быть положительным числом");
+    if (!(f < r.params.fMaxVal))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Нижняя частота должна быть меньше верхней");
+    return nullptr;
+}
+
+const char *highestFrequency(const QVariant &value, const SweepRequest &r, int)
+{
+    const double f = value.toDouble();
+    if (!positive(f))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Частота должна быть положительным числом");
+    if (!(f > r.params.fMinVal))
+        return QT_TRANSLATE_NOOP("ParameterRules", "Верхняя частота должна быть больше нижней");
+    return nullptr;
+}
+
+const char *pointCount(const QVariant &value, const SweepRequest &, int)
+{
+    return wholePositive(value.toDouble()) ? nullptr : notWholePositive;
+}
+
+// pVal == dVal is a single observation point on the back wall.
+const char *observationPoint(const QVariant &value, const SweepRequest &r, int)
+{
+    const double p = value.toDouble();
+    if (p >= 0.0 && p <= r.params.dVal)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Точка наблюдения должна лежать внутри корпуса");
+}
+
+// The Runge rule chooses its own subdivision.
+const char *integrationIntervals(const QVariant &value, const SweepRequest &r, int)
+{
+    if (r.params.RungeVal || wholePositive(value.toDouble()))
+        return nullptr;
+    return notWholePositive;
+}
+
+const char *methodIndex(const QVariant &value, const SweepRequest &, int)
+{
+    if (shielding::findMethod(value.toInt()))
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Нет метода с таким номером");
+}
+
+const char *frequencyUnit(const QVariant &value, const SweepRequest &, int)
+{
+    const int unit = value.toInt();
+    if (unit >= 0 && unit <= 2)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Нет единицы частоты с таким номером");
+}
+
+const char *enclosureKind(const QVariant &value, const SweepRequest &, int)
+{
+    const int kind = value.toInt();
+    if (kind >= shielding::SingleAperture && kind <= shielding::Cylinder)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Нет вида корпуса с таким номером");
+}
+
+} // namespace rules
+
+RuleContext runContext(const SweepRequest &request)
+{
+    RuleContext context;
+    if (request.fileBool) {
+        context.fileMode = true;
+        return context;
+    }
+    context.method = request.params.funcVal;
+    if (const shielding::MethodInfo *method = shielding::findMethod(context.method))
+        context.kind = method->kind;
+    return context;
+}
+
+RuleContext windowContext(const SweepRequest &request)
+{
+    RuleContext context;
+    context.kind = request.selType;
+    context.fileMode = request.fileBool;
+    if (!request.fileBool)
+        context.method = request.params.funcVal;
+    return context;
+}
+
+QVector<ParameterProblem> problemsIn(const SweepRequest &request, const RuleContext &context)
+{
+    QVector<ParameterProblem> problems;
+    for (const ParameterRow &row : parameterTable()) {
+        if (!applies(row.usage, context))
+            continue;
+        if (const char *reason = row.rule(row.read(request), request, context.kind))
+            problems.append(problemFor(row, reason));
+    }
+    return problems;
+}
+
+QVector<ParameterProblem> geometryProblems(const SweepRequest &request, int kind)
+{
+    QVector<ParameterProblem> problems;
+    for (const ParameterRow &row : parameterTable()) {
+        if (kind <= 0 || !(row.usage.kinds & (1u << kind)))
+            continue;
+        if (const char *reason = row.rule(row.read(request), request, kind))
+            problems.append(problemFor(row, reason));
+    }
+    return problems;
+}
+
+QVector<ParameterProblem> parameterProblems(const SweepRequest &request)
+{
+    return problemsIn(request, runContext(request));
+}
+
+QString problemOf(const QString &name, const SweepRequest &request, const RuleContext &context)
+{
+    const ParameterRow *row = findParameter(name);
+    if (!row || !applies(row->usage, context))
+        return QString();
+    const char *reason = row->rule(row->read(request), request, context.kind);
+    return reason ? QCoreApplication::translate(translationContext, reason) : QString();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "sweeprequest.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// A value the calculation cannot sensibly use, told in the interface's
+// language.
+struct ParameterProblem {
+    QString parameter; // the parameter's property name
+    QString message;
+};
+
+// A rule looks at the value of one parameter within the whole request (the
+// enclosure kind decides how apertures must fit) and returns the reason it
+// fails, as the untranslated source text, or nullptr when the value is fine.
+using ParameterRule = const char *(*)(const QVariant &value, const SweepRequest &request, int kind);
+
+// The rules of the parameter table, one per parameter (some shared).
+namespace rules
+{
+const char *none(const QVariant &value, const SweepRequest &r, int kind);
+const char *enclosureSize(const QVariant &value, const SweepRequest &r, int kind);
+const char *wallThickness(const QVariant &value, const SweepRequest &r, int kind);
+const char *conductivity(const QVariant &value, const SweepRequest &r, int kind);
+const char *apertureHeight(const QVariant &value, const SweepRequest &r, int kind);
+const char *apertureWidth(const QVariant &value, const SweepRequest &r, int kind);
+const char *apertureCentreX(const QVariant &value, const SweepRequest &r, int kind);
+const char *apertureCentreY(const QVariant &value, const SweepRequest &r, int kind);
+const char *columnCount(const QVariant &value, const SweepRequest &r, int kind);
+const char *rowCount(const QVariant &value, const SweepRequest &r, int kind);
+const char *columnSpacing(const QVariant &value, const SweepRequest &r, int kind);
+const char *rowSpacing(const QVariant &value, const SweepRequest &r, int kind);
+const char *cylinderRadius(const QVariant &value, const SweepRequest &r, int kind);
+const char *circularApertureRadius(const QVariant &value, const SweepRequest &r, int kind);
+const char *lowestFrequency(const QVariant &value, const SweepRequest &r, int kind);
+const char *highestFrequency(const QVariant &value, const SweepRequest &r, int kind);
+const char *pointCount(const QVariant &value, const SweepRequest &r, int kind);
+const char *observationPoint(const QVariant &value, const SweepRequest &r, int kind);
+const char *integrationIntervals(const QVariant &value, const SweepRequest &r, int kind);
+const char *methodIndex(const QVariant &value, const SweepRequest &r, int kind);
+const char *frequencyUnit(const QVariant &value, const SweepRequest &r, int kind);
+const char *enclosureKind(const QVariant &value, const SweepRequest &r, int kind);
+} // namespace rules
+
+// Who asks: the enclosure kind whose geometry is checked and the method
+// that will run (-1 in the file mode or for none).
+struct RuleContext {
+    int kind = 0;
+    int method = -1;
+    bool fileMode = false;
+};
+
+// What a run of the request reads: the method's own kind and parameters, or
+// those of the file mode.
+RuleContext runContext(const SweepRequest &request);
+// What the window shows: the kind chosen on the geometry page and the
+// chosen method.
+RuleContext windowContext(const SweepRequest &request);
+
+// Problems of the parameters that the geometry page of `kind` shows.
+QVector<ParameterProblem> geometryProblems(const SweepRequest &request, int kind);
+// Problems of every parameter the run of the request reads: its geometry
+// and the sweep's own (frequencies, counts, observation points).
+QVector<ParameterProblem> parameterProblems(const SweepRequest &request);
+// Problems of the parameters used in the context.
+QVector<ParameterProblem> problemsIn(const SweepRequest &request, const RuleContext &context);
+// The problem of one parameter in the context; empty when it has none or
+// is not used there.
+QString problemOf(const QString &name, const SweepRequest &request, const RuleContext &context);

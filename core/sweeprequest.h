@@ -1,0 +1,27 @@
+#pragma once
+
+#include <parameters.h>
+
+#include <QString>
+
+// Everything one calculation is asked to do: the methods' parameters plus
+// what chooses the observation points, the enclosure kind and the file mode.
+// The controller's parameter properties read and write one of these.
+struct SweepRequest {
+    shielding::MethodParameters params;
+    // Number of observation points between pVal and dVal.
+    double pstepVal = 10;
+    // Enclosure kind of the geometry page (see shielding::EnclosureKind).
+    int selType = 1;
+    // File mode: SE from a data file instead of a method sweep.
+    bool fileBool = false;
+    // Unit of the data file's frequency column: 0 Hz, 1 MHz, 2 GHz.
+    int funcValS = 0;
+    QString file;
+};
+
+// Distance between neighbouring observation points.
+inline double positionStep(const SweepRequest &request)
+{
+    return (request.params.dVal - request.params.pVal) / request.pstepVal;
+}
