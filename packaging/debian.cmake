@@ -26,4 +26,6 @@ qml-module-qtquick-controls2, qml-module-qtquick-dialogs, qml-module-qt-labs-pla
 qml-module-qtdatavisualization, qml-module-qt3d, qml-module-qtquick-scene3d, libqt5svg5")
 # Mesa draws the 3D views where the machine has no other OpenGL driver.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, fonts-liberation2")
+# Loads the completion of calyxon-cli on demand.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 include(CPack)
