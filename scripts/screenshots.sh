@@ -33,7 +33,7 @@ shot() { walk_shot "$WALK_WINDOW" "$images/$1.png"; echo "docs/images/$1.png"; }
 
 # Settings: the interface in English for every picture.
 walk_open "$WALK_SETTINGS"
-walk_click "$WALK_FLAG_EN"
+walk_open "$WALK_FLAG_EN"
 shot settings
 
 # Geometry: the three enclosure kinds, then back to the single aperture.

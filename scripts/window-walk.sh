@@ -60,16 +60,42 @@ walk_shot()
     import -window root -crop "$1" +repage "$2"
 }
 
+# The number of pixels in which two pictures of the same size differ by
+# more than a quarter of the colour range: glyphs drawn for the first time
+# can differ from later drawings of the same text in a few edge pixels.
+walk_difference()
+{
+    compare -metric AE -fuzz 25% "$1" "$2" null: 2>&1 | cut -d. -f1 || true
+}
+
+# Waits (up to the given number of seconds) until a region shows what a
+# picture taken earlier with walk_shot showed, but for a few pixels.
+walk_await_picture()
+{
+    local region=$1 picture=$2 seconds=$3 now i
+    now=$(mktemp --suffix=.png)
+    for ((i = 0; i < seconds * 2; i++)); do
+        walk_shot "$region" "$now"
+        if (($(walk_difference "$picture" "$now") <= 20)); then
+            rm -f "$now"
+            return 0
+        fi
+        sleep 0.5
+    done
+    rm -f "$now"
+    return 1
+}
+
 # Waits until the window looks the same in two screenshots half a second
 # apart (pages are built and drawn, a calculation has ended), up to the
 # given number of seconds (default 30).
 walk_settle()
 {
     local limit=$((${1:-30} * 2)) previous current i
-    previous=$(import -window root -crop "$WALK_WINDOW" +repage rgb:- | md5sum)
+    previous=$(walk_fingerprint "$WALK_WINDOW")
     for ((i = 0; i < limit; i++)); do
         sleep 0.5
-        current=$(import -window root -crop "$WALK_WINDOW" +repage rgb:- | md5sum)
+        current=$(walk_fingerprint "$WALK_WINDOW")
         [[ $current == "$previous" ]] && return 0
         previous=$current
     done
@@ -77,9 +103,15 @@ walk_settle()
     return 1
 }
 
-# Clicks at "X Y" and waits for the window to settle.  The pointer rests on
-# the control first: a press that arrives with the move can be lost.
-walk_click()
+# A fingerprint of a region of the screen.
+walk_fingerprint()
+{
+    import -window root -crop "$1" +repage -depth 8 rgb:- | md5sum
+}
+
+# Clicks at "X Y".  The pointer rests on the control first: a press that
+# arrives with the move can be lost.
+walk_press()
 {
     local x y
     read -r x y <<< "$1"
@@ -88,30 +120,43 @@ walk_click()
     xdotool mousedown 1
     sleep 0.15
     xdotool mouseup 1
-    walk_settle "${2:-30}"
 }
 
-# Clicks at "X Y" when the click leads to another page: waits (up to the
-# given number of seconds, default 60) for the page title to change, then
-# for the window to settle.  The first visit of a 3D page can take long
-# while Mesa's software renderer prepares it.
-walk_open()
+# Waits (up to the given number of seconds) for a region to differ from the
+# fingerprint it had, then for the window to settle.  A busy machine can
+# take a while to answer a click, so settling alone could end too early.
+walk_await_change()
 {
-    local before i x y
-    before=$(import -window root -crop "$WALK_TITLE" +repage rgb:- | md5sum)
-    read -r x y <<< "$1"
-    xdotool mousemove "$x" "$y"
-    sleep 0.4
-    xdotool mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
-    for ((i = 0; i < ${2:-60} * 2; i++)); do
-        sleep 0.5
-        if [[ $(import -window root -crop "$WALK_TITLE" +repage rgb:- | md5sum) != "$before" ]]; then
+    local region=$1 before=$2 seconds=$3 what=$4 i
+    for ((i = 0; i < seconds * 2; i++)); do
+        if [[ $(walk_fingerprint "$region") != "$before" ]]; then
             walk_settle
             return
         fi
+        sleep 0.5
     done
-    echo "the page did not change in ${2:-60} s after a click at $1" >&2
+    echo "$what did not change in $seconds s" >&2
     return 1
+}
+
+# Clicks at "X Y" and waits for the window to change and settle (up to the
+# given number of seconds, default 60).
+walk_click()
+{
+    local before
+    before=$(walk_fingerprint "$WALK_WINDOW")
+    walk_press "$1"
+    walk_await_change "$WALK_WINDOW" "$before" "${2:-60}" "the window after a click at $1"
+}
+
+# Clicks at "X Y" where the click changes the page title (another page or
+# another language): waits for the title to change, then for the window to
+# settle.  The first visit of a 3D page can take long while Mesa's software
+# renderer prepares it.
+walk_open()
+{
+    local before
+    before=$(walk_fingerprint "$WALK_TITLE")
+    walk_press "$1"
+    walk_await_change "$WALK_TITLE" "$before" "${2:-60}" "the page title after a click at $1"
 }

@@ -63,14 +63,14 @@ walk_wait_pages
 grep -qE '^RAM: [0-9]+ MB$' "$WALK_LOG" || fail "no RAM line in the log: $(cat "$WALK_LOG")"
 walk_open "$WALK_SETTINGS"
 walk_shot "$WALK_TITLE" "$scratch/russian.png"
-walk_click "$WALK_FLAG_EN"
+walk_open "$WALK_FLAG_EN"
 walk_shot "$WALK_TITLE" "$scratch/english.png"
-walk_click "$WALK_FLAG_RU"
-walk_shot "$WALK_TITLE" "$scratch/russian-again.png"
+walk_open "$WALK_FLAG_RU"
 # The title changes with the catalogue and comes back without it: a missing
-# catalogue would leave it Russian.
-! cmp -s "$scratch/russian.png" "$scratch/english.png" ||
-    fail "the title stayed the same in English: no catalogue was loaded"
-cmp -s <(convert "$scratch/russian.png" rgb:-) <(convert "$scratch/russian-again.png" rgb:-) ||
-    fail "the Russian title did not come back"
-grep -q "RAM:" "$WALK_LOG" && echo "calyxon: $(grep RAM: "$WALK_LOG"), English texts shown"
+# catalogue would leave it Russian.  (A busy machine may still be drawing,
+# so the Russian title is awaited rather than compared at once.)  The
+# titles differ in a few hundred pixels.
+changed=$(walk_difference "$scratch/russian.png" "$scratch/english.png")
+((changed > 100)) || fail "the title stayed the same in English: no catalogue was loaded"
+walk_await_picture "$WALK_TITLE" "$scratch/russian.png" 30 || fail "the Russian title did not come back"
+echo "calyxon: $(grep RAM: "$WALK_LOG"), the English title differs from the Russian in $changed pixels"
