@@ -18,6 +18,7 @@ xvfb=$!
 # shellcheck source=window-walk.sh
 source "$root/scripts/window-walk.sh"
 trap 'walk_stop; kill $xvfb 2> /dev/null; rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
 export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
 for ((i = 0; i < 50; i++)); do
     xdotool getmouselocation > /dev/null 2>&1 && break

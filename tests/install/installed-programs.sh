@@ -18,6 +18,7 @@ fail()
 
 scratch=$(mktemp -d)
 trap 'walk_stop; rm -rf "$scratch"' EXIT
+trap 'exit 1' INT TERM
 root=$scratch/root
 DESTDIR=$root cmake --install "$build" --prefix /usr > "$scratch/install.log"
 
