@@ -1,6 +1,5 @@
 #include "calculationrun.h"
 
-#include "calculationthread.h"
 #include "surfacemodellist.h"
 
 #include <QElapsedTimer>
@@ -9,12 +8,10 @@
 
 RunSummary runCalculation(surfaceModelList &controller, const std::function<void()> &tick)
 {
-    registerPointTypes();
     QEventLoop loop;
-    // finished is posted after the run's last signals (GUI, progress), so
-    // when it arrives the controller already holds the points.  A data file
-    // that cannot be opened ends the run with finished alone.
-    QObject::connect(calcThread(), &QThread::finished, &loop, &QEventLoop::quit);
+    // The controller holds the points when its run has finished; a data
+    // file that cannot be opened ends the run with nothing else.
+    QObject::connect(&controller, &surfaceModelList::runFinished, &loop, &QEventLoop::quit);
     QTimer ticker;
     ticker.setInterval(100);
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&tick] {

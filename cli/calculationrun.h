@@ -12,7 +12,7 @@ struct RunSummary {
 };
 
 // Starts the controller's calculation exactly as the window does
-// (recalculate()) and waits in an event loop until the calculation thread
-// has finished and its points have reached the controller.  `tick` is
+// (recalculate()) and waits in an event loop until its points have reached
+// the controller.  `tick` is
 // called every tenth of a second meanwhile.
 RunSummary runCalculation(surfaceModelList &controller, const std::function<void()> &tick);

@@ -52,11 +52,6 @@ bool hasDisplay()
 
 std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, bool drawsPlot)
 {
-    // The worker posts one progress event per point.  Qt's own event
-    // dispatcher wakes this thread once for a whole batch of them, where the
-    // GLib one wakes it for each; nothing here needs GLib's main loop.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
     if (!drawsPlot)
         return std::make_unique<QCoreApplication>(argc, argv);
     // QCustomPlot is a widget and needs a GUI application; with no display

@@ -1,6 +1,5 @@
 #include "surfacemodellist.h"
 
-#include "calculationthread.h"
 #include "curve.h"
 #include "resultfile.h"
 
@@ -9,11 +8,22 @@
 #include <QTextStream>
 #include <cstdlib>
 
-surfaceModelList::surfaceModelList(QObject *parent) : QObject(parent)
+surfaceModelList::surfaceModelList(QObject *parent)
+    : QObject(parent), m_worker(new CalculationWorker)
 {
-    // Every command that starts the thread expects its points to come back
-    // through updateGUI, so the thread is wired up from the start.
-    connectThread();
+    registerCalculationTypes();
+    m_worker->moveToThread(&m_workerThread);
+    connect(&m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &CalculationWorker::progress, this, &surfaceModelList::updateProgress);
+    connect(m_worker, &CalculationWorker::finished, this, &surfaceModelList::showResult);
+    m_workerThread.start();
+}
+
+surfaceModelList::~surfaceModelList()
+{
+    m_worker->requestStop();
+    m_workerThread.quit();
+    m_workerThread.wait();
 }
 
 void surfaceModelList::setLocale(const QString &locale)
@@ -102,45 +112,57 @@ void surfaceModelList::clearItems()
 
 bool surfaceModelList::refuseWhileRunning(const char *command) const
 {
-    if (!calcThread()->isRunning())
+    if (!m_running)
         return false;
     qDebug() << command << "ignored: a calculation is running";
     return true;
-}
-
-void surfaceModelList::connectThread()
-{
-    CalculationThread *thread = calcThread();
-    connect(thread, &CalculationThread::progress, this, &surfaceModelList::updateProgress,
-            Qt::UniqueConnection);
-    connect(thread, &CalculationThread::time, this, &surfaceModelList::updateTime,
-            Qt::UniqueConnection);
-    connect(thread, &CalculationThread::iterCount, this, &surfaceModelList::updateIterCount,
-            Qt::UniqueConnection);
-    connect(thread, &CalculationThread::GUI, this, &surfaceModelList::updateGUI,
-            Qt::UniqueConnection);
 }
 
 void surfaceModelList::recalculate()
 {
     if (refuseWhileRunning("recalculate"))
         return;
-    connectThread();
     if (!m_items.isEmpty()) {
         qDebug() << m_items.size();
         clearItems();
     }
-
-    CalculationThread *thread = calcThread();
-    thread->request = m_request;
-    thread->start();
+    m_running = true;
+    m_lastRequest = m_request;
+    m_worker->clearStopRequest();
+    CalculationWorker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, request = m_request] { worker->run(request); }, Qt::QueuedConnection);
 }
 
 void surfaceModelList::interrupted()
 {
-    CalculationThread *thread = calcThread();
-    if (thread->isRunning())
-        thread->requestInterruption();
+    if (m_running)
+        m_worker->requestStop();
+}
+
+// The window's notifications come in the order of a run: iterations and
+// duration of a sweep, the points, the progress back to 0.
+void surfaceModelList::showResult(const CalculationResult &result)
+{
+    if (!result.produced) {
+        m_lastCalculation.clear();
+        endRun();
+        return;
+    }
+    m_lastCalculation = result.points;
+    if (result.swept) {
+        updateIterCount(result.iterations);
+        updateTime(result.milliseconds);
+    }
+    updateGUI(result.points);
+    updateProgress(0);
+    endRun();
+}
+
+void surfaceModelList::endRun()
+{
+    m_running = false;
+    emit runFinished();
 }
 
 void surfaceModelList::save(QString path)
@@ -177,19 +199,21 @@ void surfaceModelList::load(QString path)
 
 void surfaceModelList::deliver(const SurfacePoints &points)
 {
-    connectThread();
-    CalculationThread *thread = calcThread();
-    thread->inputPoints = points;
-    thread->deliveryRequested = true;
-    thread->start();
+    m_running = true;
+    m_lastCalculation.clear();
+    QMetaObject::invokeMethod(
+        this,
+        [this, points] {
+            updateGUI(points);
+            updateProgress(0);
+            endRun();
+        },
+        Qt::QueuedConnection);
 }
 
 void surfaceModelList::appendLastCalculation(SurfacePoints &snapshot)
 {
-    const CalculationThread *thread = calcThread();
-    m_savedCount = thread->pointCount;
-    const int count = qMin(m_savedCount, thread->resultPoints.size());
-    snapshot.append(thread->resultPoints.mid(thread->resultPoints.size() - count));
+    snapshot.append(m_lastCalculation);
 }
 
 void surfaceModelList::saveOne()
@@ -240,26 +264,21 @@ void surfaceModelList::callTest(QObject *test)
                               Q_ARG(QVector<double>, curve.values));
 }
 
-void surfaceModelList::callTest1()
+void surfaceModelList::updateProgress(double percent)
 {
-    qDebug() << "im here";
-}
-
-void surfaceModelList::updateProgress(double string)
-{
-    m_progress = string;
+    m_progress = percent;
     emit progressChanged();
 }
 
-void surfaceModelList::updateTime(double string)
+void surfaceModelList::updateTime(double milliseconds)
 {
-    m_time = string;
+    m_time = milliseconds;
     emit timeChanged();
 }
 
-void surfaceModelList::updateIterCount(double string)
+void surfaceModelList::updateIterCount(double count)
 {
-    m_iter = string;
+    m_iter = count;
     emit iterChanged();
 }
 

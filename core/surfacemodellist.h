@@ -1,16 +1,21 @@
 #pragma once
 
+#include "calculationworker.h"
 #include "parametertable.h"
 #include "surfacemodelitem.h"
 #include "sweeprequest.h"
 
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QVariantList>
 
 // The controller behind the window (and the command line): it holds the
 // parameter set of a calculation, the shown result points and two
-// snapshots, and offers the commands.  Heavy work goes to calcThread().
+// snapshots, and offers the commands.  It owns the worker thread that
+// computes, reached only through queued calls; ready points (a loaded file,
+// a snapshot, a difference) are shown without it, but like a result: on a
+// later turn of the event loop.
 //
 // The parameter properties are those of the parameter table, in SI units
 // (metres, S/m, Hz), stored in one SweepRequest; writing a new value emits
@@ -30,22 +35,20 @@ class surfaceModelList : public QObject
     Q_PROPERTY(QVariantList problems READ problems NOTIFY parametersChanged)
     // clang-format on
 
-#define CALYXON_PARAMETER_PROPERTY(Type, name, field, unit, meaning, rule, usage)                  \
-    Q_PROPERTY(Type name READ name WRITE set_##name NOTIFY parametersChanged)                      \
-public:                                                                                            \
-    Type name() const                                                                              \
-    {                                                                                              \
-        return m_request.field;                                                                    \
-    }                                                                                              \
-    void set_##name(const Type &value)                                                             \
-    {                                                                                              \
-        writeParameter(m_request.field, value);                                                    \
-    }
+    // clang-format off
+#define CALYXON_PARAMETER_PROPERTY(Type, name, field, unit, meaning, rule, usage) \
+    Q_PROPERTY(Type name READ name WRITE set_##name NOTIFY parametersChanged) \
+public: \
+    Type name() const { return m_request.field; } \
+    void set_##name(const Type &value) { writeParameter(m_request.field, value); }
     CALYXON_PARAMETER_TABLE(CALYXON_PARAMETER_PROPERTY)
 #undef CALYXON_PARAMETER_PROPERTY
+    // clang-format on
 
 public:
     explicit surfaceModelList(QObject *parent = nullptr);
+    // Stops a running sweep and waits for the worker.
+    ~surfaceModelList() override;
 
     double progress() const
     {
@@ -78,6 +81,23 @@ public:
     {
         return m_request;
     }
+    // The request of the running or last calculation.
+    const SweepRequest &lastRequest() const
+    {
+        return m_lastRequest;
+    }
+    // True from a command that calculates or shows points until they are
+    // shown (runFinished).
+    bool isRunning() const
+    {
+        return m_running;
+    }
+    // The points of the last sweep or file calculation that ran to its end;
+    // what saveOne and saveTwo take.
+    SurfacePoints lastCalculation() const
+    {
+        return m_lastCalculation;
+    }
 
     QVariantList problems() const;
     // The problem of one parameter as the window uses it; empty for none.
@@ -106,13 +126,15 @@ signals:
     void preItemRemoved(int index);
     void preItemsRemoved(int index1, int index2);
     void postItemRemoved();
+    // A run has ended: its points are shown, or nothing changed because the
+    // data file could not be read.
+    void runFinished();
 
 public slots:
-    void appendItem();
-    void removeItems();
-    void removeallItems();
+    // The commands of the window and the command line.
     void recalculate();
     void interrupted();
+    void removeallItems();
     void save(QString path);
     void load(QString path);
     void saveOne();
@@ -123,11 +145,17 @@ public slots:
     // Draws the curve at the selected position into a 2D plot item, which
     // receives it through its initCustomPlot(QVector<double>, QVector<double>).
     void callTest(QObject *test);
-    void callTest1();
-    void updateProgress(double string);
-    void updateTime(double string);
-    void updateIterCount(double string);
+
+    // ---- Only for the interface's sake ----
+    // The list model's one-point protocol, which the window's tests drive.
+    void appendItem();
+    void removeItems();
+    // The reports of a run, as the window sees them arrive.
+    void updateProgress(double percent);
+    void updateTime(double milliseconds);
+    void updateIterCount(double count);
     void updateGUI(QVector<surfaceModelItem> gui);
+    // ---- end of the interface's block ----
 
 private:
     template <typename T> void writeParameter(T &field, const T &value)
@@ -138,15 +166,16 @@ private:
         emit parametersChanged();
     }
     bool refuseWhileRunning(const char *command) const;
-    void connectThread();
     void clearItems();
     void appendLastCalculation(SurfacePoints &snapshot);
     void deliver(const SurfacePoints &points);
+    void showResult(const CalculationResult &result);
+    void endRun();
 
     SurfacePoints m_items;
     SurfacePoints m_savedOne;
     SurfacePoints m_savedTwo;
-    int m_savedCount = 0;
+    SurfacePoints m_lastCalculation;
 
     SweepRequest m_request;
     double m_progress = 0;
@@ -154,4 +183,9 @@ private:
     QString m_selfP = QStringLiteral("0.15");
     double m_time = 0;
     double m_iter = 0;
+
+    QThread m_workerThread;
+    CalculationWorker *m_worker;
+    bool m_running = false;
+    SweepRequest m_lastRequest;
 };

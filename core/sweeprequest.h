@@ -2,6 +2,7 @@
 
 #include <parameters.h>
 
+#include <QMetaType>
 #include <QString>
 
 // Everything one calculation is asked to do: the methods' parameters plus
@@ -19,6 +20,8 @@ struct SweepRequest {
     int funcValS = 0;
     QString file;
 };
+
+Q_DECLARE_METATYPE(SweepRequest)
 
 // Distance between neighbouring observation points.
 inline double positionStep(const SweepRequest &request)

@@ -1,13 +1,19 @@
-// The default sweep (10 positions x 1000 frequencies) as the worker runs it,
-// reusing the result array between runs as the thread does.
+// The default sweep (10 positions x 1000 frequencies of Robinson's method)
+// two ways: the formulas alone, as the worker's sweep runs them, and the
+// whole road the window takes, from recalculate() through the controller's
+// worker thread and its progress reports to the points in the controller.
+// The second should cost little more than the first.
+#include "surfacemodellist.h"
 #include "sweep.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 static void defaultRobinsonSweep(benchmark::State &state)
 {
     SweepRequest request;
-    request.pstepVal = 10;
     SweepHooks hooks;
     double lastProgress = 0;
     hooks.stopRequested = [] { return false; };
@@ -22,6 +28,39 @@ static void defaultRobinsonSweep(benchmark::State &state)
     state.counters["points"] = double(points.size());
     state.counters["progress"] = lastProgress;
 }
-BENCHMARK(defaultRobinsonSweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(defaultRobinsonSweep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+static void defaultRobinsonThroughTheWorker(benchmark::State &state)
+{
+    surfaceModelList controller;
+    int progressReports = 0;
+    QObject::connect(&controller, &surfaceModelList::progressChanged,
+                     [&progressReports] { ++progressReports; });
+    QEventLoop loop;
+    QObject::connect(&controller, &surfaceModelList::runFinished, &loop, &QEventLoop::quit);
+    for (auto _ : state) {
+        progressReports = 0;
+        controller.recalculate();
+        loop.exec();
+    }
+    state.counters["points"] = double(controller.items().size());
+    state.counters["iterations"] = controller.iter();
+    state.counters["progress reports"] = progressReports;
+}
+BENCHMARK(defaultRobinsonThroughTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The worker's log lines (the sweep's duration) would mix with the table.
+static void dropDebugLines(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(dropDebugLines);
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,7 +1,6 @@
 // Every option and every --set reaches the controller, and from there the
 // calculation thread's request, with exactly the value given.
 #include "calculationrun.h"
-#include "calculationthread.h"
 #include "commandline.h"
 #include "configurecontroller.h"
 #include "parametertable.h"
@@ -138,7 +137,7 @@ void CliOptionsTest::setReachesTheSweep()
     QVERIFY2(sameValue(stored, expected), qPrintable(describe(stored, expected)));
 
     runCalculation(controller, {});
-    const QVariant requested = findParameter(name)->read(calcThread()->request);
+    const QVariant requested = findParameter(name)->read(controller.lastRequest());
     QVERIFY2(sameValue(requested, expected), qPrintable(describe(requested, expected)));
 }
 

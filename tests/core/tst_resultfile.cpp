@@ -1,4 +1,3 @@
-#include "calculationthread.h"
 #include "fuzzy.h"
 #include "resultfile.h"
 #include "surfacemodellist.h"
@@ -15,7 +14,6 @@ class ResultFileTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup();
     void formatsSixSignificantDigits_data();
     void formatsSixSignificantDigits();
     void parsesBothDecimalSeparators_data();
@@ -38,17 +36,16 @@ private:
 namespace
 {
 
-// Runs a command that hands points to the calculation thread and waits
-// until they have reached the controller (updateGUI closes its reset with
-// postItemRemoved; any clearing the command itself does comes before).
+// Runs a command that shows points and waits until they have reached the
+// controller (updateGUI closes its reset with postItemRemoved; any clearing
+// the command itself does comes before).
 bool deliveredAfter(surfaceModelList &list, const std::function<void()> &command)
 {
     QSignalSpy announced(&list, &surfaceModelList::postItemRemoved);
     command();
     announced.clear();
     const bool delivered = announced.wait(20000);
-    calcThread()->wait();
-    return delivered;
+    return delivered && !list.isRunning();
 }
 
 QByteArray contentOf(const QString &path)
@@ -70,15 +67,7 @@ void comparePoints(const surfaceModelItem &actual, const surfaceModelItem &expec
 
 void ResultFileTest::initTestCase()
 {
-    qRegisterMetaType<SurfacePoints>("QVector<surfaceModelItem>");
     QVERIFY(dir.isValid());
-}
-
-void ResultFileTest::cleanup()
-{
-    // A failed wait must not leave a run behind for the next test.
-    calcThread()->wait();
-    QCoreApplication::processEvents();
 }
 
 QString ResultFileTest::writeFile(const QString &name, const QByteArray &content)
@@ -251,9 +240,7 @@ void ResultFileTest::loadingAMissingFileChangesNothing()
 
     QCOMPARE(aboutToRemove.count(), 0);
     QCOMPARE(removed.count(), 0);
-    QVERIFY(!calcThread()->isRunning());
-    QVERIFY(calcThread()->inputPoints.isEmpty());
-    QVERIFY(!calcThread()->deliveryRequested);
+    QVERIFY(!list.isRunning());
     QCOMPARE(list.items().size(), 1);
     comparePoints(list.items().first(), shown.first());
 }

@@ -1,4 +1,3 @@
-#include "calculationthread.h"
 #include "fuzzy.h"
 #include "surfacemodellist.h"
 
@@ -32,7 +31,6 @@ class SnapshotsTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup();
     void saveOneAppendsTheLastCalculation();
     void saveOneAfterShowOneAppendsNothing();
     void saveOneAfterAStoppedCalculationAppendsNothing();
@@ -64,8 +62,7 @@ bool deliveredAfter(surfaceModelList &list, const std::function<void()> &command
     command();
     announced.clear();
     const bool delivered = announced.wait(30000);
-    calcThread()->wait();
-    return delivered;
+    return delivered && !list.isRunning();
 }
 
 bool calculate(surfaceModelList &list)
@@ -97,16 +94,7 @@ struct QuietDebugLog {
 
 void SnapshotsTest::initTestCase()
 {
-    qRegisterMetaType<SurfacePoints>("QVector<surfaceModelItem>");
     QVERIFY(dir.isValid());
-}
-
-void SnapshotsTest::cleanup()
-{
-    // A failing check must not leave a long run behind for the next test.
-    calcThread()->requestInterruption();
-    calcThread()->wait();
-    QCoreApplication::processEvents();
 }
 
 void SnapshotsTest::saveOneAppendsTheLastCalculation()
@@ -225,7 +213,7 @@ void SnapshotsTest::emptySnapshotShowsNothing()
     QVERIFY(list.items().isEmpty());
     QCOMPARE(timeReports.count(), 0); // no sweep ran
     QCOMPARE(iterationReports.count(), 0);
-    QCOMPARE(calcThread()->pointCount, 0);
+    QVERIFY(list.lastCalculation().isEmpty());
 }
 
 void SnapshotsTest::commandsAreIgnoredWhileCalculating()
@@ -240,7 +228,7 @@ void SnapshotsTest::commandsAreIgnoredWhileCalculating()
 
     list.setProperty("nPointsVal", 1e6);
     list.recalculate();
-    QVERIFY(calcThread()->isRunning());
+    QVERIFY(list.isRunning());
     // What the window shows meanwhile must stay as it is.
     const SurfacePoints shown{{5, 6, 7}};
     list.updateGUI(shown);
@@ -261,13 +249,11 @@ void SnapshotsTest::commandsAreIgnoredWhileCalculating()
     list.saveOne();
     list.saveTwo();
 
-    QVERIFY(calcThread()->isRunning());
+    QVERIFY(list.isRunning());
     QVERIFY(samePoints(list.items(), shown));
     QCOMPARE(list.savedOne().size(), defaultPointCount);
     QCOMPARE(list.savedTwo().size(), defaultPointCount);
-    QVERIFY(calcThread()->inputPoints.isEmpty());
-    QVERIFY(!calcThread()->deliveryRequested);
-    QCOMPARE(calcThread()->request.params.nPointsVal, 1e6);
+    QCOMPARE(list.lastRequest().params.nPointsVal, 1e6);
 
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
     QVERIFY(deliveredAfter(list, [&] { list.interrupted(); }));

@@ -1,19 +1,18 @@
-#include "calculationthread.h"
 #include "fuzzy.h"
 #include "surfacemodellist.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The calculation road through the controller and the one worker thread.
-class CalculationThreadTest : public QObject
+// The calculation road through the controller and its worker thread.
+class CalculationWorkerTest : public QObject
 {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
     void defaultSweepReachesTheController();
-    void longSweepReportsProgressAboutTenThousandTimes();
+    void longSweepReportsProgressPerTenthOfAPercent();
     void stopEmptiesTheResultButReportsTimeAndCount();
     void commandsAreIgnoredWhileRunning();
     void unknownMethodStoresNoPoints();
@@ -30,30 +29,25 @@ private:
     QTemporaryDir dir;
 };
 
-void CalculationThreadTest::init()
+void CalculationWorkerTest::init()
 {
-    qRegisterMetaType<QVector<surfaceModelItem>>("QVector<surfaceModelItem>");
     controller = new surfaceModelList;
 }
 
-void CalculationThreadTest::cleanup()
+void CalculationWorkerTest::cleanup()
 {
-    calcThread()->requestInterruption();
-    calcThread()->wait();
-    QCoreApplication::processEvents();
+    // The controller stops its worker's run and waits for it.
     delete controller;
 }
 
-void CalculationThreadTest::calculate()
+void CalculationWorkerTest::calculate()
 {
-    QSignalSpy delivered(calcThread(), &CalculationThread::GUI);
+    QSignalSpy finished(controller, &surfaceModelList::runFinished);
     controller->recalculate();
-    QVERIFY(delivered.wait(10000));
-    calcThread()->wait();
-    QCoreApplication::processEvents(); // the queued updates
+    QVERIFY(finished.wait(10000));
 }
 
-QString CalculationThreadTest::writeDataFile(const QByteArray &content)
+QString CalculationWorkerTest::writeDataFile(const QByteArray &content)
 {
     const QString path = dir.filePath(QStringLiteral("data.txt"));
     QFile file(path);
@@ -63,58 +57,82 @@ QString CalculationThreadTest::writeDataFile(const QByteArray &content)
     return path;
 }
 
-void CalculationThreadTest::defaultSweepReachesTheController()
+void CalculationWorkerTest::defaultSweepReachesTheController()
 {
-    QSignalSpy progress(controller, &surfaceModelList::progressChanged);
+    QSignalSpy progressChanged(controller, &surfaceModelList::progressChanged);
     QSignalSpy time(controller, &surfaceModelList::timeChanged);
+    QSignalSpy iter(controller, &surfaceModelList::iterChanged);
+    QSignalSpy shown(controller, &surfaceModelList::postItemRemoved);
+    // The order the window sees: progress, iterations, duration, the
+    // points, progress 0.
+    QStringList order;
+    const auto note = [&order](const char *what) { return [&order, what] { order.append(what); }; };
+    connect(controller, &surfaceModelList::iterChanged, this, note("iter"));
+    connect(controller, &surfaceModelList::timeChanged, this, note("time"));
+    connect(controller, &surfaceModelList::postItemRemoved, this, note("points"));
+    connect(controller, &surfaceModelList::progressChanged, this,
+            [&order, this] { order.append(controller->progress() == 0 ? "0" : "progress"); });
     calculate();
     QCOMPARE(controller->items().size(), 10000);
     QCOMPARE(controller->property("iter").toDouble(), 10001.0);
     QCOMPARE(time.count(), 1);
-    // One report per point, then the reset to 0 at the end of the run.
-    QCOMPARE(progress.count(), 10001);
+    QCOMPARE(iter.count(), 1);
+    QCOMPARE(shown.count(), 1);
+    order.removeDuplicates();
+    QCOMPARE(order, (QStringList{"progress", "iter", "time", "points", "0"}));
+    // A report per shown tenth of a percent at most, then the reset to 0.
+    QVERIFY2(progressChanged.count() >= 2 && progressChanged.count() <= 1002,
+             qPrintable(QString::number(progressChanged.count())));
     QCOMPARE(controller->property("progress").toDouble(), 0.0);
-    QCOMPARE(calcThread()->pointCount, 10000);
+    QCOMPARE(controller->lastCalculation().size(), 10000);
 }
 
-void CalculationThreadTest::longSweepReportsProgressAboutTenThousandTimes()
+void CalculationWorkerTest::longSweepReportsProgressPerTenthOfAPercent()
 {
-    // 20 x 10 000 points: every 20th point is reported, the last at 100 %.
+    // 20 x 10 000 points: at most a report every 200 points (and every
+    // 16 ms), the last at 100 %.
     controller->setProperty("nPointsVal", 20000);
-    QSignalSpy progress(calcThread(), &CalculationThread::progress);
+    QSignalSpy progress(controller, &surfaceModelList::progressChanged);
+    QVector<double> values;
+    connect(controller, &surfaceModelList::progressChanged, this,
+            [&values, this] { values.append(controller->progress()); });
     calculate();
     QCOMPARE(controller->items().size(), 200000);
-    QCOMPARE(progress.count(), 10001);
-    FUZZY_COMPARE(progress.at(progress.count() - 2).at(0).toDouble(), 100.0, 1e-6);
-    QCOMPARE(progress.last().at(0).toDouble(), 0.0);
+    QCOMPARE(progress.count(), values.size());
+    QVERIFY2(values.size() >= 2 && values.size() <= 1002,
+             qPrintable(QString::number(values.size())));
+    // Each report shows a new tenth of a percent, but for the final 100.
+    for (int i = 1; i + 2 < values.size(); ++i)
+        QVERIFY(std::floor(values[i] * 10) > std::floor(values[i - 1] * 10));
+    FUZZY_COMPARE(values.at(values.size() - 2), 100.0, 1e-6);
+    QCOMPARE(values.last(), 0.0);
 }
 
-void CalculationThreadTest::stopEmptiesTheResultButReportsTimeAndCount()
+void CalculationWorkerTest::stopEmptiesTheResultButReportsTimeAndCount()
 {
     controller->setProperty("nPointsVal", 1e7);
     QSignalSpy iter(controller, &surfaceModelList::iterChanged);
     QSignalSpy time(controller, &surfaceModelList::timeChanged);
-    QSignalSpy delivered(calcThread(), &CalculationThread::GUI);
+    QSignalSpy finished(controller, &surfaceModelList::runFinished);
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
     controller->recalculate();
     QTRY_VERIFY(controller->property("progress").toDouble() > 0);
     controller->interrupted();
-    QTRY_COMPARE_WITH_TIMEOUT(delivered.count(), 1, 10000);
-    calcThread()->wait();
-    QCoreApplication::processEvents();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
     QVERIFY(controller->items().isEmpty());
+    QVERIFY(controller->lastCalculation().isEmpty());
     QCOMPARE(iter.count(), 1);
     QCOMPARE(time.count(), 1);
     QVERIFY(controller->property("iter").toDouble() > 1);
 }
 
-void CalculationThreadTest::commandsAreIgnoredWhileRunning()
+void CalculationWorkerTest::commandsAreIgnoredWhileRunning()
 {
     controller->setProperty("nPointsVal", 1e7);
-    QSignalSpy delivered(calcThread(), &CalculationThread::GUI);
+    QSignalSpy finished(controller, &surfaceModelList::runFinished);
     controller->recalculate();
-    QVERIFY(calcThread()->isRunning());
-    const double runningWidth = calcThread()->request.params.aVal;
+    QVERIFY(controller->isRunning());
+    const double runningWidth = controller->lastRequest().params.aVal;
 
     controller->setProperty("aVal", 0.5);
     QTest::ignoreMessage(QtDebugMsg, "recalculate ignored: a calculation is running");
@@ -123,17 +141,15 @@ void CalculationThreadTest::commandsAreIgnoredWhileRunning()
     QTest::ignoreMessage(QtDebugMsg, "load ignored: a calculation is running");
     QTest::ignoreMessage(QtDebugMsg, "fin du load");
     controller->load(writeDataFile("1\t2\t3\n"));
-    QCOMPARE(calcThread()->request.params.aVal, runningWidth);
-    QVERIFY(calcThread()->inputPoints.isEmpty());
+    QCOMPARE(controller->lastRequest().params.aVal, runningWidth);
 
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
     controller->interrupted();
-    QTRY_COMPARE_WITH_TIMEOUT(delivered.count(), 1, 10000);
-    calcThread()->wait();
-    QCOMPARE(delivered.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QVERIFY(!finished.wait(200)); // nothing else was started
 }
 
-void CalculationThreadTest::unknownMethodStoresNoPoints()
+void CalculationWorkerTest::unknownMethodStoresNoPoints()
 {
     controller->setProperty("funcVal", 9);
     QTest::ignoreMessage(QtDebugMsg, "Unknown method index 9 - no points computed");
@@ -141,7 +157,7 @@ void CalculationThreadTest::unknownMethodStoresNoPoints()
     QVERIFY(controller->items().isEmpty());
 }
 
-void CalculationThreadTest::fileModeSkipsCommentsAndIncludesDVal()
+void CalculationWorkerTest::fileModeSkipsCommentsAndIncludesDVal()
 {
     const QString path = writeDataFile("# frequency\tvalue\n"
                                        "100\t1\n"
@@ -165,10 +181,10 @@ void CalculationThreadTest::fileModeSkipsCommentsAndIncludesDVal()
         FUZZY_COMPARE(items.at(i).z, positions[i / 3], 1e-12);
         QCOMPARE(items.at(i).x, frequencies[i % 3]);
     }
-    QCOMPARE(calcThread()->pointCount, 9);
+    QCOMPARE(controller->lastCalculation().size(), 9);
 }
 
-void CalculationThreadTest::fileModeWithZeroStepEvaluatesOnePosition()
+void CalculationWorkerTest::fileModeWithZeroStepEvaluatesOnePosition()
 {
     controller->setProperty("fileBool", true);
     controller->setProperty("file", writeDataFile("1000\t1\n"));
@@ -182,19 +198,20 @@ void CalculationThreadTest::fileModeWithZeroStepEvaluatesOnePosition()
     QCOMPARE(items.at(0).z, 0.15);
 }
 
-void CalculationThreadTest::unreadableDataFileEmitsNothing()
+void CalculationWorkerTest::unreadableDataFileEmitsNothing()
 {
     calculate(); // something shown
     controller->setProperty("fileBool", true);
     controller->setProperty("file", dir.filePath(QStringLiteral("missing.txt")));
-    QSignalSpy delivered(calcThread(), &CalculationThread::GUI);
-    QSignalSpy progress(calcThread(), &CalculationThread::progress);
-    controller->recalculate();
-    calcThread()->wait();
-    QCoreApplication::processEvents();
-    QCOMPARE(delivered.count(), 0);
+    QSignalSpy finished(controller, &surfaceModelList::runFinished);
+    controller->recalculate(); // clears the shown points first
+    QSignalSpy shown(controller, &surfaceModelList::postItemRemoved);
+    QSignalSpy progress(controller, &surfaceModelList::progressChanged);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(shown.count(), 0);
     QCOMPARE(progress.count(), 0);
+    QVERIFY(controller->lastCalculation().isEmpty());
 }
 
-QTEST_MAIN(CalculationThreadTest)
-#include "tst_calculationthread.moc"
+QTEST_MAIN(CalculationWorkerTest)
+#include "tst_calculationworker.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "surfacemodelitem.h"
+#include "sweeprequest.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <atomic>
+
+// What one calculation hands back to the interface thread.
+struct CalculationResult {
+    SurfacePoints points;
+    // Points computed, also when the sweep was stopped (its points are then
+    // dropped).
+    int pointCount = 0;
+    double iterations = 0;
+    double milliseconds = 0;
+    // A method sweep reports its iterations and duration; the file mode
+    // does not.
+    bool swept = false;
+    // False when the data file could not be read: nothing is shown.
+    bool produced = true;
+};
+Q_DECLARE_METATYPE(CalculationResult)
+
+// Computes on the controller's worker thread: a method sweep or the file
+// mode.  It is reached only through queued calls of run(); the one thing
+// the interface thread may touch directly is the stop request, an atomic
+// flag, since a queued stop would wait behind the run it is meant to end.
+class CalculationWorker : public QObject
+{
+    Q_OBJECT
+public:
+    void requestStop() { m_stopRequested = true; }
+    void clearStopRequest() { m_stopRequested = false; }
+
+public slots:
+    void run(const SweepRequest &request);
+
+signals:
+    // Only when the shown percentage changes (per tenth of a percent) and
+    // at most every 16 ms, and the last value of a sweep.
+    void progress(double percent);
+    void finished(const CalculationResult &result);
+
+private:
+    CalculationResult sweep(const SweepRequest &request);
+    CalculationResult evaluateFile(const SweepRequest &request);
+
+    std::atomic_bool m_stopRequested{false};
+};
+
+// Makes requests and results travel by value in queued calls.
+void registerCalculationTypes();
