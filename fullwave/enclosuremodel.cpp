@@ -1,0 +1,209 @@
+#include "enclosuremodel.h"
+
+#include <dispatch.h>
+
+#include <QJsonArray>
+#include <algorithm>
+#include <cmath>
+
+namespace fullwave
+{
+
+namespace
+{
+
+const double millimetresPerMetre = 1000.0;
+// An array larger than this would be meshed hole by hole into more cells
+// than a desktop can run.
+const int largestApertureCount = 400;
+
+QJsonArray toArray(const std::vector<double> &values)
+{
+    QJsonArray array;
+    for (double value : values)
+        array.append(value);
+    return array;
+}
+
+std::vector<double> fromArray(const QJsonArray &array)
+{
+    std::vector<double> values;
+    for (const QJsonValue &value : array)
+        values.push_back(value.toDouble());
+    return values;
+}
+
+bool isArrayMethod(int method)
+{
+    return method == shielding::Ren || method == shielding::Dehkhoda ||
+           method == shielding::NieArray;
+}
+
+// Methods whose aperture sits at (xVal, yVal); the others centre it.
+bool placesAperture(int method)
+{
+    return method == shielding::Vessik || method == shielding::NieWaveguide;
+}
+
+ApertureRect rectAround(double centreX, double centreY, double sizeX, double sizeY)
+{
+    return {centreX - 0.5 * sizeX, centreX + 0.5 * sizeX, centreY - 0.5 * sizeY,
+            centreY + 0.5 * sizeY};
+}
+
+bool overlaps(const ApertureRect &a, const ApertureRect &b)
+{
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+QString checkApertures(const EnclosureModel &model)
+{
+    for (std::size_t i = 0; i < model.apertures.size(); ++i) {
+        const ApertureRect &r = model.apertures[i];
+        if (!(r.x1 > r.x0 && r.y1 > r.y0))
+            return QStringLiteral("the aperture has no area");
+        if (r.x0 < 0.0 || r.y0 < 0.0 || r.x1 > model.width || r.y1 > model.height)
+            return QStringLiteral("an aperture reaches beyond the front wall");
+        for (std::size_t j = 0; j < i; ++j) {
+            if (overlaps(r, model.apertures[j]))
+                return QStringLiteral("the apertures of the array overlap (centre distance "
+                                      "smaller than the aperture)");
+        }
+    }
+    return QString();
+}
+
+QString checkSweep(const EnclosureModel &model)
+{
+    if (model.frequencies.empty() || model.positions.empty())
+        return QStringLiteral("the sweep has no points");
+    for (double f : model.frequencies) {
+        if (!(f > 0.0) || !std::isfinite(f))
+            return QStringLiteral("the full-wave check needs frequencies above 0 Hz");
+    }
+    for (double p : model.positions) {
+        if (!(p >= 0.0) || !(millimetresPerMetre * p < model.depth))
+            return QStringLiteral("an observation point lies outside the box");
+    }
+    return QString();
+}
+
+} // namespace
+
+double EnclosureModel::highestFrequency() const
+{
+    return *std::max_element(frequencies.begin(), frequencies.end());
+}
+
+double EnclosureModel::lowestFrequency() const
+{
+    return *std::min_element(frequencies.begin(), frequencies.end());
+}
+
+QJsonObject EnclosureModel::toJson() const
+{
+    QJsonArray holes;
+    for (const ApertureRect &r : apertures)
+        holes.append(QJsonArray{r.x0, r.x1, r.y0, r.y1});
+    return {
+        {"preset", presetName(preset)},
+        {"width_mm", width},
+        {"height_mm", height},
+        {"depth_mm", depth},
+        {"wall_mm", wallThickness},
+        {"apertures_mm", holes},
+        {"probe_x_mm", probeX},
+        {"probe_y_mm", probeY},
+        {"record_s", recordSeconds},
+        {"positions_m", toArray(positions)},
+        {"frequencies_hz", toArray(frequencies)},
+    };
+}
+
+std::optional<EnclosureModel> EnclosureModel::fromJson(const QJsonObject &object)
+{
+    const std::optional<Preset> preset = presetFromName(object.value("preset").toString());
+    if (!preset)
+        return std::nullopt;
+    EnclosureModel model;
+    model.preset = *preset;
+    model.width = object.value("width_mm").toDouble();
+    model.height = object.value("height_mm").toDouble();
+    model.depth = object.value("depth_mm").toDouble();
+    model.wallThickness = object.value("wall_mm").toDouble();
+    for (const QJsonValue &hole : object.value("apertures_mm").toArray()) {
+        const QJsonArray r = hole.toArray();
+        if (r.size() != 4)
+            return std::nullopt;
+        model.apertures.push_back(
+            {r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()});
+    }
+    model.probeX = object.value("probe_x_mm").toDouble();
+    model.probeY = object.value("probe_y_mm").toDouble();
+    model.recordSeconds = object.value("record_s").toDouble();
+    model.positions = fromArray(object.value("positions_m").toArray());
+    model.frequencies = fromArray(object.value("frequencies_hz").toArray());
+    if (!(model.width > 0.0 && model.height > 0.0 && model.depth > 0.0) ||
+        !(model.recordSeconds > 0.0) || model.apertures.empty() ||
+        !checkApertures(model).isEmpty() || !checkSweep(model).isEmpty())
+        return std::nullopt;
+    return model;
+}
+
+ModelOutcome buildEnclosureModel(const shielding::MethodParameters &p,
+                                 const std::vector<double> &positions,
+                                 const std::vector<double> &frequencies, Preset preset)
+{
+    const double mm = millimetresPerMetre;
+    if (p.funcVal == shielding::Wamg)
+        return {std::nullopt, QStringLiteral("the full-wave check models rectangular "
+                                             "enclosures; the cylindrical one is not modelled")};
+    EnclosureModel model;
+    model.preset = preset;
+    model.width = mm * p.aVal;
+    model.height = mm * p.bVal;
+    model.depth = mm * p.dVal;
+    if (!(model.width > 0.0 && model.height > 0.0 && model.depth > 0.0))
+        return {std::nullopt, QStringLiteral("the box needs a positive width, height and depth")};
+    model.wallThickness = presetSettings(preset).thickWalls ? mm * p.tVal : 0.0;
+    model.recordSeconds = presetSettings(preset).recordSeconds;
+    if (!(model.wallThickness >= 0.0))
+        return {std::nullopt, QStringLiteral("the wall thickness is negative")};
+
+    if (isArrayMethod(p.funcVal)) {
+        const double rows = std::floor(p.napVal);
+        const double columns = std::floor(p.mapVal);
+        if (!(rows >= 1.0 && columns >= 1.0 && rows * columns <= largestApertureCount))
+            return {std::nullopt,
+                    QStringLiteral("the array needs 1 to %1 apertures").arg(largestApertureCount)};
+        // Ren's holes are w x l; Dehkhoda's and Nie's are of size w.
+        const double sizeX = mm * (p.funcVal == shielding::Ren ? p.lVal : p.wVal);
+        const double sizeY = mm * p.wVal;
+        const double pitchX = mm * p.dhVal;
+        const double pitchY = mm * p.dvVal;
+        for (int row = 0; row < int(rows); ++row) {
+            for (int column = 0; column < int(columns); ++column) {
+                const double cx = 0.5 * model.width + (column - 0.5 * (columns - 1.0)) * pitchX;
+                const double cy = 0.5 * model.height + (row - 0.5 * (rows - 1.0)) * pitchY;
+                model.apertures.push_back(rectAround(cx, cy, sizeX, sizeY));
+            }
+        }
+        model.probeX = 0.5 * model.width;
+        model.probeY = 0.5 * model.height;
+    } else {
+        const bool placed = placesAperture(p.funcVal);
+        model.probeX = placed ? mm * p.xVal : 0.5 * model.width;
+        model.probeY = placed ? mm * p.yVal : 0.5 * model.height;
+        model.apertures.push_back(rectAround(model.probeX, model.probeY, mm * p.lVal, mm * p.wVal));
+    }
+    model.positions = positions;
+    model.frequencies = frequencies;
+    QString problem = checkApertures(model);
+    if (problem.isEmpty())
+        problem = checkSweep(model);
+    if (!problem.isEmpty())
+        return {std::nullopt, problem};
+    return {model, QString()};
+}
+
+} // namespace fullwave

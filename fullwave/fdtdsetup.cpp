@@ -1,0 +1,195 @@
+#include "fdtdsetup.h"
+
+#include "mesher.h"
+#include "runestimate.h"
+
+#include <constants.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fullwave
+{
+
+namespace
+{
+
+// The pulse reaches 10 % past the top frequency, so the top of the sweep is
+// well inside its band.
+const double pulseReach = 1.1;
+// Free space between the box and the plane wave's box, and between that box
+// and the absorbing layer, in widest cells.
+const double totalFieldGapCells = 2.0;
+const double scatteredGapCells = 3.0;
+// The solver's own time step is a little under the Courant limit of the
+// narrowest cells; this matches what it reports.
+const double courantFactor = 0.98;
+// The wall-clock cap only guards against a run that would never end.
+const double wallClockCapFactor = 20.0;
+const double shortestWallClockCap = 600.0;
+
+using Rect = ApertureRect;
+
+bool insideAperture(const EnclosureModel &model, double x, double y)
+{
+    for (const Rect &r : model.apertures) {
+        if (x > r.x0 && x < r.x1 && y > r.y0 && y < r.y1)
+            return true;
+    }
+    return false;
+}
+
+std::vector<double> sortedUnique(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+// The front wall, outer rectangle minus the apertures, as strips: the
+// rectangle is cut along every aperture edge and neighbouring open cells
+// of one row are joined.
+void addFrontWall(std::vector<Box3> &metal, const EnclosureModel &model, double outerX0,
+                  double outerX1, double outerY0, double outerY1, double z0, double z1)
+{
+    std::vector<double> xs{outerX0, outerX1};
+    std::vector<double> ys{outerY0, outerY1};
+    for (const Rect &r : model.apertures) {
+        xs.insert(xs.end(), {r.x0, r.x1});
+        ys.insert(ys.end(), {r.y0, r.y1});
+    }
+    xs = sortedUnique(xs);
+    ys = sortedUnique(ys);
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+        const double yMid = 0.5 * (ys[j] + ys[j + 1]);
+        std::size_t i = 0;
+        while (i + 1 < xs.size()) {
+            if (insideAperture(model, 0.5 * (xs[i] + xs[i + 1]), yMid)) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end + 1 < xs.size() &&
+                   !insideAperture(model, 0.5 * (xs[end] + xs[end + 1]), yMid))
+                ++end;
+            metal.push_back({{xs[i], ys[j], z0}, {xs[end], ys[j + 1], z1}});
+            i = end;
+        }
+    }
+}
+
+std::vector<Box3> enclosureMetal(const EnclosureModel &m)
+{
+    const double t = m.wallThickness;
+    const double W = m.width, H = m.height, D = m.depth;
+    std::vector<Box3> metal;
+    addFrontWall(metal, m, -t, W + t, -t, H + t, -t, 0.0);
+    metal.push_back({{-t, -t, D}, {W + t, H + t, D + t}}); // back
+    metal.push_back({{-t, -t, -t}, {0.0, H + t, D + t}});  // left
+    metal.push_back({{W, -t, -t}, {W + t, H + t, D + t}}); // right
+    metal.push_back({{-t, -t, -t}, {W + t, 0.0, D + t}});  // bottom
+    metal.push_back({{-t, H, -t}, {W + t, H + t, D + t}}); // top
+    return metal;
+}
+
+double narrowestAperture(const EnclosureModel &m)
+{
+    double narrowest = HUGE_VAL;
+    for (const Rect &r : m.apertures)
+        narrowest = std::min({narrowest, r.x1 - r.x0, r.y1 - r.y0});
+    return narrowest;
+}
+
+double estimatedTimeStep(const std::array<std::vector<double>, 3> &lines)
+{
+    double sum = 0.0;
+    for (const std::vector<double> &axis : lines) {
+        const double d = 1e-3 * smallestCell(axis);
+        sum += 1.0 / (d * d);
+    }
+    return courantFactor / (shielding::speedOfLight * std::sqrt(sum));
+}
+
+} // namespace
+
+double smallestCell(const std::vector<double> &lines)
+{
+    double smallest = HUGE_VAL;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        smallest = std::min(smallest, lines[i + 1] - lines[i]);
+    return smallest;
+}
+
+double largestCell(const std::vector<double> &lines)
+{
+    double largest = 0.0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        largest = std::max(largest, lines[i + 1] - lines[i]);
+    return largest;
+}
+
+long long cellCount(const FdtdSetup &setup)
+{
+    long long cells = 1;
+    for (const std::vector<double> &axis : setup.lines)
+        cells *= (long long)(axis.size());
+    return cells;
+}
+
+FdtdSetup buildFdtdSetup(const EnclosureModel &m)
+{
+    const PresetSettings settings = presetSettings(m.preset);
+    FdtdSetup setup;
+    setup.metal = enclosureMetal(m);
+
+    const double topFrequency = m.highestFrequency();
+    const double shortestWavelength = 1000.0 * shielding::speedOfLight / topFrequency;
+    const double maxCell = shortestWavelength / settings.cellsPerWavelength;
+    const double apertureCell =
+        std::min(maxCell, narrowestAperture(m) / settings.cellsAcrossAperture);
+
+    // Every face of every metal box is a mesh line; the aperture wall and
+    // the aperture edges get the fine cells, the other faces the widest.
+    std::array<std::vector<FixedLine>, 3> fixed;
+    for (const Box3 &box : setup.metal) {
+        for (int axis = 0; axis < 3; ++axis) {
+            fixed[axis].push_back({box.lower[axis], maxCell});
+            fixed[axis].push_back({box.upper[axis], maxCell});
+        }
+    }
+    for (const Rect &r : m.apertures) {
+        fixed[0].insert(fixed[0].end(), {{r.x0, apertureCell}, {r.x1, apertureCell}});
+        fixed[1].insert(fixed[1].end(), {{r.y0, apertureCell}, {r.y1, apertureCell}});
+    }
+    fixed[2].push_back({0.0, apertureCell});
+    fixed[2].push_back({-m.wallThickness, apertureCell});
+
+    const double t = m.wallThickness;
+    const std::array<double, 3> objectLower{-t, -t, -t};
+    const std::array<double, 3> objectUpper{m.width + t, m.height + t, m.depth + t};
+    const double totalFieldGap = totalFieldGapCells * maxCell;
+    const double domainGap = totalFieldGap + (scatteredGapCells + setup.pmlCells) * maxCell;
+    for (int axis = 0; axis < 3; ++axis) {
+        setup.planeWaveBox.lower[axis] = objectLower[axis] - totalFieldGap;
+        setup.planeWaveBox.upper[axis] = objectUpper[axis] + totalFieldGap;
+        fixed[axis].push_back({setup.planeWaveBox.lower[axis], maxCell});
+        fixed[axis].push_back({setup.planeWaveBox.upper[axis], maxCell});
+        fixed[axis].push_back({objectLower[axis] - domainGap, maxCell});
+        fixed[axis].push_back({objectUpper[axis] + domainGap, maxCell});
+        setup.lines[axis] = gradedMeshLines(fixed[axis], maxCell, meshGradingLimit);
+    }
+
+    for (std::size_t i = 0; i < m.positions.size(); ++i)
+        setup.probes.push_back({{m.probeX, m.probeY, m.probeDepth(i)}});
+
+    setup.pulseCentre = 0.5 * pulseReach * topFrequency;
+    setup.pulseHalfWidth = setup.pulseCentre;
+    setup.recordSeconds = m.recordSeconds;
+    setup.timeStep = estimatedTimeStep(setup.lines);
+    setup.timeSteps = (long long)(std::ceil(setup.recordSeconds / setup.timeStep));
+    setup.wallClockLimit =
+        std::max(shortestWallClockCap, wallClockCapFactor * estimateRun(setup, 1).seconds);
+    return setup;
+}
+
+} // namespace fullwave

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "enclosuremodel.h"
+
+#include <array>
+#include <vector>
+
+namespace fullwave
+{
+
+// An axis-aligned box in millimetres; a box flat along one axis is a sheet.
+struct Box3 {
+    std::array<double, 3> lower;
+    std::array<double, 3> upper;
+};
+
+struct ProbePoint {
+    std::array<double, 3> at;
+};
+
+// Everything the solver needs, ready to be written: the metal, the plane
+// wave's total-field box, the probes, the mesh lines and the run's limits.
+struct FdtdSetup {
+    std::vector<Box3> metal;
+    Box3 planeWaveBox;
+    std::vector<ProbePoint> probes; // in the order of model.positions
+    std::array<std::vector<double>, 3> lines;
+    // Gaussian pulse: centre f0 and half-width fc (its spectrum is 20 dB
+    // down at f0 +- fc).
+    double pulseCentre = 0.0;
+    double pulseHalfWidth = 0.0;
+    double recordSeconds = 0.0;
+    double timeStep = 0.0; // estimated, s
+    long long timeSteps = 0;
+    double wallClockLimit = 0.0; // s
+    int pmlCells = 8;
+};
+
+// Mesh rules shared by the setup and the tests that check it.
+const double meshGradingLimit = 1.4;
+
+FdtdSetup buildFdtdSetup(const EnclosureModel &model);
+
+long long cellCount(const FdtdSetup &setup);
+double smallestCell(const std::vector<double> &lines);
+double largestCell(const std::vector<double> &lines);
+
+} // namespace fullwave

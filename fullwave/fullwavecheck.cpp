@@ -1,0 +1,75 @@
+#include "fullwavecheck.h"
+
+#include "fullwavejob.h"
+
+namespace fullwave
+{
+
+FullwaveCheck::FullwaveCheck(const ResultCache &cache, QObject *parent)
+    : QObject(parent), m_cache(cache)
+{
+    qRegisterMetaType<FullwaveResult>();
+    qRegisterMetaType<RunEstimate>();
+    connect(&m_run, &OpenEmsRun::progressed, this, &FullwaveCheck::progressed);
+    connect(&m_run, &OpenEmsRun::finished, this, &FullwaveCheck::runEnded);
+}
+
+void FullwaveCheck::start(const EnclosureModel &model, int threads)
+{
+    m_model = model;
+    if (const std::optional<FullwaveResult> cached = m_cache.find(model)) {
+        QMetaObject::invokeMethod(
+            this, [this, result = *cached] { emit finished(result, true); }, Qt::QueuedConnection);
+        return;
+    }
+    const auto reportFailure = [this](const QString &message) {
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit failed(message, false); }, Qt::QueuedConnection);
+    };
+    if (solverExecutable().isEmpty()) {
+        reportFailure(solverInstallHint());
+        return;
+    }
+    m_folder = std::make_unique<QTemporaryDir>();
+    if (!m_folder->isValid()) {
+        reportFailure(
+            QStringLiteral("cannot create a temporary folder: %1").arg(m_folder->errorString()));
+        return;
+    }
+    RunEstimate estimate;
+    QString error;
+    if (!writeJob(m_folder->path(), model, threads, &estimate, &error)) {
+        reportFailure(error);
+        return;
+    }
+    emit estimated(estimate);
+    m_run.start(m_folder->path(), threads, estimate.timeSteps, estimate.cells);
+}
+
+void FullwaveCheck::cancel()
+{
+    m_run.cancel();
+}
+
+bool FullwaveCheck::isRunning() const
+{
+    return m_run.isRunning();
+}
+
+void FullwaveCheck::runEnded(OpenEmsRun::End end, const QString &message)
+{
+    if (end != OpenEmsRun::End::Completed) {
+        emit failed(message, end == OpenEmsRun::End::Cancelled);
+        return;
+    }
+    QString error;
+    const std::optional<CollectedJob> job = collectJob(m_folder->path(), &error);
+    if (!job) {
+        emit failed(error, false);
+        return;
+    }
+    m_cache.store(m_model, job->result);
+    emit finished(job->result, false);
+}
+
+} // namespace fullwave

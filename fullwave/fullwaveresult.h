@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QMetaType>
+#include <optional>
+#include <vector>
+
+namespace fullwave
+{
+
+// The full-wave curves of one run: SE (dB) at the sweep's frequencies for
+// each observation position, with what the record can vouch for.
+struct FullwaveResult {
+    std::vector<double> frequencies; // Hz
+    std::vector<double> positions;   // m
+    // se[position][frequency], dB
+    std::vector<std::vector<double>> se;
+    // The largest SE the record can show at each position and frequency: the
+    // field spectrum there sits at the record's noise level.
+    std::vector<std::vector<double>> noiseFloor;
+    // Frequencies between these are resolved by the record and the mesh.
+    double validLow = 0.0;
+    double validHigh = 0.0;
+    double recordSeconds = 0.0;
+    long long cells = 0;
+    long long timeSteps = 0;
+    double runSeconds = 0.0; // wall-clock time of the solver, 0 when unknown
+
+    bool inValidBand(double frequency) const
+    {
+        return frequency >= validLow && frequency <= validHigh;
+    }
+    bool atNoiseFloor(std::size_t position, std::size_t frequency) const
+    {
+        return se[position][frequency] >= noiseFloor[position][frequency];
+    }
+    // The curve at the position nearest to x.
+    std::size_t nearestPosition(double x) const;
+
+    QJsonObject toJson() const;
+    static std::optional<FullwaveResult> fromJson(const QJsonObject &object);
+};
+
+} // namespace fullwave
+
+Q_DECLARE_METATYPE(fullwave::FullwaveResult)

@@ -1,0 +1,164 @@
+#include "openemsrun.h"
+
+#include "fullwavejob.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace fullwave
+{
+
+namespace
+{
+
+const QString solverName = QStringLiteral("openEMS");
+const QString statisticsFileName = QStringLiteral("openEMS_run_stats.txt");
+const QString abortFileName = QStringLiteral("ABORT");
+const int statisticsIntervalMs = 1000;
+// The solver checks for the ABORT file between time steps; a run that has
+// not stopped after this long is killed.
+const int abortGraceMs = 15000;
+// Other work on the machine goes first.
+const QString lowPriority = QStringLiteral("10");
+
+} // namespace
+
+QString solverExecutable()
+{
+    return QStandardPaths::findExecutable(solverName);
+}
+
+QString solverInstallHint()
+{
+    return QStringLiteral("the full-wave check needs the openEMS solver; install it with "
+                          "\"sudo apt-get install openems\"");
+}
+
+OpenEmsRun::OpenEmsRun(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<OpenEmsRun::End>();
+    m_statisticsTimer.setInterval(statisticsIntervalMs);
+    m_killTimer.setSingleShot(true);
+    m_killTimer.setInterval(abortGraceMs);
+    connect(&m_statisticsTimer, &QTimer::timeout, this, &OpenEmsRun::readStatistics);
+    connect(&m_killTimer, &QTimer::timeout, &m_process, &QProcess::kill);
+    connect(&m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &OpenEmsRun::processFinished);
+    connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            fail(
+                QStringLiteral("the solver could not be started: %1").arg(m_process.errorString()));
+    });
+}
+
+OpenEmsRun::~OpenEmsRun()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+void OpenEmsRun::start(const QString &folder, int threads, long long timeSteps, long long cells)
+{
+    m_folder = folder;
+    m_timeSteps = timeSteps;
+    m_cells = cells;
+    m_cancelled = false;
+    const QString solver = solverExecutable();
+    if (solver.isEmpty()) {
+        fail(solverInstallHint());
+        return;
+    }
+    const QDir dir(folder);
+    QFile::remove(dir.filePath(abortFileName));
+    QFile::remove(dir.filePath(statisticsFileName));
+    m_process.setWorkingDirectory(folder);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardOutputFile(dir.filePath(solverLogFileName));
+    const QString nice = QStandardPaths::findExecutable(QStringLiteral("nice"));
+    if (nice.isEmpty())
+        m_process.start(solver, solverArguments(threads));
+    else
+        m_process.start(nice, QStringList{QStringLiteral("-n"), lowPriority, solver} +
+                                  solverArguments(threads));
+    m_statisticsTimer.start();
+}
+
+void OpenEmsRun::cancel()
+{
+    if (!isRunning())
+        return;
+    m_cancelled = true;
+    QFile abort(QDir(m_folder).filePath(abortFileName));
+    if (!abort.open(QIODevice::WriteOnly))
+        m_process.kill();
+    m_killTimer.start();
+}
+
+bool OpenEmsRun::isRunning() const
+{
+    return m_process.state() != QProcess::NotRunning;
+}
+
+// Lines of "time timestep speed energy" under a '%' header.
+void OpenEmsRun::readStatistics()
+{
+    QFile file(QDir(m_folder).filePath(statisticsFileName));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QByteArray last;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (!line.isEmpty() && !line.startsWith('%'))
+            last = line;
+    }
+    const QList<QByteArray> fields = last.simplified().split(' ');
+    if (fields.size() < 3 || m_timeSteps <= 0)
+        return;
+    const double step = fields[1].toDouble();
+    const double cellsPerSecond = fields[2].toDouble();
+    const double left = std::max(0.0, double(m_timeSteps) - step);
+    const double secondsLeft =
+        cellsPerSecond > 0.0 ? left * double(m_cells) / cellsPerSecond : -1.0;
+    emit progressed(std::clamp(step / double(m_timeSteps), 0.0, 1.0), secondsLeft);
+}
+
+void OpenEmsRun::processFinished(int exitCode, QProcess::ExitStatus status)
+{
+    m_statisticsTimer.stop();
+    m_killTimer.stop();
+    if (m_cancelled) {
+        emit finished(End::Cancelled, QString());
+        return;
+    }
+    if (status != QProcess::NormalExit || exitCode != 0) {
+        emit finished(End::Failed, QStringLiteral("the solver stopped with exit code %1; see %2")
+                                       .arg(exitCode)
+                                       .arg(QDir(m_folder).filePath(solverLogFileName)));
+        return;
+    }
+    QFile log(QDir(m_folder).filePath(solverLogFileName));
+    if (log.open(QIODevice::ReadOnly) && solverDroppedGeometry(log.readAll())) {
+        emit finished(End::Failed,
+                      QStringLiteral("the solver left part of the enclosure out of the "
+                                     "simulation (\"Unused primitive\" in %1)")
+                          .arg(log.fileName()));
+        return;
+    }
+    emit progressed(1.0, 0.0);
+    emit finished(End::Completed, QString());
+}
+
+void OpenEmsRun::fail(const QString &message)
+{
+    m_statisticsTimer.stop();
+    // Reported from the event loop, so that a caller connecting after
+    // start() hears it too.
+    QMetaObject::invokeMethod(
+        this, [this, message] { emit finished(End::Failed, message); }, Qt::QueuedConnection);
+}
+
+} // namespace fullwave

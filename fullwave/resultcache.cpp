@@ -1,0 +1,58 @@
+#include "resultcache.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace fullwave
+{
+
+namespace
+{
+
+// Part of the key: results of an older post-processing are not reused.
+const QByteArray cacheGeneration = "fullwave-1";
+
+} // namespace
+
+ResultCache::ResultCache(const QString &folder) : m_folder(folder)
+{
+    if (m_folder.isEmpty())
+        m_folder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                       .filePath(QStringLiteral("fullwave"));
+}
+
+QString ResultCache::keyOf(const EnclosureModel &model)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(cacheGeneration);
+    hash.addData(QJsonDocument(model.toJson()).toJson(QJsonDocument::Compact));
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString ResultCache::fileFor(const EnclosureModel &model) const
+{
+    return QDir(m_folder).filePath(keyOf(model) + QStringLiteral(".json"));
+}
+
+std::optional<FullwaveResult> ResultCache::find(const EnclosureModel &model) const
+{
+    QFile file(fileFor(model));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return FullwaveResult::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+}
+
+bool ResultCache::store(const EnclosureModel &model, const FullwaveResult &result) const
+{
+    if (!QDir().mkpath(m_folder))
+        return false;
+    QSaveFile file(fileFor(model));
+    const QByteArray bytes = QJsonDocument(result.toJson()).toJson(QJsonDocument::Compact);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace fullwave

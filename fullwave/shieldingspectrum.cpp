@@ -1,0 +1,73 @@
+#include "shieldingspectrum.h"
+
+#include "spectrum.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fullwave
+{
+
+namespace
+{
+
+double decibels(double ratio)
+{
+    return 20.0 * std::log10(ratio);
+}
+
+} // namespace
+
+FullwaveResult shieldingSpectrum(const TimeSignal &excitation,
+                                 const std::vector<TimeSignal> &probes,
+                                 const std::vector<double> &frequencies,
+                                 const std::vector<double> &positions)
+{
+    FullwaveResult result;
+    result.frequencies = frequencies;
+    result.positions = positions;
+
+    const std::vector<shielding::Complex> incident =
+        fourierTransform(excitation, frequencies, false);
+    std::vector<double> incidentMagnitude;
+    for (const shielding::Complex &value : incident)
+        incidentMagnitude.push_back(shielding::abs(value));
+    const double strongestIncident =
+        *std::max_element(incidentMagnitude.begin(), incidentMagnitude.end());
+
+    double record = 0.0;
+    for (const TimeSignal &probe : probes) {
+        record = std::max(record, probe.times.back() - probe.times.front());
+        const std::vector<shielding::Complex> field = fourierTransform(probe, frequencies, true);
+        double strongestField = 0.0;
+        for (const shielding::Complex &value : field)
+            strongestField = std::max(strongestField, shielding::abs(value));
+        const double noise = probeDynamicRange * strongestField;
+        std::vector<double> se;
+        std::vector<double> floor;
+        for (std::size_t i = 0; i < frequencies.size(); ++i) {
+            se.push_back(decibels(incidentMagnitude[i] / shielding::abs(field[i])));
+            floor.push_back(decibels(incidentMagnitude[i] / noise));
+        }
+        result.se.push_back(se);
+        result.noiseFloor.push_back(floor);
+    }
+    result.recordSeconds = record;
+
+    // The band: resolved by the record, lit by the pulse, meshed for.
+    result.validLow = record > 0.0 ? cyclesForValidBand / record : HUGE_VAL;
+    result.validHigh = *std::max_element(frequencies.begin(), frequencies.end());
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        if (incidentMagnitude[i] < pulseBandFraction * strongestIncident) {
+            if (frequencies[i] < 0.5 * result.validHigh)
+                result.validLow =
+                    std::max(result.validLow, std::nextafter(frequencies[i], HUGE_VAL));
+            else
+                result.validHigh = std::min(result.validHigh, frequencies[i]);
+        }
+    }
+    result.validLow = std::max(result.validLow, frequencies.front());
+    return result;
+}
+
+} // namespace fullwave

@@ -1,0 +1,161 @@
+// Job folders: written self-contained, collected into curves, refused when
+// the solver's output is missing or says it dropped geometry.
+#include <enclosuremodel.h>
+#include <fullwavejob.h>
+#include <openemsxml.h>
+#include <resultcache.h>
+
+#include <constants.h>
+#include <fuzzy.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+using namespace fullwave;
+
+namespace
+{
+
+EnclosureModel smallModel()
+{
+    shielding::MethodParameters params;
+    return *buildEnclosureModel(params, {0.15, 0.2}, {2e8, 4e8}, Preset::Coarse).model;
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// What the solver leaves behind: the excitation, one probe per position
+// (Ey a tenth of the excitation: 20 dB), its log.
+void writeSolverOutput(const QString &folder, const QByteArray &log)
+{
+    QByteArray et = "% excitation\n";
+    QByteArray probe = "% t/s\tEx/(V/m)\tEy/(V/m)\tEz/(V/m)\n";
+    for (int i = 0; i < 16000; ++i) {
+        const double t = i * 5e-12;
+        const double value = std::exp(-std::pow((t - 1e-9) / 3e-10, 2));
+        et += QByteArray::number(t, 'g', 12) + '\t' + QByteArray::number(value, 'g', 12) + '\n';
+        probe += QByteArray::number(t, 'g', 12) + "\t0\t" +
+                 QByteArray::number(0.1 * value, 'g', 12) + "\t0\n";
+    }
+    writeText(folder + "/et", et);
+    writeText(folder + "/" + probeFileName(0), probe);
+    writeText(folder + "/" + probeFileName(1), probe);
+    writeText(folder + "/" + solverLogFileName, log);
+}
+
+} // namespace
+
+class FullwaveJobTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesASelfContainedJob();
+    void collectsAFinishedJob();
+    void refusesIncompleteOrBrokenJobs_data();
+    void refusesIncompleteOrBrokenJobs();
+    void cacheKeysOnEveryInput();
+};
+
+void FullwaveJobTest::writesASelfContainedJob()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("job/nested");
+    RunEstimate estimate;
+    QString error;
+    QVERIFY2(writeJob(folder, smallModel(), 2, &estimate, &error), qPrintable(error));
+    QVERIFY(QFile::exists(folder + "/" + simulationFileName));
+    QFile manifestFile(folder + "/" + manifestFileName);
+    QVERIFY(manifestFile.open(QIODevice::ReadOnly));
+    const QJsonObject manifest = QJsonDocument::fromJson(manifestFile.readAll()).object();
+    QVERIFY(EnclosureModel::fromJson(manifest.value("model").toObject()).has_value());
+    QVERIFY(manifest.value("run_in_this_folder").toString().contains("--numThreads=2"));
+    QVERIFY(estimate.cells > 0 && estimate.timeSteps > 0 && estimate.seconds > 0.0);
+}
+
+void FullwaveJobTest::collectsAFinishedJob()
+{
+    QTemporaryDir dir;
+    RunEstimate estimate;
+    QString error;
+    QVERIFY(writeJob(dir.path(), smallModel(), 1, &estimate, &error));
+    writeSolverOutput(dir.path(), "Running FDTD engine...\n");
+
+    const std::optional<CollectedJob> job = collectJob(dir.path(), &error);
+    QVERIFY2(job, qPrintable(error));
+    QCOMPARE(job->result.positions, (std::vector<double>{0.15, 0.2}));
+    QCOMPARE(job->result.frequencies, (std::vector<double>{2e8, 4e8}));
+    QCOMPARE(job->result.cells, estimate.cells);
+    for (const std::vector<double> &curve : job->result.se) {
+        for (double se : curve)
+            FUZZY_COMPARE(se, 20.0, 0.01);
+    }
+}
+
+void FullwaveJobTest::refusesIncompleteOrBrokenJobs_data()
+{
+    QTest::addColumn<QString>("remove");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("dropped sheet")
+        << QString()
+        << QByteArray("Warning: Unused primitive (type: Box) detected in property: "
+                      "enclosure!\n")
+        << "left part of the enclosure out";
+    QTest::newRow("no log") << solverLogFileName << QByteArray() << solverLogFileName;
+    QTest::newRow("no probe") << probeFileName(1) << QByteArray() << probeFileName(1);
+    QTest::newRow("no manifest") << manifestFileName << QByteArray() << manifestFileName;
+}
+
+void FullwaveJobTest::refusesIncompleteOrBrokenJobs()
+{
+    QFETCH(QString, remove);
+    QFETCH(QByteArray, log);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    RunEstimate estimate;
+    QString error;
+    QVERIFY(writeJob(dir.path(), smallModel(), 1, &estimate, &error));
+    writeSolverOutput(dir.path(), log);
+    if (!remove.isEmpty())
+        QVERIFY(QFile::remove(dir.filePath(remove)));
+    QVERIFY(!collectJob(dir.path(), &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+void FullwaveJobTest::cacheKeysOnEveryInput()
+{
+    QTemporaryDir dir;
+    const ResultCache cache(dir.path());
+    const EnclosureModel model = smallModel();
+    FullwaveResult result;
+    result.frequencies = model.frequencies;
+    result.positions = model.positions;
+    result.se = {{10.0, 20.0}, {30.0, 40.0}};
+    result.noiseFloor = {{90.0, 90.0}, {90.0, 90.0}};
+    result.validLow = 1e8;
+    result.validHigh = 4e8;
+    QVERIFY(!cache.find(model));
+    QVERIFY(cache.store(model, result));
+    const std::optional<FullwaveResult> found = cache.find(model);
+    QVERIFY(found);
+    QCOMPARE(found->se, result.se);
+    QCOMPARE(found->validLow, result.validLow);
+
+    EnclosureModel other = model;
+    other.apertures.front().x1 += 1e-9;
+    QVERIFY(!cache.find(other));
+    other = model;
+    other.preset = Preset::Fine;
+    QVERIFY(!cache.find(other));
+}
+
+QTEST_GUILESS_MAIN(FullwaveJobTest)
+#include "tst_fullwavejob.moc"
