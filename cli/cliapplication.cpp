@@ -5,6 +5,7 @@
 #include "configurecontroller.h"
 #include "csvfile.h"
 #include "curveatposition.h"
+#include "fullwaverun.h"
 #include "outputcheck.h"
 #include "parameterfile.h"
 #include "plotfile.h"
@@ -81,6 +82,8 @@ Failure prepare(surfaceModelList &controller, const CliOptions &options)
     if (!failure.failed())
         failure = checkDataFile(controller);
     if (!failure.failed())
+        failure = checkFullwaveRequest(controller, options);
+    if (!failure.failed())
         failure = checkOutputsWritable(
             {options.saveParameterFile, options.resultFile, options.csvFile, options.plotFile});
     return failure;
@@ -106,8 +109,24 @@ Failure writeBytes(const QString &path, const QByteArray &bytes)
     return {ExitInputOutput, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
 }
 
+// The full-wave curve at the plotted position; points at the record's
+// noise floor are left out.
+FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double position)
+{
+    FullwaveOverlay overlay;
+    const std::size_t p = result.nearestPosition(position);
+    for (std::size_t f = 0; f < result.frequencies.size(); ++f) {
+        overlay.curve.frequencies.append(result.frequencies[f]);
+        overlay.curve.values.append(result.atNoiseFloor(p, f) ? qQNaN() : result.se[p][f]);
+    }
+    overlay.validLow = result.validLow;
+    overlay.validHigh = result.validHigh;
+    return overlay;
+}
+
 Failure writeOutputs(const CliOptions &options, const surfaceModelList &controller,
-                     const Curve &curve)
+                     const Curve &curve, const std::optional<fullwave::FullwaveResult> &simulated,
+                     double plotPosition)
 {
     QString error;
     const auto cannotWrite = [&error](const QString &path) {
@@ -125,11 +144,17 @@ Failure writeOutputs(const CliOptions &options, const surfaceModelList &controll
         error = QStringLiteral("writing or replacing the file failed");
         return cannotWrite(options.resultFile);
     }
-    if (!options.csvFile.isEmpty() && !writeCsvFile(options.csvFile, controller.items(), &error))
+    const fullwave::FullwaveResult *fullwaveResult = simulated ? &*simulated : nullptr;
+    if (!options.csvFile.isEmpty() &&
+        !writeCsvFile(options.csvFile, controller.items(), &error, fullwaveResult))
         return cannotWrite(options.csvFile);
-    if (!options.plotFile.isEmpty() &&
-        !writePlotFile(options.plotFile, curve, options.plotSize, &error))
-        return cannotWrite(options.plotFile);
+    if (!options.plotFile.isEmpty()) {
+        const FullwaveOverlay overlay =
+            simulated ? fullwaveOverlay(*simulated, plotPosition) : FullwaveOverlay();
+        if (!writePlotFile(options.plotFile, curve, options.plotSize, &error,
+                           simulated ? &overlay : nullptr))
+            return cannotWrite(options.plotFile);
+    }
     return Failure::none();
 }
 
@@ -144,7 +169,10 @@ int runCli(int &argc, char **argv)
     const Failure parsed = commandLine.parse(arguments);
     if (parsed.failed())
         return stop(parsed);
-    const CliOptions &options = commandLine.options();
+    CliOptions options = commandLine.options();
+    // A collected job brings the parameters it was made with.
+    if (!options.fullwaveCollect.isEmpty() && options.parameterFile.isEmpty())
+        options.parameterFile = fullwaveJobParameterFile(options.fullwaveCollect);
 
     if (!options.verbose)
         defaultMessageHandler = qInstallMessageHandler(keepSeriousMessages);
@@ -174,15 +202,32 @@ int runCli(int &argc, char **argv)
     });
     progressBar.finish();
 
+    FullwaveOutcome fullwaveRun;
+    if (options.fullwave || !options.fullwaveJob.isEmpty() || !options.fullwaveCollect.isEmpty()) {
+        ProgressBar fullwaveBar(stderr);
+        fullwaveRun = runFullwave(controller, options, [&](double fraction, double) {
+            if (showProgress)
+                fullwaveBar.show(100.0 * fraction);
+        });
+        fullwaveBar.finish();
+        if (fullwaveRun.failure.failed())
+            return stop(fullwaveRun.failure);
+        if (!options.quiet)
+            std::printf("%s\n", qPrintable(fullwaveRun.summary));
+    }
+
     Curve curve;
+    double plotPosition = 0.0;
     if (!options.plotFile.isEmpty()) {
         const double wanted = options.plotPosition.value_or(controller.property("pVal").toDouble());
-        curve = curveAtPosition(controller.items(), nearestPosition(controller.items(), wanted));
+        plotPosition = nearestPosition(controller.items(), wanted);
+        curve = curveAtPosition(controller.items(), plotPosition);
         if (curve.frequencies.isEmpty())
             return stop(
                 {ExitBadInput, QStringLiteral("nothing to plot: the run computed no points")});
     }
-    const Failure written = writeOutputs(options, controller, curve);
+    const Failure written =
+        writeOutputs(options, controller, curve, fullwaveRun.result, plotPosition);
     if (written.failed())
         return stop(written);
 

@@ -93,6 +93,17 @@ CommandLine::CommandLine()
          "Language of the plot's axis titles and of the parameter problems: ru "
          "(default), en or fr.",
          "LANG"},
+        {"fullwave",
+         "Also simulates the enclosure with the openEMS FDTD solver: coarse (minutes) or fine "
+         "(thick walls, tens of minutes). Adds fullwave_se_db and fullwave_valid to the CSV and "
+         "a second curve to the plot.",
+         "coarse|fine"},
+        {"fullwave-job",
+         "Writes the full-wave simulation (XML and manifest) into DIR without running it.", "DIR"},
+        {"fullwave-collect",
+         "Reads a finished full-wave job from DIR and adds its curves to the outputs; the "
+         "parameters default to the job's own.",
+         "DIR"},
         {"quiet", "No progress bar and no summary line."},
         {"verbose", "Also shows the program's diagnostic log."},
     });
@@ -152,7 +163,8 @@ Failure CommandLine::readOptions()
         o.language = locales.at(index);
     }
 
-    return readPlotOptions();
+    const Failure plot = readPlotOptions();
+    return plot.failed() ? plot : readFullwaveOptions();
 }
 
 Failure CommandLine::readPlotOptions()
@@ -185,6 +197,26 @@ Failure CommandLine::readPlotOptions()
                                 .arg(largestPlotSide));
         o.plotSize = QSize(width, height);
     }
+    return Failure::none();
+}
+
+Failure CommandLine::readFullwaveOptions()
+{
+    CliOptions &o = m_options;
+    if (m_parser.isSet(QStringLiteral("fullwave"))) {
+        const QString name = m_parser.value(QStringLiteral("fullwave"));
+        o.fullwave = fullwave::presetFromName(name);
+        if (!o.fullwave)
+            return badInput(QStringLiteral("--fullwave: \"%1\" is not coarse or fine").arg(name));
+    }
+    o.fullwaveJob = m_parser.value(QStringLiteral("fullwave-job"));
+    o.fullwaveCollect = m_parser.value(QStringLiteral("fullwave-collect"));
+    if (!o.fullwaveJob.isEmpty() && !o.fullwaveCollect.isEmpty())
+        return badInput(QStringLiteral("--fullwave-job writes a job and --fullwave-collect reads "
+                                       "a finished one; give one of them"));
+    if (!o.fullwaveCollect.isEmpty() && o.fullwave)
+        return badInput(QStringLiteral("--fullwave-collect takes the preset of its job; leave "
+                                       "out --fullwave"));
     return Failure::none();
 }
 

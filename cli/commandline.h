@@ -2,6 +2,8 @@
 
 #include "exitcode.h"
 
+#include <preset.h>
+
 #include <QCommandLineParser>
 #include <QSize>
 #include <QStringList>
@@ -23,6 +25,9 @@ struct CliOptions {
     QSize plotSize{800, 500};
     QString locale;             // empty: the controller's own
     QString language = "ru_RU"; // as the language switcher names it
+    std::optional<fullwave::Preset> fullwave;
+    QString fullwaveJob;     // folder to write a job into instead of running it
+    QString fullwaveCollect; // finished job folder to read the curves from
     bool quiet = false;
     bool verbose = false;
     bool help = false;
@@ -44,6 +49,7 @@ public:
 private:
     Failure readOptions();
     Failure readPlotOptions();
+    Failure readFullwaveOptions();
 
     QCommandLineParser m_parser;
     CliOptions m_options;

@@ -7,17 +7,34 @@
 namespace
 {
 
-const char header[] = "frequency_hz,se_db,position_m\n";
+const char header[] = "frequency_hz,se_db,position_m";
+const char fullwaveHeader[] = ",fullwave_se_db,fullwave_valid";
 const int significantDigits = 17;
-// "-1.2345678901234567e-308" is 24 characters; three of them with
-// separators fit easily.
-const int longestLine = 96;
+// "-1.2345678901234567e-308" is 24 characters; four of them and a flag
+// with separators fit easily.
+const int longestLine = 128;
 // Lines are gathered into blocks of this size before they are written.
 const int blockBytes = 1 << 20;
 
 char *appendNumber(char *first, char *last, double value)
 {
     return std::to_chars(first, last, value, std::chars_format::general, significantDigits).ptr;
+}
+
+// The full-wave columns of point `index` (points run position by position,
+// each over all frequencies).
+char *writeFullwaveCells(char *out, const fullwave::FullwaveResult &result, int index)
+{
+    const std::size_t frequencies = result.frequencies.size();
+    const std::size_t position = std::size_t(index) / frequencies;
+    const std::size_t frequency = std::size_t(index) % frequencies;
+    const bool valid = result.inValidBand(result.frequencies[frequency]) &&
+                       !result.atNoiseFloor(position, frequency);
+    *out++ = ',';
+    out = appendNumber(out, out + longestLine, result.se[position][frequency]);
+    *out++ = ',';
+    *out++ = valid ? '1' : '0';
+    return out;
 }
 
 // Writes the line at `out`, which has room for longestLine characters,
@@ -40,7 +57,8 @@ QByteArray csvLine(const surfaceModelItem &point)
     return QByteArray(line, int(writeLine(line, point) - line));
 }
 
-bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *error)
+bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *error,
+                  const fullwave::FullwaveResult *fullwave)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -51,8 +69,13 @@ bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *err
     char *const start = block.data();
     char *out = start;
     out = std::copy(header, header + sizeof header - 1, out);
-    for (const surfaceModelItem &point : points) {
-        out = writeLine(out, point);
+    if (fullwave)
+        out = std::copy(fullwaveHeader, fullwaveHeader + sizeof fullwaveHeader - 1, out);
+    *out++ = '\n';
+    for (int index = 0; index < points.size(); ++index) {
+        out = writeLine(out, points[index]);
+        if (fullwave)
+            out = writeFullwaveCells(out, *fullwave, index);
         *out++ = '\n';
         if (out - start >= blockBytes) {
             file.write(start, out - start);

@@ -2,6 +2,8 @@
 
 #include "surfacemodelitem.h"
 
+#include <fullwaveresult.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,5 +15,8 @@
 QByteArray csvLine(const surfaceModelItem &point);
 
 // Replaces the file only once everything is written; false with the
-// reason in *error otherwise.
-bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *error);
+// reason in *error otherwise.  With a full-wave result on the same grid the
+// lines go on with fullwave_se_db and fullwave_valid (1 inside the valid
+// band and above the noise floor, 0 otherwise).
+bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *error,
+                  const fullwave::FullwaveResult *fullwave = nullptr);

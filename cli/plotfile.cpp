@@ -1,6 +1,7 @@
 #include "plotfile.h"
 
 #include "curvestyle.h"
+#include "fullwavecurvestyle.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -68,7 +69,8 @@ std::optional<PlotFormat> plotFormatFor(const QString &path)
     return std::nullopt;
 }
 
-bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, QString *error)
+bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, QString *error,
+                   const FullwaveOverlay *overlay)
 {
     const std::optional<PlotFormat> format = plotFormatFor(path);
     if (!format) {
@@ -78,6 +80,9 @@ bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, Q
     QCustomPlot plot;
     plot.resize(size);
     showCurve(plot, curve.frequencies, curve.values);
+    if (overlay)
+        showFullwaveCurve(plot, overlay->curve.frequencies, overlay->curve.values,
+                          overlay->validLow, overlay->validHigh);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

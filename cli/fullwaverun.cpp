@@ -1,0 +1,162 @@
+#include "fullwaverun.h"
+
+#include "parameterfile.h"
+#include "surfacemodellist.h"
+
+#include <fullwavecheck.h>
+#include <fullwavejob.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QSaveFile>
+#include <QThread>
+
+namespace
+{
+
+// The grid of the analytic sweep: its positions in order and the
+// frequencies of the first one (every position has the same).
+void sweepGrid(const SurfacePoints &points, std::vector<double> &positions,
+               std::vector<double> &frequencies)
+{
+    for (const surfaceModelItem &point : points) {
+        if (positions.empty() || positions.back() != point.z)
+            positions.push_back(point.z);
+        if (positions.size() == 1)
+            frequencies.push_back(point.x);
+    }
+}
+
+bool sameGrid(const fullwave::FullwaveResult &result, const SurfacePoints &points)
+{
+    std::vector<double> positions;
+    std::vector<double> frequencies;
+    sweepGrid(points, positions, frequencies);
+    return positions == result.positions && frequencies == result.frequencies &&
+           std::size_t(points.size()) == positions.size() * frequencies.size();
+}
+
+QString estimateText(const fullwave::RunEstimate &estimate)
+{
+    return QStringLiteral("%1 cells, %2 time steps, about %3 min")
+        .arg(estimate.cells)
+        .arg(estimate.timeSteps)
+        .arg(std::max(1.0, estimate.seconds / 60.0), 0, 'f', 0);
+}
+
+fullwave::ModelOutcome modelOfRun(const surfaceModelList &controller, fullwave::Preset preset)
+{
+    std::vector<double> positions;
+    std::vector<double> frequencies;
+    sweepGrid(controller.items(), positions, frequencies);
+    // The parameter block the analytic sweep has just used.
+    return fullwave::buildEnclosureModel(controller.request().params, positions, frequencies,
+                                         preset);
+}
+
+int solverThreads()
+{
+    return std::max(1, QThread::idealThreadCount());
+}
+
+FullwaveOutcome failure(ExitCode code, const QString &message)
+{
+    return {{code, message}, std::nullopt, QString()};
+}
+
+FullwaveOutcome writeJobFolder(const surfaceModelList &controller,
+                               const fullwave::EnclosureModel &model, const QString &folder)
+{
+    fullwave::RunEstimate estimate;
+    QString error;
+    if (!fullwave::writeJob(folder, model, solverThreads(), &estimate, &error))
+        return failure(ExitInputOutput, error);
+    QSaveFile parameters(fullwaveJobParameterFile(folder));
+    const QByteArray bytes = parameterFileContents(controller);
+    if (!parameters.open(QIODevice::WriteOnly) || parameters.write(bytes) != bytes.size() ||
+        !parameters.commit())
+        return failure(ExitInputOutput, QStringLiteral("cannot write %1: %2")
+                                            .arg(parameters.fileName(), parameters.errorString()));
+    return {Failure::none(), std::nullopt,
+            QStringLiteral("full-wave job written to %1: %2").arg(folder, estimateText(estimate))};
+}
+
+FullwaveOutcome collectJobFolder(const surfaceModelList &controller, const QString &folder)
+{
+    QString error;
+    const std::optional<fullwave::CollectedJob> job = fullwave::collectJob(folder, &error);
+    if (!job)
+        return failure(ExitInputOutput, error);
+    if (!sameGrid(job->result, controller.items()))
+        return failure(ExitBadInput,
+                       QStringLiteral("the job in %1 was made for other frequencies or "
+                                      "observation points than this sweep")
+                           .arg(folder));
+    return {Failure::none(), job->result,
+            QStringLiteral("full-wave job collected from %1").arg(folder)};
+}
+
+FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
+                         const std::function<void(double, double)> &progress)
+{
+    fullwave::FullwaveCheck check{fullwave::ResultCache()};
+    FullwaveOutcome outcome;
+    QEventLoop loop;
+    QString estimateLine;
+    QObject::connect(&check, &fullwave::FullwaveCheck::estimated,
+                     [&estimateLine](const fullwave::RunEstimate &estimate) {
+                         estimateLine = estimateText(estimate);
+                     });
+    QObject::connect(&check, &fullwave::FullwaveCheck::progressed, progress);
+    QObject::connect(&check, &fullwave::FullwaveCheck::finished,
+                     [&](const fullwave::FullwaveResult &result, bool fromCache) {
+                         outcome.result = result;
+                         outcome.summary =
+                             fromCache ? QStringLiteral("full-wave curve from the cache")
+                                       : QStringLiteral("full-wave run: %1").arg(estimateLine);
+                         loop.quit();
+                     });
+    QObject::connect(&check, &fullwave::FullwaveCheck::failed, [&](const QString &message, bool) {
+        outcome.failure = {ExitInputOutput,
+                           QStringLiteral("full-wave check failed: %1").arg(message)};
+        loop.quit();
+    });
+    check.start(model, solverThreads());
+    loop.exec();
+    return outcome;
+}
+
+} // namespace
+
+QString fullwaveJobParameterFile(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("parameters.json"));
+}
+
+Failure checkFullwaveRequest(const QObject &controller, const CliOptions &options)
+{
+    if (!options.fullwave && options.fullwaveJob.isEmpty() && options.fullwaveCollect.isEmpty())
+        return Failure::none();
+    if (controller.property("fileBool").toBool())
+        return {ExitBadInput,
+                QStringLiteral("the full-wave check simulates a method's enclosure, not a data "
+                               "file")};
+    if (options.fullwave && options.fullwaveCollect.isEmpty() && options.fullwaveJob.isEmpty() &&
+        fullwave::solverExecutable().isEmpty())
+        return {ExitBadInput, fullwave::solverInstallHint()};
+    return Failure::none();
+}
+
+FullwaveOutcome runFullwave(const surfaceModelList &controller, const CliOptions &options,
+                            const std::function<void(double, double)> &progress)
+{
+    if (!options.fullwaveCollect.isEmpty())
+        return collectJobFolder(controller, options.fullwaveCollect);
+    const fullwave::ModelOutcome model =
+        modelOfRun(controller, options.fullwave.value_or(fullwave::Preset::Coarse));
+    if (!model.model)
+        return failure(ExitBadInput, QStringLiteral("no full-wave model: %1").arg(model.problem));
+    if (!options.fullwaveJob.isEmpty())
+        return writeJobFolder(controller, *model.model, options.fullwaveJob);
+    return simulate(*model.model, progress);
+}
