@@ -1,0 +1,122 @@
+// calyxon-cli's full-wave options end to end without running the solver:
+// the install hint when it is missing, a job folder written, a finished job
+// (its solver output made up here) collected into the CSV's full-wave
+// columns and the plot's second curve.
+#include "clirunner.h"
+
+#include <fullwavejob.h>
+#include <openemsxml.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+namespace
+{
+
+const QStringList smallSweep{"--set",      "nPointsVal=20", "--set",
+                             "pstepVal=2", "--set",         "fMinVal=1e8"};
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// Solver output of a made-up run: the probe sees a tenth of the excitation
+// (20 dB).
+void finishJob(const QString &folder, int probes)
+{
+    QByteArray et = "% excitation\n";
+    QByteArray probe = "% t/s\tEx\tEy\tEz\n";
+    for (int i = 0; i < 40000; ++i) {
+        const double t = i * 5e-12;
+        const double value = std::exp(-std::pow((t - 1e-9) / 2e-10, 2));
+        et += QByteArray::number(t, 'g', 12) + ' ' + QByteArray::number(value, 'g', 12) + '\n';
+        probe += QByteArray::number(t, 'g', 12) + " 0 " + QByteArray::number(0.1 * value, 'g', 12) +
+                 " 0\n";
+    }
+    writeText(folder + "/et", et);
+    for (int i = 0; i < probes; ++i)
+        writeText(folder + "/" + fullwave::probeFileName(i), probe);
+    writeText(folder + "/" + fullwave::solverLogFileName, "Running FDTD engine...\n");
+}
+
+} // namespace
+
+class CliFullwaveTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void missingSolverSaysHowToInstallIt();
+    void jobIsWrittenAndCollected();
+    void cylinderHasNoFullwaveModel();
+};
+
+void CliFullwaveTest::missingSolverSaysHowToInstallIt()
+{
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", dir.path());
+    const CommandRun run = runCommand(
+        QStringList{"--fullwave", "coarse", "--csv", dir.filePath("out.csv")} + smallSweep,
+        environment);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.standardError.contains("apt-get install openems"), run.standardError);
+    QVERIFY(!QFile::exists(dir.filePath("out.csv")));
+}
+
+void CliFullwaveTest::jobIsWrittenAndCollected()
+{
+    QTemporaryDir dir;
+    const QString job = dir.filePath("job");
+    const CommandRun written =
+        runCommand(QStringList{"--fullwave-job", job, "--set", "lVal=0.05"} + smallSweep);
+    QCOMPARE(written.exitCode, 0);
+    QVERIFY2(written.standardOutput.contains("full-wave job written"), written.standardOutput);
+    QVERIFY(QFile::exists(job + "/" + fullwave::simulationFileName));
+    QVERIFY(QFile::exists(job + "/parameters.json"));
+    finishJob(job, 2);
+
+    // The parameters come from the job's own file.
+    const QString csv = dir.filePath("out.csv");
+    const QString plot = dir.filePath("out.png");
+    const CommandRun collected = runCommand(
+        {"--fullwave-collect", job, "--csv", csv, "--plot", plot, "--plot-size", "400x300"});
+    QVERIFY2(collected.exitCode == 0, collected.standardError);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    QCOMPARE(lines.first(),
+             QByteArray("frequency_hz,se_db,position_m,fullwave_se_db,fullwave_valid"));
+    QCOMPARE(lines.size(), 1 + 2 * 20);
+    for (const QByteArray &line : lines.mid(1)) {
+        const QList<QByteArray> cells = line.split(',');
+        QCOMPARE(cells.size(), 5);
+        QVERIFY(std::fabs(cells[3].toDouble() - 20.0) < 0.05);
+    }
+    QCOMPARE(QImage(plot).size(), QSize(400, 300));
+
+    // Another sweep than the job's is refused.
+    const CommandRun other =
+        runCommand({"--fullwave-collect", job, "--set", "nPointsVal=30", "--csv", csv});
+    QCOMPARE(other.exitCode, 2);
+    QVERIFY2(other.standardError.contains("other frequencies"), other.standardError);
+}
+
+void CliFullwaveTest::cylinderHasNoFullwaveModel()
+{
+    QTemporaryDir dir;
+    const CommandRun run = runCommand(
+        QStringList{"--method", "8", "--fullwave-job", dir.filePath("job")} + smallSweep);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.standardError.contains("cylindrical"), run.standardError);
+}
+
+QTEST_GUILESS_MAIN(CliFullwaveTest)
+#include "tst_clifullwave.moc"
