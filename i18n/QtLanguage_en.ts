@@ -13,6 +13,16 @@
         <source>ЭЭ, дБ</source>
         <translation>SE, dB</translation>
     </message>
+    <message>
+        <location filename="../plot/fullwavecurvestyle.cpp" line="+30"/>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Полноволновой расчёт (openEMS)</source>
+        <translation>Full-wave (openEMS)</translation>
+    </message>
 </context>
 <context>
     <name>HomeForm</name>

@@ -13,6 +13,16 @@
         <source>ЭЭ, дБ</source>
         <translation>EB, dB</translation>
     </message>
+    <message>
+        <location filename="../plot/fullwavecurvestyle.cpp" line="+30"/>
+        <source>Формула</source>
+        <translation>Formule</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Полноволновой расчёт (openEMS)</source>
+        <translation>Calcul pleine onde (openEMS)</translation>
+    </message>
 </context>
 <context>
     <name>HomeForm</name>
