@@ -161,8 +161,9 @@ FdtdSetup buildFdtdSetup(const EnclosureModel &m)
         fixed[0].insert(fixed[0].end(), {{r.x0, apertureCell}, {r.x1, apertureCell}});
         fixed[1].insert(fixed[1].end(), {{r.y0, apertureCell}, {r.y1, apertureCell}});
     }
-    fixed[2].push_back({0.0, apertureCell});
-    fixed[2].push_back({-m.wallThickness, apertureCell});
+    // Through the wall the aperture is one cell deep at least: a thick
+    // wall sets the cells of the aperture wall's face.
+    fixed[2].push_back({0.0, std::max(apertureCell, m.wallThickness)});
 
     const double t = m.wallThickness;
     const std::array<double, 3> objectLower{-t, -t, -t};

@@ -62,8 +62,13 @@ double wantedCellSize(const std::vector<FixedLine> &fixed, double x, double slop
 // Lines strictly inside (a, b), placed at equal steps of the integral of
 // 1 / wanted size, so that the cells follow the size function.
 void appendInnerLines(std::vector<double> &lines, double a, double b,
-                      const std::vector<FixedLine> &fixed, double slope, double maxCell)
+                      const std::vector<FixedLine> &fixed, double slope, double maxCell,
+                      double sizeAtA, double sizeAtB)
 {
+    // A gap no wider than the cells asked for at both ends is one cell
+    // (a wall's thickness, typically).
+    if (b - a <= std::min(sizeAtA, sizeAtB))
+        return;
     const double roughCells = (b - a) / std::min(wantedCellSize(fixed, a, slope, maxCell),
                                                  wantedCellSize(fixed, b, slope, maxCell));
     const int samples = samplesPerCell * int(std::ceil(std::min(roughCells, 1e5))) + samplesPerCell;
@@ -104,8 +109,8 @@ std::vector<double> placeLines(const std::vector<FixedLine> &fixed, double slope
     for (std::size_t i = 0; i < fixed.size(); ++i) {
         lines.push_back(fixed[i].position);
         if (i + 1 < fixed.size())
-            appendInnerLines(lines, fixed[i].position, fixed[i + 1].position, fixed, slope,
-                             maxCell);
+            appendInnerLines(lines, fixed[i].position, fixed[i + 1].position, fixed, slope, maxCell,
+                             fixed[i].cellSize, fixed[i + 1].cellSize);
     }
     return lines;
 }

@@ -157,7 +157,9 @@ void MesherTest::setupSnapsEveryMetalFace()
     }
     const std::vector<double> &z = setup.lines[2];
     const auto wall = std::find(z.begin(), z.end(), 0.0);
-    QVERIFY(*(wall + 1) - *wall <= narrowest / across * (1.0 + 1e-12));
+    // A thick wall is one cell deep at the aperture.
+    QVERIFY(*(wall + 1) - *wall <=
+            std::max(narrowest / across, model.wallThickness) * (1.0 + 1e-12));
     // The probes lie inside the box and the box inside the plane wave's.
     QCOMPARE(setup.probes.size(), model.positions.size());
     for (int axis = 0; axis < 3; ++axis) {
