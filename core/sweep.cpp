@@ -3,6 +3,7 @@
 #include <dispatch.h>
 
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -35,6 +36,21 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
     const double step = positionStep(request);
     const double increment = progressIncrement(p, step);
     double progressSum = 0.0;
+
+    // The long loops inside one evaluation (mode sums, integration grids)
+    // see the stop request too and tell how far they are, in steps of at
+    // least a thousandth of the run.
+    workspace.control.stopRequested = hooks.stopRequested;
+    double lastLoopReport = 0.0;
+    if (hooks.progress)
+        workspace.control.progress = [&](double share) {
+            const double start = std::max(progressSum - increment, 0.0);
+            const double percent = start + increment * share;
+            if (!(percent - lastLoopReport >= 0.1))
+                return;
+            lastLoopReport = percent;
+            hooks.progress(percent);
+        };
 
     // The plain evaluation only adds to the counter: the reported count is
     // that of one plain evaluation plus that of all points.

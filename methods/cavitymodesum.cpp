@@ -3,17 +3,22 @@
 #include "modevoltage.h"
 
 #include <cmath>
+#include <limits>
 
 namespace shielding
 {
 
 double cavityModeSum(IterationCount &iterations, double lambda, double a, double b, double p,
-                     double d, double M, double N, Complex v1, Complex z1)
+                     double d, double M, double N, Complex v1, Complex z1,
+                     const LoopControl &control)
 {
     const double k0 = 2.0 * pi / lambda;
     Complex sum;
+    // The share done is told by rows of m.
     for (double m = 1.0; M >= m; m += 1.0) {
         for (double n = 0.0; N >= n; n += 1.0) {
+            if (control.stopAt(m - 1.0, M))
+                return std::numeric_limits<double>::quiet_NaN();
             ++iterations;
             // TEmn: s = 1 - (m lambda / 2a)^2 - (n lambda / 2b)^2; modes
             // below cut-off have imaginary kg and decay along the depth.

@@ -2,6 +2,7 @@
 
 #include "complex.h"
 #include "constants.h"
+#include "loopcontrol.h"
 
 namespace shielding
 {
@@ -11,8 +12,9 @@ namespace shielding
 // sum of the voltages of its TEmn waveguide modes, m = 1, 2, ... while
 // m <= M and n = 0, 1, ... while n <= N (bounds compared as doubles), each
 // mode shorted by the back wall: SE = -20 log10 |2 sum V3|.  No mode gives
-// +inf.  Adds 1 to the counter per mode.
+// +inf.  Adds 1 to the counter per mode.  `control` is asked along the way.
 double cavityModeSum(IterationCount &iterations, double lambda, double a, double b, double p,
-                     double d, double M, double N, Complex v1, Complex z1);
+                     double d, double M, double N, Complex v1, Complex z1,
+                     const LoopControl &control = LoopControl());
 
 } // namespace shielding

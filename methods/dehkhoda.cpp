@@ -23,11 +23,14 @@ double besselFactor(double w, double M, double N, double dh, double dv)
 
 // Sum of 2 (i^2/dh^2 + j^2/dv^2) over the even lattice points
 // 0 <= i <= M, 0 <= j <= N (bounds compared as doubles), one count each.
-double latticeSum(IterationCount &iterations, double M, double N, double dh, double dv)
+double latticeSum(IterationCount &iterations, double M, double N, double dh, double dv,
+                  const LoopControl &control)
 {
     double sum = 0.0;
     for (double i = 0.0; M >= i; i += 2.0) {
         for (double j = 0.0; N >= j; j += 2.0) {
+            if (control.stopAt(i, M))
+                return sum;
             ++iterations;
             sum += 2.0 * (i * i / (dh * dh) + j * j / (dv * dv));
         }
@@ -38,7 +41,8 @@ double latticeSum(IterationCount &iterations, double M, double N, double dh, dou
 } // namespace
 
 double dehkhodaSE(IterationCount &iterations, double f, double a, double b, double p, double d,
-                  double w, double nap, double map, double M, double N, double dh, double dv)
+                  double w, double nap, double map, double M, double N, double dh, double dv,
+                  const LoopControl &control)
 {
     ++iterations;
     // Stored as a multiplier, as the admittance is scaled by it.
@@ -46,7 +50,7 @@ double dehkhodaSE(IterationCount &iterations, double f, double a, double b, doub
 
     const double bessel = besselFactor(w, M, N, dh, dv);
     const double lambda = speedOfLight / f;
-    const double lattice = latticeSum(iterations, M, N, dh, dv);
+    const double lattice = latticeSum(iterations, M, N, dh, dv, control);
 
     // Normalised susceptance of the array: a capacitive lattice part against
     // the inductive part of the holes.
@@ -60,7 +64,8 @@ double dehkhodaSE(IterationCount &iterations, double f, double a, double b, doub
     const Complex zah = arrayImpedance * arrayWidth * arrayHeight / (a * b);
 
     const TheveninSource source = apertureSource(zah);
-    return cavityModeSum(iterations, lambda, a, b, p, d, M, N, source.voltage, source.impedance);
+    return cavityModeSum(iterations, lambda, a, b, p, d, M, N, source.voltage, source.impedance,
+                         control);
 }
 
 } // namespace shielding

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants.h"
+#include "loopcontrol.h"
 
 namespace shielding
 {
@@ -14,6 +15,7 @@ namespace shielding
 //   d box depth (m).
 // Adds 1 to the counter on entry, 1 per lattice term and 1 per mode.
 double dehkhodaSE(IterationCount &iterations, double f, double a, double b, double p, double d,
-                  double w, double nap, double map, double M, double N, double dh, double dv);
+                  double w, double nap, double map, double M, double N, double dh, double dv,
+                  const LoopControl &control = LoopControl());
 
 } // namespace shielding

@@ -28,10 +28,11 @@ double evaluateMethod(int dispatchType, double f, double x, const MethodParamete
     case Shi:
         return shiSE(iterations, workspace.shiCoupling, f, p.tVal, p.wVal, p.bVal, p.lVal, p.aVal,
                      p.dVal, x, p.xVal, p.yVal, p.nVal, p.mVal, p.sigmaVal, p.integralVal,
-                     p.RungeVal);
+                     p.RungeVal, workspace.control);
     case Poad:
         return poadSE(iterations, workspace.poadCoupling, f, p.tVal, p.wVal, p.bVal, p.lVal, p.aVal,
-                      p.dVal, x, p.xVal, p.nVal, p.mVal, p.sigmaVal, p.integralVal, p.RungeVal);
+                      p.dVal, x, p.xVal, p.nVal, p.mVal, p.sigmaVal, p.integralVal, p.RungeVal,
+                      workspace.control);
     case Vessik:
         return vessikSE(iterations, f, p.tVal, p.wVal, p.bVal, p.lVal, p.aVal, p.dVal, x, p.xVal,
                         p.yVal, p.sigmaVal);
@@ -40,13 +41,13 @@ double evaluateMethod(int dispatchType, double f, double x, const MethodParamete
                               p.aVal, p.tVal);
     case Ren:
         return renSE(iterations, f, p.aVal, p.bVal, x, p.dVal, p.tVal, p.wVal, p.lVal, p.napVal,
-                     p.mapVal, p.mVal, p.nVal);
+                     p.mapVal, p.mVal, p.nVal, workspace.control);
     case Dehkhoda:
         return dehkhodaSE(iterations, f, p.aVal, p.bVal, x, p.dVal, p.wVal, p.napVal, p.mapVal,
-                          p.mVal, p.nVal, p.dhVal, p.dvVal);
+                          p.mVal, p.nVal, p.dhVal, p.dvVal, workspace.control);
     case NieArray:
         return nieArraySE(iterations, f, p.aVal, p.bVal, x, p.dVal, p.tVal, p.wVal, p.napVal,
-                          p.mapVal, p.mVal, p.nVal, p.dhVal, p.dvVal);
+                          p.mapVal, p.mVal, p.nVal, p.dhVal, p.dvVal, workspace.control);
     case Wamg:
         return wamgSE(iterations, f, p.rVal, p.apVal, p.tVal, p.dVal, x);
     default:

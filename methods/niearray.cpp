@@ -11,7 +11,7 @@ namespace shielding
 
 double nieArraySE(IterationCount &iterations, double f, double a, double b, double p, double d,
                   double t, double w, double nap, double map, double M, double N, double dh,
-                  double dv)
+                  double dv, const LoopControl &control)
 {
     ++iterations;
     const double sixtyPi = 188.49555921538757;
@@ -36,7 +36,8 @@ double nieArraySE(IterationCount &iterations, double f, double a, double b, doub
     const Complex zah{0.0, attenuation * sixtyPi * coupling * arrayHeight * arrayWidth / (a * b)};
 
     const TheveninSource source = apertureSource(zah);
-    return cavityModeSum(iterations, lambda, a, b, p, d, M, N, source.voltage, source.impedance);
+    return cavityModeSum(iterations, lambda, a, b, p, d, M, N, source.voltage, source.impedance,
+                         control);
 }
 
 } // namespace shielding

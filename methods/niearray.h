@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants.h"
+#include "loopcontrol.h"
 
 namespace shielding
 {
@@ -16,6 +17,6 @@ namespace shielding
 // Adds 1 to the counter on entry and 1 per mode.
 double nieArraySE(IterationCount &iterations, double f, double a, double b, double p, double d,
                   double t, double w, double nap, double map, double M, double N, double dh,
-                  double dv);
+                  double dv, const LoopControl &control = LoopControl());
 
 } // namespace shielding

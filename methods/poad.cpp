@@ -20,9 +20,11 @@ PoadCouplingMemo::Inputs couplingInputs(double l, double a, double m, double N, 
     return {runge ? 1.0 : 0.0, lo, (a - l) * 0.5 + l, m, a, l, N};
 }
 
-double integrate(IterationCount &iterations, const PoadCouplingMemo::Inputs &in)
+double integrate(IterationCount &iterations, const PoadCouplingMemo::Inputs &in,
+                 const LoopControl &control = LoopControl())
 {
-    return poadCouplingIntegral(iterations, in[0] != 0.0, in[1], in[2], in[3], in[4], in[5], in[6]);
+    return poadCouplingIntegral(iterations, in[0] != 0.0, in[1], in[2], in[3], in[4], in[5], in[6],
+                                control);
 }
 
 double seWithCoupling(double coupling, double f, double t, double w, double b, double l, double a,
@@ -68,12 +70,14 @@ double poadSE(IterationCount &iterations, double f, double t, double w, double b
 
 double poadSE(IterationCount &iterations, PoadCouplingMemo &memo, double f, double t, double w,
               double b, double l, double a, double d, double p, double x, double n, double m,
-              double sigma, double N, bool runge)
+              double sigma, double N, bool runge, const LoopControl &control)
 {
     ++iterations;
     const PoadCouplingMemo::Inputs inputs = couplingInputs(l, a, m, N, runge);
-    const double coupling = memo.value(
-        iterations, inputs, [&inputs](IterationCount &cost) { return integrate(cost, inputs); });
+    const double coupling =
+        memo.value(iterations, inputs, [&inputs, &control](IterationCount &cost) {
+            return integrate(cost, inputs, control);
+        });
     return seWithCoupling(coupling, f, t, w, b, l, a, d, p, x, n, m, sigma);
 }
 

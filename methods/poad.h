@@ -24,8 +24,10 @@ double poadSE(IterationCount &iterations, double f, double t, double w, double b
 
 // The same, taking the coupling integral from the sweep's memory when its
 // inputs are unchanged; the value and the count are those of poadSE.
+// The sweep's form: the coupling integral is kept in `coupling` and its
+// trapezoid sum asks `control` along the way.
 double poadSE(IterationCount &iterations, PoadCouplingMemo &coupling, double f, double t, double w,
               double b, double l, double a, double d, double p, double x, double n, double m,
-              double sigma, double N, bool runge);
+              double sigma, double N, bool runge, const LoopControl &control);
 
 } // namespace shielding

@@ -5,7 +5,8 @@
 namespace shielding
 {
 
-double poadTrapezoid(double lo, double hi, double K, double m, double a, double l)
+double poadTrapezoid(double lo, double hi, double K, double m, double a, double l,
+                     const LoopControl &control)
 {
     const double mPi = m * pi;
     const double offset = (a - l) * 0.5;
@@ -15,16 +16,19 @@ double poadTrapezoid(double lo, double hi, double K, double m, double a, double 
 
     const double h = (hi - lo) / K;
     double sum = (g(lo) + g(hi)) * 0.5;
-    for (double k = 1.0; k < K; k += 1.0)
+    for (double k = 1.0; k < K; k += 1.0) {
+        if (control.stopAt(k, K))
+            break;
         sum = sum + g(k * h + lo);
+    }
     return sum * h;
 }
 
 double poadCouplingIntegral(IterationCount &iterations, bool runge, double lo, double hi, double m,
-                            double a, double l, double N)
+                            double a, double l, double N, const LoopControl &control)
 {
     if (!runge) {
-        const double integral = poadTrapezoid(lo, hi, N, m, a, l);
+        const double integral = poadTrapezoid(lo, hi, N, m, a, l, control);
         ++iterations;
         return integral;
     }
@@ -32,11 +36,14 @@ double poadCouplingIntegral(IterationCount &iterations, bool runge, double lo, d
     // Refine until two successive sums agree to 0.001 (absolute, metres).
     const double settled = 0.001;
     double intervals = 2.0;
-    double previous = poadTrapezoid(lo, hi, intervals, m, a, l);
+    double previous = poadTrapezoid(lo, hi, intervals, m, a, l, control);
     for (;;) {
         intervals += 2.0;
+        // The passes have no length known in advance: progress is not told.
+        if (control.stopAt(0.0, 0.0))
+            return previous;
         ++iterations;
-        const double current = poadTrapezoid(lo, hi, intervals, m, a, l);
+        const double current = poadTrapezoid(lo, hi, intervals, m, a, l, control);
         if (!(std::fabs(current - previous) > settled))
             return current; // settled, or a NaN difference
         previous = current;

@@ -5,6 +5,7 @@
 
 #include "constants.h"
 #include "integralmemo.h"
+#include "loopcontrol.h"
 
 namespace shielding
 {
@@ -18,13 +19,16 @@ using PoadCouplingMemo = IntegralMemo<7>;
 //   g(u) = sin(m pi (u - (a - l)/2) / l) sin(m pi u / a),
 // the field of the centred aperture of width l times the mode's variation
 // across the box width a.
-double poadTrapezoid(double lo, double hi, double K, double m, double a, double l);
+// `control` is asked along the way.
+double poadTrapezoid(double lo, double hi, double K, double m, double a, double l,
+                     const LoopControl &control = LoopControl());
 
 // Integral of g over [lo, hi] (metres).  Without runge: N intervals, and 1
 // added to the counter.  With runge: K = 2, 4, 6, ... intervals until two
 // successive sums differ by at most 0.001, 1 added per refinement pass; N is
 // unused.
 double poadCouplingIntegral(IterationCount &iterations, bool runge, double lo, double hi, double m,
-                            double a, double l, double N);
+                            double a, double l, double N,
+                            const LoopControl &control = LoopControl());
 
 } // namespace shielding

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants.h"
+#include "loopcontrol.h"
 
 namespace shielding
 {
@@ -15,6 +16,7 @@ namespace shielding
 //   d box depth, t wall thickness, w aperture height, l aperture width (m).
 // Adds 1 to the counter on entry and 1 per mode.
 double renSE(IterationCount &iterations, double f, double a, double b, double p, double d, double t,
-             double w, double l, double nap, double map, double M, double N);
+             double w, double l, double nap, double map, double M, double N,
+             const LoopControl &control = LoopControl());
 
 } // namespace shielding

@@ -23,10 +23,11 @@ ShiCouplingMemo::Inputs couplingInputs(double w, double b, double l, double a, d
     return {y0, y0 + w, x0, x0 + l, N, w, l, m, n, runge ? 1.0 : 0.0};
 }
 
-double integrate(IterationCount &iterations, const ShiCouplingMemo::Inputs &in)
+double integrate(IterationCount &iterations, const ShiCouplingMemo::Inputs &in,
+                 const LoopControl &control = LoopControl())
 {
     return shiCouplingIntegral(iterations, in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7],
-                               in[8], in[9] != 0.0);
+                               in[8], in[9] != 0.0, control);
 }
 
 double seWithCoupling(double coupling, double f, double t, double w, double b, double l, double a,
@@ -67,12 +68,14 @@ double shiSE(IterationCount &iterations, double f, double t, double w, double b,
 
 double shiSE(IterationCount &iterations, ShiCouplingMemo &memo, double f, double t, double w,
              double b, double l, double a, double d, double p, double x, double y, double n,
-             double m, double sigma, double N, bool runge)
+             double m, double sigma, double N, bool runge, const LoopControl &control)
 {
     ++iterations;
     const ShiCouplingMemo::Inputs inputs = couplingInputs(w, b, l, a, n, m, N, runge);
-    const double coupling = memo.value(
-        iterations, inputs, [&inputs](IterationCount &cost) { return integrate(cost, inputs); });
+    const double coupling =
+        memo.value(iterations, inputs, [&inputs, &control](IterationCount &cost) {
+            return integrate(cost, inputs, control);
+        });
     return seWithCoupling(coupling, f, t, w, b, l, a, d, p, x, y, n, m, sigma);
 }
 

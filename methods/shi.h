@@ -23,8 +23,10 @@ double shiSE(IterationCount &iterations, double f, double t, double w, double b,
 
 // The same, taking the coupling integral from the sweep's memory when its
 // inputs are unchanged; the value and the count are those of shiSE.
+// The sweep's form: the coupling integral is kept in `coupling` and its
+// grid asks `control` along the way.
 double shiSE(IterationCount &iterations, ShiCouplingMemo &coupling, double f, double t, double w,
              double b, double l, double a, double d, double p, double x, double y, double n,
-             double m, double sigma, double N, bool runge);
+             double m, double sigma, double N, bool runge, const LoopControl &control);
 
 } // namespace shielding

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <vector>
 
 namespace shielding
 {
@@ -17,8 +16,7 @@ namespace shielding
 // across the slot height).  For whole orders the squares repeat every l/m
 // and w/n, whole fractions of the aperture, so x and y may be measured from
 // the wall's corner as the grid gives them: where the aperture sits does not
-// change the integral.  The weight factors into a function of x times one of
-// y, which lets the grid sum evaluate each factor once per column and row.
+// change the integral.
 namespace
 {
 
@@ -35,9 +33,11 @@ double rowFactor(double y, double w, double n)
 }
 
 // Midpoint rule of F over the rectangle with floor(N) rows and ceil(N)
-// columns, the steps computed from N itself.
+// columns, the steps computed from N itself.  F(y, x) = R(y) C(x), so
+//   sum_i sum_j R(y_i) C(x_j) hx hy = (sum_i R(y_i)) (sum_j C(x_j)) hx hy:
+// the N^2 cells cost one pass over the rows and one over the columns.
 double gridSum(IterationCount &iterations, double y0, double y1, double x0, double x1, double N,
-               double w, double l, double m, double n)
+               double w, double l, double m, double n, const LoopControl &control)
 {
     const double hy = (y1 - y0) / N;
     const double hx = (x1 - x0) / N;
@@ -46,21 +46,22 @@ double gridSum(IterationCount &iterations, double y0, double y1, double x0, doub
     const double rows = std::trunc(N);
     if (!(rows >= 1.0) || rows > INT_MAX)
         return 0.0;
+    const double columns = std::ceil(N);
 
-    std::vector<double> columns;
-    columns.reserve(static_cast<std::size_t>(std::ceil(N)));
-    for (double j = 0.0; j < N; j += 1.0)
-        columns.push_back(columnFactor(j * hx + (0.5 * hx + x0), l, m));
-
-    const double cellArea = hx * hy;
-    double sum = 0.0;
-    for (double i = 0.0; i < rows; i += 1.0) {
-        const double row = rowFactor(i * hy + (0.5 * hy + y0), w, n);
-        for (const double column : columns)
-            sum = sum + row * column * cellArea; // F(y_i, x_j) (hx hy)
+    double columnSum = 0.0;
+    for (double j = 0.0; j < N; j += 1.0) {
+        if (control.stopAt(j, rows + columns))
+            return 0.0;
+        columnSum = columnSum + columnFactor(j * hx + (0.5 * hx + x0), l, m);
     }
-    iterations += static_cast<IterationCount>(rows) * static_cast<IterationCount>(columns.size());
-    return sum;
+    double rowSum = 0.0;
+    for (double i = 0.0; i < rows; i += 1.0) {
+        if (control.stopAt(columns + i, rows + columns))
+            return 0.0;
+        rowSum = rowSum + rowFactor(i * hy + (0.5 * hy + y0), w, n);
+    }
+    iterations += static_cast<IterationCount>(rows) * static_cast<IterationCount>(columns);
+    return rowSum * columnSum * (hx * hy);
 }
 
 } // namespace
@@ -71,18 +72,22 @@ double shiCouplingWeight(double y, double x, double w, double l, double m, doubl
 }
 
 double shiCouplingIntegral(IterationCount &iterations, double y0, double y1, double x0, double x1,
-                           double N, double w, double l, double m, double n, bool runge)
+                           double N, double w, double l, double m, double n, bool runge,
+                           const LoopControl &control)
 {
     if (!runge)
-        return gridSum(iterations, y0, y1, x0, x1, N, w, l, m, n);
+        return gridSum(iterations, y0, y1, x0, x1, N, w, l, m, n, control);
 
     // Refine until two successive grids agree to 0.001 (absolute, m^2).
     const double settled = 0.001;
     double grid = 2.0;
-    double previous = gridSum(iterations, y0, y1, x0, x1, grid, w, l, m, n);
+    double previous = gridSum(iterations, y0, y1, x0, x1, grid, w, l, m, n, control);
     for (;;) {
         grid += 2.0;
-        const double current = gridSum(iterations, y0, y1, x0, x1, grid, w, l, m, n);
+        // The passes have no length known in advance: progress is not told.
+        if (control.stopAt(0.0, 0.0))
+            return previous;
+        const double current = gridSum(iterations, y0, y1, x0, x1, grid, w, l, m, n, control);
         if (!(std::fabs(current - previous) > settled))
             return current; // settled, or a NaN difference
         previous = current;

@@ -4,6 +4,7 @@
 
 #include "constants.h"
 #include "integralmemo.h"
+#include "loopcontrol.h"
 
 namespace shielding
 {
@@ -20,8 +21,11 @@ double shiCouplingWeight(double y, double x, double w, double l, double m, doubl
 // Without runge: the midpoint rule on floor(N) rows and ceil(N) columns of
 // steps (y1 - y0)/N and (x1 - x0)/N.  With runge: grids of K = 2, 4, 6, ...
 // per side until two successive sums differ by at most 0.001; N is unused.
-// Adds 1 to the counter per weight evaluation (per grid cell).
+// Adds 1 to the counter per grid cell, as a cell-by-cell sum would
+// evaluate the weight once per cell; the sum itself takes one pass over the
+// rows and one over the columns.  `control` is asked along both passes.
 double shiCouplingIntegral(IterationCount &iterations, double y0, double y1, double x0, double x1,
-                           double N, double w, double l, double m, double n, bool runge);
+                           double N, double w, double l, double m, double n, bool runge,
+                           const LoopControl &control = LoopControl());
 
 } // namespace shielding

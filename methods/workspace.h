@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loopcontrol.h"
 #include "poadcoupling.h"
 #include "shicoupling.h"
 
@@ -13,6 +14,8 @@ namespace shielding
 struct MethodWorkspace {
     ShiCouplingMemo shiCoupling;
     PoadCouplingMemo poadCoupling;
+    // Stop request and progress for the long loops of one evaluation.
+    LoopControl control;
 };
 
 } // namespace shielding

@@ -40,6 +40,7 @@ private slots:
     void progressWithSinglePosition();
     void notANumberIsStoredAsZero();
     void stopRemovesThePointsOfTheSweep();
+    void stopReachesALongIntegral();
 };
 
 void SweepTest::defaults()
@@ -149,6 +150,27 @@ void SweepTest::stopRemovesThePointsOfTheSweep()
     QCOMPARE(outcome.pointCount, 25);
     QCOMPARE(outcome.iterations, shielding::IterationCount(26));
     QCOMPARE(points.size(), 1);
+}
+
+void SweepTest::stopReachesALongIntegral()
+{
+    // Shi's coupling integral on a grid of 2^31 - 1 cells a side is worked
+    // out once, inside the first evaluation, before any point: the stop
+    // request must reach into it.
+    SweepRequest request = requestFor(0.15, 0.3, 10, 1000);
+    request.params.funcVal = 1;
+    request.params.integralVal = 2147483647;
+    SurfacePoints points;
+    int asked = 0;
+    SweepHooks hooks;
+    hooks.stopRequested = [&asked] { return ++asked > 3; };
+    QTest::ignoreMessage(QtDebugMsg, "we need to escape");
+    const SweepOutcome outcome = runSweep(request, points, hooks);
+    QVERIFY(outcome.interrupted);
+    QCOMPARE(outcome.pointCount, 0);
+    QVERIFY(points.isEmpty());
+    // Four times in the grid (the fourth says stop), once before the first point.
+    QCOMPARE(asked, 5);
 }
 
 QTEST_APPLESS_MAIN(SweepTest)

@@ -30,6 +30,8 @@ private slots:
     void argumentsReachTheirPlaces();
     void unknownTypesGiveZeroAndCountNothing_data();
     void unknownTypesGiveZeroAndCountNothing();
+    void longLoopsHearTheStopRequest_data();
+    void longLoopsHearTheStopRequest();
 };
 
 void DispatchTest::plainFormUsesStoredFrequencyAndPosition()
@@ -236,6 +238,45 @@ void DispatchTest::unknownTypesGiveZeroAndCountNothing()
     IterationCount iterations = 0;
     QCOMPARE(evaluateMethod(type, 1e9, 0.15, params, iterations, workspace), 0.0);
     QCOMPARE(iterations, IterationCount(0));
+}
+
+void DispatchTest::longLoopsHearTheStopRequest_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<MethodParameters>("params");
+    // Each of these would take hours or never end: a mode bound past 2^53
+    // never advances, a grid of 2^31 cells per side, 10^12 trapezoids.
+    const double endless = 1e308;
+    const auto modes = [endless](MethodParameters &q) { q.mVal = q.nVal = endless; };
+    QTest::newRow("Ren, mode sum") << int(Ren) << withChange(modes);
+    QTest::newRow("Dehkhoda, lattice and mode sums") << int(Dehkhoda) << withChange(modes);
+    QTest::newRow("Nie array, mode sum") << int(NieArray) << withChange(modes);
+    QTest::newRow("Shi, grid") << int(Shi) << withChange([](MethodParameters &q) {
+        q.integralVal = 2147483647;
+    });
+    QTest::newRow("Po'ad, trapezoids")
+        << int(Poad) << withChange([](MethodParameters &q) { q.integralVal = 1e12; });
+}
+
+void DispatchTest::longLoopsHearTheStopRequest()
+{
+    QFETCH(int, method);
+    QFETCH(MethodParameters, params);
+    MethodWorkspace workspace;
+    int asked = 0;
+    workspace.control.stopRequested = [&asked] { return ++asked >= 3; };
+    double lastShare = -1.0;
+    bool sharesInOrder = true;
+    workspace.control.progress = [&](double share) {
+        sharesInOrder = sharesInOrder && share >= lastShare && share >= 0.0 && share <= 1.0;
+        lastShare = share;
+    };
+    IterationCount iterations = 0;
+    // The plain form is what a sweep evaluates first.
+    evaluateMethod(2 * method, 0.0, 0.0, params, iterations, workspace);
+    QCOMPARE(asked, 3);
+    QVERIFY(lastShare >= 0.0);
+    QVERIFY(sharesInOrder);
 }
 
 QTEST_APPLESS_MAIN(DispatchTest)

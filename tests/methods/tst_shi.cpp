@@ -146,13 +146,15 @@ void ShiTest::gridSumIsTheCellByCellSum_data()
     QTest::newRow("N = 7") << 7.0;
     QTest::newRow("N = 2.5") << 2.5;
     QTest::newRow("N = 10.2") << 10.2;
+    QTest::newRow("N = 300") << 300.0;
 }
 
 void ShiTest::gridSumIsTheCellByCellSum()
 {
-    // The grid sum evaluates the weight's factors once per row and column;
-    // the result must be the sum of F(y_i, x_j) hx hy cell by cell, in the
-    // same order, with floor(N) rows, ceil(N) columns and steps from N.
+    // The grid sum adds the weight's factors once per row and once per
+    // column and multiplies the sums; the result must be the sum of
+    // F(y_i, x_j) hx hy cell by cell, with floor(N) rows, ceil(N) columns
+    // and steps from N, up to the rounding of the other order of additions.
     QFETCH(double, N);
     const double y0 = 0.054, y1 = 0.066, x0 = 0.144, x1 = 0.156, w = 0.012, l = 0.012;
     const double m = 3.0, n = 2.0;
@@ -169,8 +171,8 @@ void ShiTest::gridSumIsTheCellByCellSum()
     }
     IterationCount iterations = 0;
     const double integral = shiCouplingIntegral(iterations, y0, y1, x0, x1, N, w, l, m, n, false);
-    QVERIFY2(sameBits(integral, expected),
-             qPrintable(testing_support::describe(integral, expected, 0.0)));
+    QVERIFY2(std::fabs(integral - expected) <= 1e-14 * std::fabs(expected),
+             qPrintable(testing_support::describe(integral, expected, 1e-14)));
     QCOMPARE(iterations, cells);
 }
 
