@@ -32,6 +32,8 @@ Item {
     // Used as an angle in radians in the direction of the light.
     property real angleOffset: -180 / 8
     property color backgroundColor: "#FCFCFC"
+    // EnclosureMesh.Drawn, or why the last rebuild drew nothing.
+    readonly property int problem: sceneLoader.item ? sceneLoader.item.problem : EnclosureMesh.Drawn
 
     function callme() {
         turnZoom.reset();
@@ -72,6 +74,8 @@ Item {
         Scene3D {
             objectName: "scene"
             multisample: true
+
+            readonly property int problem: enclosureMesh.problem
 
             function rebuild() {
                 enclosureMesh.rebuild();

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
+import EnclosureView 1.0
 import "numbers.js" as Numbers
 
 Page {
@@ -10,8 +11,7 @@ Page {
     // array, 3 cylinder.
     property int val2dor3d
 
-    width: window.width
-    height: window.height
+    // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("Моделирование") + rootItem.emptyString
 
     // The field texts as numbers, as the fields would write them (NaN for a
@@ -502,5 +502,22 @@ Page {
         sometype: page.val2dor3d - 1
         angleOffset: -180 / 8
         backgroundColor: "#FCFCFC"
+    }
+
+    // What the view cannot draw, it says instead of staying blank.
+    Text {
+        objectName: "drawingMessage"
+        anchors.centerIn: imageCube
+        width: imageCube.width - 40
+        z: 1
+        visible: imageCube.problem !== EnclosureMesh.Drawn
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font: window.font
+        text: (imageCube.problem === EnclosureMesh.TooLarge
+               ? qsTr("Корпус больше 10 м не изображается")
+               : imageCube.problem === EnclosureMesh.TooManyApertures
+                 ? qsTr("Больше 100 апертур не изображается")
+                 : qsTr("При таких размерах корпус не удаётся построить")) + rootItem.emptyString
     }
 }

@@ -3,6 +3,7 @@
 #include "csg/tjunctions.h"
 #include "csg/trianglemesh.h"
 #include "decorationlayout.h"
+#include "drawinglimits.h"
 #include "enclosureshape.h"
 #include "vertexattribute.h"
 
@@ -21,6 +22,29 @@ constexpr int vertexStride = csg::TriangleMesh::floatsPerVertex * sizeof(float);
 QVector3D toQVector(const csg::Vec3 &v)
 {
     return QVector3D(float(v.x), float(v.y), float(v.z));
+}
+
+// The enclosure to draw, or empty with the reason why there is none.
+csg::Solid drawnEnclosure(const enclosureview::EnclosureDimensions &d,
+                          EnclosureMesh::Problem &problem)
+{
+    switch (enclosureview::drawingProblem(d)) {
+    case enclosureview::DrawingProblem::TooLarge:
+        problem = EnclosureMesh::TooLarge;
+        return {};
+    case enclosureview::DrawingProblem::TooManyApertures:
+        problem = EnclosureMesh::TooManyApertures;
+        return {};
+    case enclosureview::DrawingProblem::None:
+        break;
+    }
+    const csg::Solid enclosure = enclosureview::buildEnclosure(enclosureview::widenedToVisible(d));
+    if (!enclosure.isSound()) {
+        problem = EnclosureMesh::NotCut;
+        return {};
+    }
+    problem = EnclosureMesh::Drawn;
+    return enclosure;
 }
 
 } // namespace
@@ -58,7 +82,7 @@ void EnclosureMesh::rebuild()
     d.sometype = m_sometype;
 
     const csg::TriangleMesh mesh =
-        csg::triangulate(csg::closeTJunctions(enclosureview::buildEnclosure(d)));
+        csg::triangulate(csg::closeTJunctions(drawnEnclosure(d, m_problem)));
     if (d.sometype == enclosureview::Cylinder)
         qDebug("here");
     m_vertexBuffer->setData(QByteArray(reinterpret_cast<const char *>(mesh.vertexData.data()),

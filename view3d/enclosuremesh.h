@@ -33,6 +33,7 @@ class EnclosureMesh : public Qt3DRender::QGeometryRenderer
     Q_PROPERTY(qreal apRadius MEMBER m_apRadius NOTIFY dimensionsChanged)
     Q_PROPERTY(int sometype MEMBER m_sometype NOTIFY dimensionsChanged)
 
+    Q_PROPERTY(Problem problem READ problem NOTIFY rebuilt)
     Q_PROPERTY(QVector3D axesPosition READ axesPosition NOTIFY rebuilt)
     Q_PROPERTY(QString firstLetter READ firstLetter NOTIFY rebuilt)
     Q_PROPERTY(QVector3D firstLetterPosition READ firstLetterPosition NOTIFY rebuilt)
@@ -42,11 +43,16 @@ class EnclosureMesh : public Qt3DRender::QGeometryRenderer
     Q_PROPERTY(QVector3D thirdLetterPosition READ thirdLetterPosition NOTIFY rebuilt)
 
 public:
+    // Why the last rebuild drew nothing; the view says it in words.
+    enum Problem { Drawn, TooLarge, TooManyApertures, NotCut };
+    Q_ENUM(Problem)
+
     explicit EnclosureMesh(Qt3DCore::QNode *parent = nullptr);
 
     // Cuts the enclosure anew from the current dimension properties.
     Q_INVOKABLE void rebuild();
 
+    Problem problem() const { return m_problem; }
     QVector3D axesPosition() const { return m_axesPosition; }
     QString firstLetter() const { return m_firstLetter; }
     QVector3D firstLetterPosition() const { return m_firstLetterPosition; }
@@ -77,6 +83,7 @@ private:
     qreal m_apRadius = 0;
     int m_sometype = 0;
 
+    Problem m_problem = Drawn;
     QVector3D m_axesPosition;
     QString m_firstLetter;
     QVector3D m_firstLetterPosition;

@@ -2,6 +2,7 @@
 #include "csg/tjunctions.h"
 #include "decorationlayout.h"
 #include "defaultenclosure.h"
+#include "drawinglimits.h"
 #include "enclosureshape.h"
 #include "fuzzy.h"
 #include "meshcheck.h"
@@ -15,6 +16,7 @@ using csg::Vec3;
 using enclosureview::EnclosureDimensions;
 
 Q_DECLARE_METATYPE(enclosureview::EnclosureDimensions)
+Q_DECLARE_METATYPE(enclosureview::DrawingProblem)
 Q_DECLARE_METATYPE(std::vector<csg::Vec3>)
 
 namespace
@@ -56,6 +58,10 @@ private slots:
     void unusableInputGivesSoundSolid();
     void decorations_data();
     void decorations();
+    void drawingLimits_data();
+    void drawingLimits();
+    void numbersBeyondThePlaneToleranceEndUnsound();
+    void tinyPartsWidenedToVisible();
 };
 
 void EnclosureShapeTest::volumeAndClosedness_data()
@@ -253,6 +259,96 @@ void EnclosureShapeTest::decorations()
         FUZZY_COMPARE(actual[i].y, places[i].y, 1e-12);
         FUZZY_COMPARE(actual[i].z, places[i].z, 1e-12);
     }
+}
+
+void EnclosureShapeTest::drawingLimits_data()
+{
+    using enclosureview::DrawingProblem;
+    QTest::addColumn<EnclosureDimensions>("dimensions");
+    QTest::addColumn<DrawingProblem>("problem");
+
+    for (int kind : {0, 1, 2})
+        QTest::addRow("defaults, kind %d", kind) << defaultEnclosure(kind) << DrawingProblem::None;
+    EnclosureDimensions d = defaultEnclosure(2);
+    d.radius = 5e11; // 1e9 m typed in the radius field
+    QTest::newRow("cylinder of radius 1e9 m") << d << DrawingProblem::TooLarge;
+    d = defaultEnclosure(2);
+    d.radius = 5000;
+    d.cylHeight = 5000;
+    QTest::newRow("cylinder of 10 m") << d << DrawingProblem::None;
+    d = defaultEnclosure(0);
+    d.dd = -1e12;
+    QTest::newRow("box, huge negative depth") << d << DrawingProblem::TooLarge;
+    d = defaultEnclosure(0);
+    d.xx = 1e7;
+    QTest::newRow("single aperture far off the wall") << d << DrawingProblem::TooLarge;
+    d = defaultEnclosure(1);
+    d.aa = 1e9; // a hidden cylinder radius does not matter for a box
+    d.radius = 1e12;
+    QTest::newRow("array, wide box") << d << DrawingProblem::TooLarge;
+    d = defaultEnclosure(1);
+    d.radius = 1e12;
+    QTest::newRow("array, huge hidden radius") << d << DrawingProblem::None;
+    d = defaultEnclosure(1);
+    d.map = 1000;
+    d.dh = 1;
+    d.l = 0.5;
+    QTest::newRow("array of 1000 x 3") << d << DrawingProblem::TooManyApertures;
+    d = defaultEnclosure(1);
+    d.map = 10;
+    d.nap = 10;
+    d.dh = 2;
+    d.dv = 2;
+    d.l = 1;
+    d.w = 1;
+    QTest::newRow("array of 10 x 10") << d << DrawingProblem::None;
+    d.map = 10.5;
+    QTest::newRow("array of 11 x 10") << d << DrawingProblem::TooManyApertures;
+    d = defaultEnclosure(1);
+    d.map = 1e6;
+    d.dh = 1e-3;
+    QTest::newRow("array spanning 1000 units, too many") << d << DrawingProblem::TooManyApertures;
+    d = defaultEnclosure(1);
+    d.map = 3;
+    d.dh = 3000;
+    QTest::newRow("array spanning 9000 units") << d << DrawingProblem::TooLarge;
+}
+
+void EnclosureShapeTest::drawingLimits()
+{
+    QFETCH(EnclosureDimensions, dimensions);
+    QFETCH(enclosureview::DrawingProblem, problem);
+    QCOMPARE(enclosureview::drawingProblem(dimensions), problem);
+}
+
+// Planes of a cylinder 5e11 units wide lie within rounding of each other's
+// corners: the cut used to split without end and overflow the stack.
+void EnclosureShapeTest::numbersBeyondThePlaneToleranceEndUnsound()
+{
+    EnclosureDimensions d = defaultEnclosure(2);
+    d.radius = 5e11;
+    const csg::Solid enclosure = enclosureview::buildEnclosure(d);
+    QVERIFY(!enclosure.isSound());
+    QVERIFY(enclosure.isEmpty());
+    // Whatever an unsound solid is cut with stays unsound.
+    QVERIFY(!enclosure.subtract(csg::box(1, 1, 1)).isSound());
+    QVERIFY(!csg::box(1, 1, 1).subtract(enclosure).isSound());
+}
+
+void EnclosureShapeTest::tinyPartsWidenedToVisible()
+{
+    EnclosureDimensions d = defaultEnclosure(0);
+    d.t = 1e-9;
+    d.l = 1e-7;
+    d.w = -1;
+    const EnclosureDimensions widened = enclosureview::widenedToVisible(d);
+    QCOMPARE(widened.t, enclosureview::minDrawnLength);
+    QCOMPARE(widened.l, enclosureview::minDrawnLength);
+    QCOMPARE(widened.w, -1.0);
+    QCOMPARE(widened.aa, d.aa);
+    const csg::Solid enclosure = enclosureview::buildEnclosure(widened);
+    QVERIFY(enclosure.isSound());
+    QCOMPARE(meshcheck::unmatchedEdges(enclosure), 0);
 }
 
 QTEST_APPLESS_MAIN(EnclosureShapeTest)

@@ -18,11 +18,18 @@ namespace csg
 class BspNode
 {
 public:
+    // Deeper trees come only from numbers the plane tolerance cannot tell
+    // apart.
+    static constexpr int maxDepth = 1000;
+
     BspNode() = default;
     explicit BspNode(std::vector<Polygon> polygons);
 
     // Adds polygons, splitting them by the planes already in the tree.
-    void build(std::vector<Polygon> polygons);
+    // False when the tree reached maxDepth and kept the rest unsorted.
+    bool build(std::vector<Polygon> polygons);
+    // False once any build stopped at maxDepth.
+    bool isComplete() const { return m_complete; }
 
     // Turns solid into empty space and back.
     void invert();
@@ -42,6 +49,7 @@ private:
     std::unique_ptr<BspNode> m_front;
     std::unique_ptr<BspNode> m_back;
     std::vector<Polygon> m_polygons;
+    bool m_complete = true;
 };
 
 } // namespace csg

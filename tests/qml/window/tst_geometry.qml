@@ -167,4 +167,35 @@ WindowTestCase {
         compare(view.sometype, 7)
         compare(modList.selType, 2)
     }
+
+    // The view says what it cannot draw; a radius of 1e9 m used to
+    // overflow the stack while the enclosure was cut.
+    function test_undrawableEnclosureSaysSo_data() {
+        return [
+            { tag: "defaults", kind: 1, texts: {}, message: "" },
+            { tag: "cylinder of radius 1e9 m", kind: 3, texts: { rTf: "1e9" },
+              message: "Корпус больше 10 м не изображается" },
+            { tag: "box 20 m wide", kind: 1, texts: { aTf: "20" },
+              message: "Корпус больше 10 м не изображается" },
+            { tag: "array of 1000 columns", kind: 2, texts: { mapTf: "1000" },
+              message: "Больше 100 апертур не изображается" }
+        ]
+    }
+
+    function test_undrawableEnclosureSaysSo(row) {
+        showKind(row.kind)
+        var before = {}
+        for (var name in row.texts) {
+            before[name] = pageItem(name).text
+            enter(pageItem(name), row.texts[name])
+        }
+        var message = pageItem("drawingMessage")
+        tryCompare(message, "visible", row.message !== "")
+        if (row.message !== "")
+            compare(message.text, row.message)
+        // The next tests start from the defaults again.
+        for (name in before)
+            enter(pageItem(name), before[name])
+        tryCompare(message, "visible", false)
+    }
 }
