@@ -1,6 +1,7 @@
 #include "resultfile.h"
 
 #include <QSaveFile>
+#include <QStringList>
 #include <QTextStream>
 
 namespace
@@ -35,6 +36,21 @@ surfaceModelItem parseResultLine(QString line)
     const int lineFeed = line.indexOf(QLatin1Char('\n'), 1);
     point.z = (lineFeed < 0 ? line : line.left(lineFeed)).toDouble();
     return point;
+}
+
+bool isResultLine(QString line)
+{
+    line.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QStringList fields = line.trimmed().split(QLatin1Char('\t'));
+    if (fields.size() != 3)
+        return false;
+    for (const QString &field : fields) {
+        bool number = false;
+        field.trimmed().toDouble(&number);
+        if (!number)
+            return false;
+    }
+    return true;
 }
 
 bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale)

@@ -13,6 +13,10 @@ QString formatResultLine(const surfaceModelItem &point, const QString &locale);
 // separators and text that is no number reads as 0.
 surfaceModelItem parseResultLine(QString line);
 
+// True for a line as writeResultFile writes it: three numbers between tabs.
+// A file without one such line holds no result points.
+bool isResultLine(QString line);
+
 // Writes all points, replacing the file only once everything is written,
 // so a failure part-way leaves the old file as it was.
 bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale);

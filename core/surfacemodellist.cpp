@@ -108,6 +108,24 @@ void surfaceModelList::clearItems()
     emit preItemsRemoved(0, m_items.size());
     m_items.resize(0);
     emit postItemRemoved();
+    setShown(NothingShown);
+    setUnsavedResults(false);
+}
+
+void surfaceModelList::setShown(Shown what)
+{
+    if (m_shown == what)
+        return;
+    m_shown = what;
+    emit shownChanged();
+}
+
+void surfaceModelList::setUnsavedResults(bool unsaved)
+{
+    if (m_unsavedResults == unsaved)
+        return;
+    m_unsavedResults = unsaved;
+    emit unsavedResultsChanged();
 }
 
 bool surfaceModelList::refuseWhileRunning(const char *command) const
@@ -127,6 +145,7 @@ void surfaceModelList::recalculate()
         clearItems();
     }
     m_running = true;
+    setShown(Calculation);
     m_lastRequest = m_request;
     m_worker->clearStopRequest();
     CalculationWorker *worker = m_worker;
@@ -169,8 +188,12 @@ void surfaceModelList::save(QString path)
 {
     if (m_items.isEmpty())
         return;
-    if (!writeResultFile(path, m_items, m_locale))
+    if (!writeResultFile(path, m_items, m_locale)) {
         qDebug() << "Could not write the result file" << path;
+        emit fileProblem(CannotWrite, path);
+        return;
+    }
+    setUnsavedResults(false);
 }
 
 void surfaceModelList::load(QString path)
@@ -182,23 +205,34 @@ void surfaceModelList::load(QString path)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        emit fileProblem(CannotRead, path);
+        qDebug() << "fin du load";
+        return;
+    }
+    qDebug() << "je suis open";
+    SurfacePoints points;
+    bool holdsResults = false;
+    QTextStream stream(&file);
+    QString line;
+    while (stream.readLineInto(&line)) {
+        holdsResults = holdsResults || isResultLine(line);
+        points.append(parseResultLine(line));
+    }
+    file.close();
+    // Any other text would replace the shown results with an empty graph.
+    if (!holdsResults) {
+        emit fileProblem(NoResultPoints, path);
         qDebug() << "fin du load";
         return;
     }
     clearItems();
-    qDebug() << "je suis open";
-    SurfacePoints points;
-    QTextStream stream(&file);
-    QString line;
-    while (stream.readLineInto(&line))
-        points.append(parseResultLine(line));
-    file.close();
-    deliver(points);
+    deliver(points, ResultFile);
     qDebug() << "fin du load";
 }
 
-void surfaceModelList::deliver(const SurfacePoints &points)
+void surfaceModelList::deliver(const SurfacePoints &points, Shown what)
 {
+    setShown(what);
     m_running = true;
     m_lastCalculation.clear();
     QMetaObject::invokeMethod(
@@ -211,33 +245,47 @@ void surfaceModelList::deliver(const SurfacePoints &points)
         Qt::QueuedConnection);
 }
 
-void surfaceModelList::appendLastCalculation(SurfacePoints &snapshot)
+// A snapshot keeps what is on screen, replacing what it held; with nothing
+// shown it stays as it was.
+void surfaceModelList::keepShownAs(SurfacePoints &snapshot)
 {
-    snapshot.append(m_lastCalculation);
+    if (m_items.isEmpty())
+        return;
+    snapshot = m_items;
+    emit snapshotsChanged();
 }
 
 void surfaceModelList::saveOne()
 {
     if (!refuseWhileRunning("saveOne"))
-        appendLastCalculation(m_savedOne);
+        keepShownAs(m_savedOne);
 }
 
 void surfaceModelList::saveTwo()
 {
     if (!refuseWhileRunning("saveTwo"))
-        appendLastCalculation(m_savedTwo);
+        keepShownAs(m_savedTwo);
 }
 
 void surfaceModelList::showOne()
 {
     if (!refuseWhileRunning("showOne"))
-        deliver(m_savedOne);
+        deliver(m_savedOne, SnapshotOne);
 }
 
 void surfaceModelList::showTwo()
 {
     if (!refuseWhileRunning("showTwo"))
-        deliver(m_savedTwo);
+        deliver(m_savedTwo, SnapshotTwo);
+}
+
+void surfaceModelList::clearSnapshots()
+{
+    if (m_savedOne.isEmpty() && m_savedTwo.isEmpty())
+        return;
+    m_savedOne.clear();
+    m_savedTwo.clear();
+    emit snapshotsChanged();
 }
 
 void surfaceModelList::differenceBetweenSaves()
@@ -251,7 +299,7 @@ void surfaceModelList::differenceBetweenSaves()
         const surfaceModelItem &one = m_savedOne.at(k);
         difference.append({one.x, one.y - m_savedTwo.at(k).y, one.z});
     }
-    deliver(difference);
+    deliver(difference, Difference);
 }
 
 void surfaceModelList::callTest(QObject *test)
@@ -289,4 +337,9 @@ void surfaceModelList::updateGUI(QVector<surfaceModelItem> gui)
     emit preItemsRemoved(0, m_items.size());
     m_items = gui;
     emit postItemRemoved();
+    // A stopped run delivers nothing and leaves nothing to save.
+    if (m_shown == Calculation)
+        setUnsavedResults(!m_items.isEmpty());
+    if (m_items.isEmpty())
+        setShown(NothingShown);
 }

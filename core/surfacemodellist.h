@@ -33,6 +33,10 @@ class surfaceModelList : public QObject
     // Every problem of the parameters as the window uses them: a list of
     // {parameter, message}.
     Q_PROPERTY(QVariantList problems READ problems NOTIFY parametersChanged)
+    Q_PROPERTY(Shown shown       READ shown NOTIFY shownChanged)
+    Q_PROPERTY(bool hasSnapshotOne READ hasSnapshotOne NOTIFY snapshotsChanged)
+    Q_PROPERTY(bool hasSnapshotTwo READ hasSnapshotTwo NOTIFY snapshotsChanged)
+    Q_PROPERTY(bool unsavedResults READ unsavedResults NOTIFY unsavedResultsChanged)
     // clang-format on
 
     // clang-format off
@@ -46,6 +50,13 @@ public: \
     // clang-format on
 
 public:
+    // What the shown points are.
+    enum Shown { NothingShown, Calculation, SnapshotOne, SnapshotTwo, Difference, ResultFile };
+    Q_ENUM(Shown)
+    // Why a result file was not read or written.
+    enum FileProblem { NoResultPoints, CannotRead, CannotWrite };
+    Q_ENUM(FileProblem)
+
     explicit surfaceModelList(QObject *parent = nullptr);
     // Stops a running sweep and waits for the worker.
     ~surfaceModelList() override;
@@ -114,6 +125,23 @@ public:
     {
         return m_savedTwo;
     }
+    Shown shown() const
+    {
+        return m_shown;
+    }
+    bool hasSnapshotOne() const
+    {
+        return !m_savedOne.isEmpty();
+    }
+    bool hasSnapshotTwo() const
+    {
+        return !m_savedTwo.isEmpty();
+    }
+    // Calculated points on screen that no result file holds yet.
+    bool unsavedResults() const
+    {
+        return m_unsavedResults;
+    }
 
 signals:
     void parametersChanged();
@@ -129,6 +157,11 @@ signals:
     // A run has ended: its points are shown, or nothing changed because the
     // data file could not be read.
     void runFinished();
+    void shownChanged();
+    void snapshotsChanged();
+    void unsavedResultsChanged();
+    // The shown points stay as they were.
+    void fileProblem(FileProblem problem, const QString &path);
 
 public slots:
     // The commands of the window and the command line.
@@ -142,6 +175,7 @@ public slots:
     void showOne();
     void showTwo();
     void differenceBetweenSaves();
+    void clearSnapshots();
     // Draws the curve at the selected position into a 2D plot item, which
     // receives it through its initCustomPlot(QVector<double>, QVector<double>).
     void callTest(QObject *test);
@@ -167,15 +201,19 @@ private:
     }
     bool refuseWhileRunning(const char *command) const;
     void clearItems();
-    void appendLastCalculation(SurfacePoints &snapshot);
-    void deliver(const SurfacePoints &points);
     void showResult(const CalculationResult &result);
     void endRun();
+    void keepShownAs(SurfacePoints &snapshot);
+    void deliver(const SurfacePoints &points, Shown what);
+    void setShown(Shown what);
+    void setUnsavedResults(bool unsaved);
 
     SurfacePoints m_items;
     SurfacePoints m_savedOne;
     SurfacePoints m_savedTwo;
     SurfacePoints m_lastCalculation;
+    Shown m_shown = NothingShown;
+    bool m_unsavedResults = false;
 
     SweepRequest m_request;
     double m_progress = 0;

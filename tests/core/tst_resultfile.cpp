@@ -24,6 +24,8 @@ private slots:
     void emptyLineLoadsAsOrigin();
     void loadsTenThousandLinesInOrder();
     void loadingAMissingFileChangesNothing();
+    void fileWithoutResultPointsKeepsTheShownResults_data();
+    void fileWithoutResultPointsKeepsTheShownResults();
     void unwritablePathChangesNothing_data();
     void unwritablePathChangesNothing();
 
@@ -272,6 +274,41 @@ void ResultFileTest::unwritablePathChangesNothing()
     QCOMPARE(contentOf(dir.filePath(QStringLiteral("blocker"))), QByteArray("keep\n"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
     QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
+}
+
+void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("prose") << QByteArray("Shielding notes\nabc\tdef\tghi\n");
+    QTest::newRow("a data file of two columns") << QByteArray("# f\tSE\n1e6\t40\n2e6\t41\n");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+}
+
+void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults()
+{
+    QFETCH(QByteArray, content);
+    const QString path = writeFile(QStringLiteral("other.txt"), content);
+    QVERIFY(!path.isEmpty());
+    surfaceModelList list;
+    const SurfacePoints shown{{1e6, 60.5, 0.15}, {2e6, 61.5, 0.15}};
+    list.updateGUI(shown);
+    QSignalSpy removed(&list, &surfaceModelList::postItemRemoved);
+    QSignalSpy problems(&list, &surfaceModelList::fileProblem);
+
+    QTest::ignoreMessage(QtDebugMsg, "loadwork");
+    QTest::ignoreMessage(QtDebugMsg, "je suis open");
+    QTest::ignoreMessage(QtDebugMsg, "fin du load");
+    list.load(path);
+
+    QCOMPARE(removed.count(), 0);
+    QVERIFY(!list.isRunning());
+    QCOMPARE(list.items().size(), 2);
+    comparePoints(list.items().at(1), shown.at(1));
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(problems.first().at(0).value<surfaceModelList::FileProblem>(),
+             surfaceModelList::NoResultPoints);
+    QCOMPARE(problems.first().at(1).toString(), path);
 }
 
 QTEST_GUILESS_MAIN(ResultFileTest)

@@ -31,7 +31,10 @@ class SnapshotsTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void saveOneAppendsTheLastCalculation();
+    void saveOneReplacesWithTheShownResult();
+    void shownResultIsNamed();
+    void clearSnapshotsEmptiesBoth();
+    void calculatedResultsAreUnsavedUntilSaved();
     void saveOneAfterShowOneAppendsNothing();
     void saveOneAfterAStoppedCalculationAppendsNothing();
     void differenceIsAsLongAsTheShorterSnapshot();
@@ -97,16 +100,20 @@ void SnapshotsTest::initTestCase()
     QVERIFY(dir.isValid());
 }
 
-void SnapshotsTest::saveOneAppendsTheLastCalculation()
+void SnapshotsTest::saveOneReplacesWithTheShownResult()
 {
     surfaceModelList list;
+    QSignalSpy snapshots(&list, &surfaceModelList::snapshotsChanged);
+    QVERIFY(!list.hasSnapshotOne());
     QVERIFY(calculate(list));
     const SurfacePoints first = list.items();
     QCOMPARE(first.size(), defaultPointCount);
     list.saveOne();
     QVERIFY(samePoints(list.savedOne(), first));
+    QVERIFY(list.hasSnapshotOne());
+    QCOMPARE(snapshots.count(), 1);
 
-    // A second, different calculation goes after the first.
+    // Pressing "1" after a second, different calculation keeps only that one.
     list.setProperty("fMinVal", 2e6);
     QVERIFY(calculate(list));
     const SurfacePoints second = list.items();
@@ -114,11 +121,71 @@ void SnapshotsTest::saveOneAppendsTheLastCalculation()
     QCOMPARE(second.first().x, 2e6);
     list.saveOne();
 
-    const SurfacePoints saved = list.savedOne();
-    QCOMPARE(saved.size(), 2 * defaultPointCount);
-    QVERIFY(samePoints(saved.mid(0, defaultPointCount), first));
-    QVERIFY(samePoints(saved.mid(defaultPointCount), second));
+    QVERIFY(samePoints(list.savedOne(), second));
     QVERIFY(list.savedTwo().isEmpty());
+    QVERIFY(!list.hasSnapshotTwo());
+    QCOMPARE(snapshots.count(), 2);
+}
+
+void SnapshotsTest::shownResultIsNamed()
+{
+    surfaceModelList list;
+    QSignalSpy shown(&list, &surfaceModelList::shownChanged);
+    QCOMPARE(list.shown(), surfaceModelList::NothingShown);
+    QVERIFY(calculate(list));
+    QCOMPARE(list.shown(), surfaceModelList::Calculation);
+    list.saveOne();
+    list.saveTwo();
+    QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
+    QCOMPARE(list.shown(), surfaceModelList::SnapshotOne);
+    QVERIFY(deliveredAfter(list, [&] { list.showTwo(); }));
+    QCOMPARE(list.shown(), surfaceModelList::SnapshotTwo);
+    QVERIFY(deliveredAfter(list, [&] { list.differenceBetweenSaves(); }));
+    QCOMPARE(list.shown(), surfaceModelList::Difference);
+    list.removeallItems();
+    QCOMPARE(list.shown(), surfaceModelList::NothingShown);
+    QCOMPARE(shown.count(), 5);
+}
+
+void SnapshotsTest::clearSnapshotsEmptiesBoth()
+{
+    surfaceModelList list;
+    QVERIFY(calculate(list));
+    list.saveOne();
+    list.saveTwo();
+    QSignalSpy snapshots(&list, &surfaceModelList::snapshotsChanged);
+    list.clearSnapshots();
+    QVERIFY(list.savedOne().isEmpty());
+    QVERIFY(list.savedTwo().isEmpty());
+    QVERIFY(!list.hasSnapshotOne());
+    QVERIFY(!list.hasSnapshotTwo());
+    QCOMPARE(snapshots.count(), 1);
+    // The shown result is not a snapshot.
+    QCOMPARE(list.items().size(), defaultPointCount);
+    list.clearSnapshots();
+    QCOMPARE(snapshots.count(), 1);
+}
+
+void SnapshotsTest::calculatedResultsAreUnsavedUntilSaved()
+{
+    surfaceModelList list;
+    QVERIFY(!list.unsavedResults());
+    QVERIFY(calculate(list));
+    QVERIFY(list.unsavedResults());
+    list.save(dir.filePath(QStringLiteral("kept.txt")));
+    QVERIFY(!list.unsavedResults());
+
+    QVERIFY(calculate(list));
+    QVERIFY(list.unsavedResults());
+    list.removeallItems();
+    QVERIFY(!list.unsavedResults());
+
+    // A snapshot shown again is kept in the snapshot already.
+    QVERIFY(calculate(list));
+    list.saveOne();
+    list.removeallItems();
+    QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
+    QVERIFY(!list.unsavedResults());
 }
 
 void SnapshotsTest::saveOneAfterShowOneAppendsNothing()
