@@ -27,12 +27,67 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+19"/>
+        <location filename="../qml/HomeForm.qml" line="+47"/>
+        <source>На экране: последний расчёт</source>
+        <translation>On screen: the last calculation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>На экране: снимок 1</source>
+        <translation>On screen: snapshot 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>На экране: снимок 2</source>
+        <translation>On screen: snapshot 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>На экране: разность снимков 1 − 2</source>
+        <translation>On screen: snapshot 1 − snapshot 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>На экране: результаты из файла</source>
+        <translation>On screen: results from a file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>На экране нет результатов</source>
+        <translation>No results on screen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ч %2 мин</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, осталось около %1</source>
+        <translation>, about %1 left</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>3D отображение</source>
         <translation>3D view</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+80"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
@@ -52,7 +107,7 @@
         <translation>SE at point (@xLabel, @zLabel m): @yLabel dB</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+44"/>
         <source>Сетка</source>
         <translation>Grid</translation>
     </message>
@@ -62,7 +117,7 @@
         <translation>Calculate</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
@@ -72,7 +127,7 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+54"/>
         <source>Время вычислений: </source>
         <translation>Calculation time: </translation>
     </message>
@@ -87,22 +142,27 @@
         <translation>Iterations: </translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Граф.1</source>
         <translation>Plot 1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Граф.2</source>
         <translation>Plot 2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Дельта</source>
         <translation>Delta</translation>
     </message>
     <message>
         <location line="+11"/>
+        <source>Сброс</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choose a color</translation>
@@ -111,7 +171,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+65"/>
+        <location filename="../core/parameterrules.cpp" line="+66"/>
         <source>Размер должен быть положительным числом</source>
         <translation>The size must be a positive number</translation>
     </message>
@@ -126,49 +186,49 @@
         <translation>The conductivity must be a positive number</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>The aperture is higher than the wall of the enclosure</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+69"/>
+        <location line="+77"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>The apertures of neighbouring rows touch</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+49"/>
-        <location line="+20"/>
+        <location line="-75"/>
+        <location line="+55"/>
+        <location line="+22"/>
         <source>Ряды апертур не помещаются по высоте стенки</source>
         <translation>The rows of apertures do not fit the height of the wall</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-65"/>
         <source>Апертура шире стенки корпуса</source>
         <translation>The aperture is wider than the wall of the enclosure</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Апертуры соседних столбцов касаются друг друга</source>
         <translation>The apertures of neighbouring columns touch</translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+25"/>
-        <location line="+20"/>
+        <location line="-47"/>
+        <location line="+28"/>
+        <location line="+22"/>
         <source>Столбцы апертур не помещаются по ширине стенки</source>
         <translation>The columns of apertures do not fit the width of the wall</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+8"/>
+        <location line="-40"/>
+        <location line="+9"/>
         <source>Центр апертуры должен лежать внутри стенки корпуса</source>
         <translation>The centre of the aperture must lie within the wall</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <location line="+10"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>The aperture is wider than the end of the cylinder</translation>
@@ -231,7 +291,7 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+16"/>
+        <location filename="../qml/calculating.qml" line="+15"/>
         <source>Вычисление</source>
         <translation>Calculation</translation>
     </message>
@@ -314,23 +374,38 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+26"/>
+        <location filename="../qml/main.qml" line="+30"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+227"/>
-        <location line="+7"/>
+        <location line="+45"/>
+        <source>В файле «%1» нет точек результатов: показаны прежние результаты</source>
+        <translation>“%1” holds no result points: the previous results stay on screen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл «%1» не удаётся прочитать</source>
+        <translation>“%1” cannot be read</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл «%1» не удаётся записать: результаты не сохранены</source>
+        <translation>“%1” cannot be written: the results were not saved</translation>
+    </message>
+    <message>
+        <location line="+231"/>
+        <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-8"/>
         <source>Задать геометрию</source>
         <translation>Set geometry</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Вычислить</source>
         <translation>Calculate</translation>
     </message>
@@ -390,18 +465,44 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+13"/>
+        <location line="+49"/>
+        <source>Сохранить результаты</source>
+        <translation>Save results</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+14"/>
+        <source>Результаты (*.txt)</source>
+        <translation>Results (*.txt)</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+14"/>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Выберите файл</source>
         <translation>Choose a file</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
+        <source>Новый расчёт</source>
+        <translation>New calculation</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Результаты последнего расчёта не сохранены в файл. Удалить их?</source>
+        <translation>The results of the last calculation have not been saved to a file. Discard them?</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Предупреждение!</source>
         <translation>Warning!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>	Превышен лимит итераций. 
 Запуск вычислений может привести к ошибке 
 в работе программы.</source>
@@ -538,11 +639,26 @@ Source code: in the program&apos;s archive</translation>
         <source>Количество апертур</source>
         <translation>Number of apertures</translation>
     </message>
+    <message>
+        <location line="+253"/>
+        <source>Корпус больше 10 м не изображается</source>
+        <translation>Enclosures larger than 10 m are not drawn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Больше 100 апертур не изображается</source>
+        <translation>More than 100 apertures are not drawn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>При таких размерах корпус не удаётся построить</source>
+        <translation>The enclosure cannot be built with these dimensions</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+10"/>
+        <location filename="../qml/results.qml" line="+9"/>
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
@@ -550,17 +666,22 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>settings</name>
     <message>
-        <location filename="../qml/settings.qml" line="+11"/>
+        <location filename="../qml/settings.qml" line="+10"/>
         <source>Настройки</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+62"/>
         <source>Шрифт</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
+        <source>Шрифт уменьшен до %1 пт: при большем размере подписи страниц не помещаются</source>
+        <translation>Font reduced to %1 pt: larger sizes do not fit the pages' captions</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Выберите шрифт</source>
         <translation>Choose a font</translation>
     </message>

@@ -27,12 +27,67 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+19"/>
+        <location filename="../qml/HomeForm.qml" line="+47"/>
+        <source>На экране: последний расчёт</source>
+        <translation>À l'écran : le dernier calcul</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>На экране: снимок 1</source>
+        <translation>À l'écran : instantané 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>На экране: снимок 2</source>
+        <translation>À l'écran : instantané 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>На экране: разность снимков 1 − 2</source>
+        <translation>À l'écran : différence des instantanés 1 − 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>На экране: результаты из файла</source>
+        <translation>À l'écran : résultats lus dans un fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>На экране нет результатов</source>
+        <translation>Aucun résultat à l'écran</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ч %2 мин</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, осталось около %1</source>
+        <translation>, encore environ %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>3D отображение</source>
         <translation>Vue 3D</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+80"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -52,7 +107,7 @@
         <translation>EB au point (@xLabel, @zLabel m) : @yLabel dB</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+44"/>
         <source>Сетка</source>
         <translation>Maillage</translation>
     </message>
@@ -62,7 +117,7 @@
         <translation>Calculer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Очистить</source>
         <translation>Effacer</translation>
     </message>
@@ -72,7 +127,7 @@
         <translation>Arrêt</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+54"/>
         <source>Время вычислений: </source>
         <translation>Durée du calcul : </translation>
     </message>
@@ -87,22 +142,27 @@
         <translation>Itérations : </translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Граф.1</source>
         <translation>Tracé 1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Граф.2</source>
         <translation>Tracé 2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Дельта</source>
         <translation>Delta</translation>
     </message>
     <message>
         <location line="+11"/>
+        <source>Сброс</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choisissez une couleur</translation>
@@ -111,7 +171,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+65"/>
+        <location filename="../core/parameterrules.cpp" line="+66"/>
         <source>Размер должен быть положительным числом</source>
         <translation>La dimension doit être un nombre positif</translation>
     </message>
@@ -126,49 +186,49 @@
         <translation>La conductivité doit être un nombre positif</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>L&apos;ouverture est plus haute que la paroi du boîtier</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+69"/>
+        <location line="+77"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>Les ouvertures de rangées voisines se touchent</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+49"/>
-        <location line="+20"/>
+        <location line="-75"/>
+        <location line="+55"/>
+        <location line="+22"/>
         <source>Ряды апертур не помещаются по высоте стенки</source>
         <translation>Les rangées d&apos;ouvertures dépassent la hauteur de la paroi</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-65"/>
         <source>Апертура шире стенки корпуса</source>
         <translation>L&apos;ouverture est plus large que la paroi du boîtier</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Апертуры соседних столбцов касаются друг друга</source>
         <translation>Les ouvertures de colonnes voisines se touchent</translation>
     </message>
     <message>
-        <location line="-43"/>
-        <location line="+25"/>
-        <location line="+20"/>
+        <location line="-47"/>
+        <location line="+28"/>
+        <location line="+22"/>
         <source>Столбцы апертур не помещаются по ширине стенки</source>
         <translation>Les colonnes d&apos;ouvertures dépassent la largeur de la paroi</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+8"/>
+        <location line="-40"/>
+        <location line="+9"/>
         <source>Центр апертуры должен лежать внутри стенки корпуса</source>
         <translation>Le centre de l&apos;ouverture doit se trouver sur la paroi</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <location line="+10"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>L&apos;ouverture est plus large que le fond du cylindre</translation>
@@ -231,7 +291,7 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+16"/>
+        <location filename="../qml/calculating.qml" line="+15"/>
         <source>Вычисление</source>
         <translation>Calcul</translation>
     </message>
@@ -314,23 +374,38 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+26"/>
+        <location filename="../qml/main.qml" line="+30"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+227"/>
-        <location line="+7"/>
+        <location line="+45"/>
+        <source>В файле «%1» нет точек результатов: показаны прежние результаты</source>
+        <translation>« %1 » ne contient aucun point de résultat : les résultats précédents restent affichés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл «%1» не удаётся прочитать</source>
+        <translation>Impossible de lire « %1 »</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл «%1» не удаётся записать: результаты не сохранены</source>
+        <translation>Impossible d'écrire « %1 » : les résultats ne sont pas enregistrés</translation>
+    </message>
+    <message>
+        <location line="+231"/>
+        <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-8"/>
         <source>Задать геометрию</source>
         <translation>Définir la géométrie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Вычислить</source>
         <translation>Calculer</translation>
     </message>
@@ -390,18 +465,44 @@
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+13"/>
+        <location line="+49"/>
+        <source>Сохранить результаты</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+14"/>
+        <source>Результаты (*.txt)</source>
+        <translation>Résultats (*.txt)</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+14"/>
+        <source>Все файлы (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Выберите файл</source>
         <translation>Choisissez un fichier</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
+        <source>Новый расчёт</source>
+        <translation>Nouveau calcul</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Результаты последнего расчёта не сохранены в файл. Удалить их?</source>
+        <translation>Les résultats du dernier calcul ne sont pas enregistrés dans un fichier. Les abandonner ?</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Предупреждение!</source>
         <translation>Attention !</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>	Превышен лимит итераций. 
 Запуск вычислений может привести к ошибке 
 в работе программы.</source>
@@ -538,11 +639,26 @@ Code source : dans l&apos;archive du programme</translation>
         <source>Количество апертур</source>
         <translation>Nombre d&apos;ouvertures</translation>
     </message>
+    <message>
+        <location line="+253"/>
+        <source>Корпус больше 10 м не изображается</source>
+        <translation>Les boîtiers de plus de 10 m ne sont pas dessinés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Больше 100 апертур не изображается</source>
+        <translation>Plus de 100 ouvertures ne sont pas dessinées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>При таких размерах корпус не удаётся построить</source>
+        <translation>Le boîtier ne peut pas être construit avec ces dimensions</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+10"/>
+        <location filename="../qml/results.qml" line="+9"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
@@ -550,17 +666,22 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>settings</name>
     <message>
-        <location filename="../qml/settings.qml" line="+11"/>
+        <location filename="../qml/settings.qml" line="+10"/>
         <source>Настройки</source>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+62"/>
         <source>Шрифт</source>
         <translation>Police</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
+        <source>Шрифт уменьшен до %1 пт: при большем размере подписи страниц не помещаются</source>
+        <translation>Police réduite à %1 pt : au-delà, les libellés ne tiennent plus dans les pages</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Выберите шрифт</source>
         <translation>Choisissez une police</translation>
     </message>

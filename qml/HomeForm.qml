@@ -5,6 +5,7 @@ import QtDataVisualization 1.3
 import HZformatter 1.0
 import SfModel 1.0
 import TaskbarProgress 1.0
+import "numbers.js" as Numbers
 
 Page {
     id: pag
@@ -14,8 +15,66 @@ Page {
     property bool panelsShown: false
     property bool progressShown: false
 
-    width: 700
-    height: 450
+    readonly property color keptColour: "#d8d8d8"
+    readonly property color shownColour: "#b5e8b7"
+
+    // A run is under way while the controller reports progress; the
+    // remaining time is extrapolated from the time the run has taken.
+    readonly property bool running: modList.progress > 0
+    property real runStartedAt: 0
+    property real remainingMs: -1
+
+    Connections {
+        target: modList
+        function onProgressChanged() {
+            var percent = modList.progress
+            if (percent <= 0) {
+                pag.runStartedAt = 0
+                pag.remainingMs = -1
+                return
+            }
+            var now = Date.now()
+            if (pag.runStartedAt === 0)
+                pag.runStartedAt = now
+            var elapsed = now - pag.runStartedAt
+            pag.remainingMs = elapsed > 0 ? elapsed * (100 - percent) / percent : -1
+        }
+    }
+
+    function shownText(shown) {
+        switch (shown) {
+        case SurfaceModelList.Calculation:
+            return qsTr("На экране: последний расчёт")
+        case SurfaceModelList.SnapshotOne:
+            return qsTr("На экране: снимок 1")
+        case SurfaceModelList.SnapshotTwo:
+            return qsTr("На экране: снимок 2")
+        case SurfaceModelList.Difference:
+            return qsTr("На экране: разность снимков 1 − 2")
+        case SurfaceModelList.ResultFile:
+            return qsTr("На экране: результаты из файла")
+        }
+        return qsTr("На экране нет результатов")
+    }
+
+    function durationText(ms) {
+        var seconds = Math.ceil(ms / 1000)
+        if (seconds < 60)
+            return qsTr("%1 с").arg(seconds)
+        var minutes = Math.floor(seconds / 60)
+        if (minutes < 60)
+            return qsTr("%1 мин %2 с").arg(minutes).arg(seconds % 60)
+        return qsTr("%1 ч %2 мин").arg(Math.floor(minutes / 60)).arg(minutes % 60)
+    }
+
+    function progressText(percent, remaining) {
+        var done = qsTr("%1 %").arg(Math.floor(percent))
+        if (remaining < 0)
+            return done
+        return done + qsTr(", осталось около %1").arg(durationText(remaining))
+    }
+
+    // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("3D отображение") + rootItem.emptyString
 
     Component.onCompleted: showPanels()
@@ -75,15 +134,14 @@ Page {
         value: modList.progress
     }
 
+    // The surface fills the page; the panels lie over its upper margin.
     Item {
-        width: window.width
-        height: window.height
+        anchors.fill: parent
 
         Surface3D {
             id: surface
             objectName: "surface"
-            width: window.width
-            height: window.height
+            anchors.fill: parent
             horizontalAspectRatio: 0.8
             shadowQuality: AbstractGraph3D.ShadowQualityMedium
             locale: Qt.locale(rootItem.locale)
@@ -152,14 +210,6 @@ Page {
             }
         }
 
-        ProgressBar {
-            id: prb
-            objectName: "prb"
-            width: window.width
-            visible: pag.progressShown
-            value: modList.progress / 100
-        }
-
         Rectangle {
             id: rectangle
             x: 10
@@ -168,164 +218,215 @@ Page {
             height: 68
             color: "#cfcfcf"
             border.width: 1
+
+            Row {
+                id: runButtons
+                x: 5
+                y: 13
+
+                WideButton {
+                    id: control31
+                    objectName: "control31"
+                    text: qsTr("Сетка") + rootItem.emptyString
+                    onClicked: {
+                        if (surfaceSeries.drawMode & Surface3DSeries.DrawWireframe)
+                            surfaceSeries.drawMode &= ~Surface3DSeries.DrawWireframe
+                        else
+                            surfaceSeries.drawMode |= Surface3DSeries.DrawWireframe
+                    }
+                }
+                WideButton {
+                    id: control
+                    objectName: "control"
+                    text: qsTr("Вычислить") + rootItem.emptyString
+                    onClicked: {
+                        pag.showPanels()
+                        pag.runStartedAt = 0
+                        modList.recalculate()
+                    }
+                }
+                WideButton {
+                    id: control1
+                    objectName: "control1"
+                    text: qsTr("Очистить") + rootItem.emptyString
+                    onClicked: {
+                        pag.panelsShown = false
+                        modList.removeallItems()
+                    }
+                }
+                WideButton {
+                    id: control42
+                    objectName: "control42"
+                    text: qsTr("Стоп") + rootItem.emptyString
+                    onClicked: modList.interrupted()
+                }
+            }
         }
 
-        Row {
-            x: 15
-            y: 23
-
-            WideButton {
-                id: control31
-                objectName: "control31"
-                text: qsTr("Сетка") + rootItem.emptyString
-                onClicked: {
-                    if (surfaceSeries.drawMode & Surface3DSeries.DrawWireframe)
-                        surfaceSeries.drawMode &= ~Surface3DSeries.DrawWireframe
-                    else
-                        surfaceSeries.drawMode |= Surface3DSeries.DrawWireframe
-                }
-            }
-            WideButton {
-                id: control
-                objectName: "control"
-                text: qsTr("Вычислить") + rootItem.emptyString
-                onClicked: {
-                    pag.showPanels()
-                    modList.recalculate()
-                }
-            }
-            WideButton {
-                id: control1
-                objectName: "control1"
-                text: qsTr("Очистить") + rootItem.emptyString
-                onClicked: {
-                    pag.panelsShown = false
-                    modList.removeallItems()
-                }
-            }
-            WideButton {
-                id: control42
-                objectName: "control42"
-                text: qsTr("Стоп") + rootItem.emptyString
-                onClicked: modList.interrupted()
-            }
-        }
-
+        // Beside the run buttons when the page is wide enough for both,
+        // otherwise below them: the panel never covers a button.
         Rectangle {
             id: rectangle2
             objectName: "rectangle2"
-            anchors.top: parent.top
-            anchors.topMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 10
-            // Grows with the panel's texts (longer in a translation, or for a
-            // count of many digits) so that they stay on the grey.
-            width: Math.max(325, panelRow.width + 20)
-            height: 68
+            readonly property bool besideRunButtons:
+                rectangle.x + rectangle.width + 10 + width + 10 <= parent.width
+            x: besideRunButtons ? parent.width - 10 - width : rectangle.x
+            y: besideRunButtons ? rectangle.y : rectangle.y + rectangle.height + 6
+            width: Math.max(325, panelRow.width + 30)
+            height: Math.max(68, panelRow.height + 20)
             color: "#cfcfcf"
             border.width: 1
             visible: pag.panelsShown
+
+            Row {
+                id: panelRow
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 7
+
+                Column {
+                    spacing: 1
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    PageButton {
+                        id: control2
+                        objectName: "control2"
+                        boxColor: cgs1.color
+                        onClicked: colorDialog.visible = true
+                    }
+                    PageButton {
+                        id: control3
+                        objectName: "control3"
+                        boxColor: cgs2.color
+                        onClicked: colorDialog2.visible = true
+                    }
+                }
+                Column {
+                    id: infos
+                    objectName: "infos"
+                    spacing: 10
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Label {
+                        id: timeElapsed
+                        objectName: "timeElapsed"
+                        text: qsTr("Время вычислений: ") + rootItem.emptyString + (modList.time / 1000)
+                              + qsTr(" с") + rootItem.emptyString
+                    }
+                    Label {
+                        id: iterCount
+                        objectName: "iterCount"
+                        text: qsTr("Кол-во итераций: ") + rootItem.emptyString
+                              + Numbers.count(modList.iter, Qt.locale(rootItem.locale).decimalPoint)
+                    }
+                }
+                // "1" and "2" keep what is on screen; a kept snapshot shows
+                // its button filled.
+                Column {
+                    id: column11
+                    objectName: "column11"
+                    spacing: 10
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    PageButton {
+                        id: controlsa1
+                        objectName: "controlsa1"
+                        text: "1"
+                        boxColor: modList.hasSnapshotOne ? pag.keptColour : "white"
+                        onClicked: modList.saveOne()
+                    }
+                    PageButton {
+                        id: controlsa2
+                        objectName: "controlsa2"
+                        text: "2"
+                        boxColor: modList.hasSnapshotTwo ? pag.keptColour : "white"
+                        onClicked: modList.saveTwo()
+                    }
+                }
+                // The button of what is on screen is lit.
+                Column {
+                    id: column12
+                    objectName: "column12"
+                    spacing: 10
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    PageButton {
+                        id: controlshow1
+                        objectName: "controlshow1"
+                        text: qsTr("Граф.1") + rootItem.emptyString
+                        enabled: modList.hasSnapshotOne
+                        boxColor: modList.shown === SurfaceModelList.SnapshotOne ? pag.shownColour : "white"
+                        onClicked: {
+                            modList.removeallItems()
+                            modList.showOne()
+                        }
+                    }
+                    PageButton {
+                        id: controlshow2
+                        objectName: "controlshow2"
+                        text: qsTr("Граф.2") + rootItem.emptyString
+                        enabled: modList.hasSnapshotTwo
+                        boxColor: modList.shown === SurfaceModelList.SnapshotTwo ? pag.shownColour : "white"
+                        onClicked: {
+                            modList.removeallItems()
+                            modList.showTwo()
+                        }
+                    }
+                }
+                Column {
+                    spacing: 10
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    PageButton {
+                        id: compute
+                        objectName: "compute"
+                        text: qsTr("Дельта") + rootItem.emptyString
+                        enabled: modList.hasSnapshotOne && modList.hasSnapshotTwo
+                        boxColor: modList.shown === SurfaceModelList.Difference ? pag.shownColour : "white"
+                        onClicked: {
+                            modList.removeallItems()
+                            modList.differenceBetweenSaves()
+                        }
+                    }
+                    PageButton {
+                        id: forgetSnapshots
+                        objectName: "forgetSnapshots"
+                        text: qsTr("Сброс") + rootItem.emptyString
+                        enabled: modList.hasSnapshotOne || modList.hasSnapshotTwo
+                        onClicked: modList.clearSnapshots()
+                    }
+                }
+            }
         }
 
-        Row {
-            id: panelRow
-            anchors.top: parent.top
-            anchors.topMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 20
-            spacing: 7
+        // Under the panels: what the surface shows, and how far a run is.
+        Column {
+            id: statusColumn
+            x: 10
+            y: Math.max(rectangle.y + rectangle.height,
+                        rectangle2.visible ? rectangle2.y + rectangle2.height : 0) + 6
+            width: parent.width - 20
+            spacing: 4
 
-            Column {
-                spacing: 1
+            Label {
+                objectName: "shownLabel"
+                width: parent.width
+                elide: Text.ElideRight
+                text: pag.shownText(modList.shown) + rootItem.emptyString
+            }
+            ProgressBar {
+                id: prb
+                objectName: "prb"
+                width: parent.width
+                height: 18
+                visible: pag.progressShown && pag.running
+                value: modList.progress / 100
 
                 Label {
-                    text: ""
-                }
-                PageButton {
-                    id: control2
-                    objectName: "control2"
-                    visible: pag.panelsShown
-                    boxColor: cgs1.color
-                    onClicked: colorDialog.visible = true
-                }
-                PageButton {
-                    id: control3
-                    objectName: "control3"
-                    visible: pag.panelsShown
-                    boxColor: cgs2.color
-                    onClicked: colorDialog2.visible = true
-                }
-            }
-            Column {
-                id: infos
-                objectName: "infos"
-                spacing: 10
-                visible: pag.panelsShown
-
-                Label {
-                    id: timeElapsed
-                    objectName: "timeElapsed"
-                    text: qsTr("Время вычислений: ") + rootItem.emptyString + (modList.time / 1000)
-                          + qsTr(" с") + rootItem.emptyString
-                }
-                Label {
-                    id: iterCount
-                    objectName: "iterCount"
-                    text: qsTr("Кол-во итераций: ") + rootItem.emptyString + modList.iter
-                }
-            }
-            Column {
-                id: column11
-                objectName: "column11"
-                spacing: 10
-                visible: pag.panelsShown
-
-                PageButton {
-                    id: controlsa1
-                    objectName: "controlsa1"
-                    text: "1"
-                    onClicked: modList.saveOne()
-                }
-                PageButton {
-                    id: controlsa2
-                    objectName: "controlsa2"
-                    text: "2"
-                    onClicked: modList.saveTwo()
-                }
-            }
-            Column {
-                id: column12
-                objectName: "column12"
-                spacing: 10
-                visible: pag.panelsShown
-
-                PageButton {
-                    id: controlshow1
-                    objectName: "controlshow1"
-                    text: qsTr("Граф.1") + rootItem.emptyString
-                    onClicked: {
-                        modList.removeallItems()
-                        modList.showOne()
-                    }
-                }
-                PageButton {
-                    id: controlshow2
-                    objectName: "controlshow2"
-                    text: qsTr("Граф.2") + rootItem.emptyString
-                    onClicked: {
-                        modList.removeallItems()
-                        modList.showTwo()
-                    }
-                }
-            }
-            PageButton {
-                id: compute
-                objectName: "compute"
-                visible: pag.panelsShown
-                text: qsTr("Дельта") + rootItem.emptyString
-                onClicked: {
-                    modList.removeallItems()
-                    modList.differenceBetweenSaves()
+                    objectName: "progressText"
+                    anchors.centerIn: parent
+                    text: pag.progressText(modList.progress, pag.remainingMs) + rootItem.emptyString
                 }
             }
         }

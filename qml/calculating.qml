@@ -11,8 +11,7 @@ Page {
     property int kind
     readonly property int offset: kind === 2 ? 5 : kind === 3 ? 8 : 0
 
-    width: window.width
-    height: window.height
+    // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("Вычисление") + rootItem.emptyString
 
     // The controller has no change signals: the page reads it once.

@@ -2,6 +2,7 @@ import QtQuick 2.11
 import QtQuick.Controls 2.4
 import QtQuick.Layouts 1.11
 import Qt.labs.platform 1.0 as Lab
+import SfModel 1.0
 import "estimates.js" as Estimates
 import "fileurl.js" as FileUrl
 
@@ -21,6 +22,9 @@ ApplicationWindow {
 
     width: 740
     height: 530
+    // The pages are laid out for this size; larger windows grow the plots.
+    minimumWidth: 740
+    minimumHeight: 530
     visible: true
     flags: Qt.FramelessWindowHint | Qt.Window
     title: qsTr("3D Calyxon") + " v1.9" + rootItem.emptyString
@@ -47,6 +51,58 @@ ApplicationWindow {
 
     Component.onCompleted: readEstimates()
 
+    // The last result file that could not be read or written, said under
+    // the page until the user goes elsewhere.
+    property int fileProblem: -1
+    property string fileProblemPath
+
+    // Where the result-file dialogs open: the desktop, then the folder of
+    // the last file chosen.
+    property url resultFolder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DesktopLocation)[0]
+
+    Connections {
+        target: modList
+        function onFileProblem(problem, path) {
+            window.fileProblem = problem
+            window.fileProblemPath = path
+        }
+    }
+
+    function fileProblemText(problem, path) {
+        var name = path.substring(path.lastIndexOf("/") + 1)
+        switch (problem) {
+        case SurfaceModelList.NoResultPoints:
+            return qsTr("В файле «%1» нет точек результатов: показаны прежние результаты").arg(name)
+        case SurfaceModelList.CannotRead:
+            return qsTr("Файл «%1» не удаётся прочитать").arg(name)
+        case SurfaceModelList.CannotWrite:
+            return qsTr("Файл «%1» не удаётся записать: результаты не сохранены").arg(name)
+        }
+        return ""
+    }
+
+    function chooseResultFile(dialog) {
+        window.fileProblem = -1
+        dialog.folder = window.resultFolder
+        dialog.open()
+    }
+
+    function resultFileChosen(url) {
+        console.log("You chose: " + url)
+        var text = String(url)
+        window.resultFolder = text.substring(0, text.lastIndexOf("/"))
+        return FileUrl.toPath(url)
+    }
+
+    // "Новый" throws away what is shown; calculated results that no file
+    // holds are asked about first.
+    function startNew() {
+        if (modList.unsavedResults)
+            discardDialog.open()
+        else
+            modList.removeallItems()
+    }
+
     Connections {
         target: rootItem
         function onLanguageChanged() {
@@ -57,14 +113,14 @@ ApplicationWindow {
     // Every visit creates the page anew, so it reads the controller again;
     // the first page never pops and stays hidden at the bottom.
     function showPage(page) {
+        fileProblem = -1
         stackView.pop()
         stackView.push(page)
     }
 
     function openResultsPage() {
         showPage("HomeForm.qml")
-        nextbut.visible = false
-        too1lButton2d.visible = true
+        currentID = 3
     }
 
     function back() {
@@ -75,8 +131,6 @@ ApplicationWindow {
             break
         case 3:
             showPage("calculating.qml")
-            too1lButton2d.visible = false
-            nextbut.visible = true
             currentID = 2
             break
         case 4:
@@ -90,30 +144,21 @@ ApplicationWindow {
         }
     }
 
+    // The arrow walks the same road as the footer, warning included.
     function forward() {
-        switch (currentID) {
-        case 1:
-            showPage("calculating.qml")
-            currentID = 2
-            break
-        case 2:
-            openResultsPage()
-            currentID = 3
-            break
-        }
+        next()
     }
 
     function footerBack() {
         switch (currentID) {
         case 3:
             showPage("calculating.qml")
-            nextbut.visible = true
-            too1lButton2d.visible = false
             currentID = 2
             break
         case 2:
+        case 4:
+        case 5:
             showPage("modeling.qml")
-            nextbut.visible = true
             currentID = 1
             break
         }
@@ -131,7 +176,6 @@ ApplicationWindow {
                 return
             }
             openResultsPage()
-            currentID = 3
         }
     }
 
@@ -188,11 +232,11 @@ ApplicationWindow {
 
                 MenuItem {
                     text: "Open..."
-                    onTriggered: loadwork.open()
+                    onTriggered: window.chooseResultFile(loadwork)
                 }
                 MenuItem {
                     text: "Save..."
-                    onTriggered: folderDialog.open()
+                    onTriggered: window.chooseResultFile(folderDialog)
                 }
             }
         }
@@ -222,7 +266,8 @@ ApplicationWindow {
             x: 183
             width: 39
             height: 40
-            visible: false
+            // On the results pages only.
+            visible: window.currentID === 3 || window.currentID === 4
             text: "2D"
             font.pixelSize: window.toolFontPixels
             onClicked: window.plot2d()
@@ -241,6 +286,18 @@ ApplicationWindow {
     }
 
     footer: Column {
+        Label {
+            id: statusLine
+            objectName: "statusLine"
+            x: 10
+            width: window.width - 20
+            elide: Text.ElideRight
+            color: "#c00000"
+            visible: text !== ""
+            text: (window.fileProblem < 0 ? ""
+                   : window.fileProblemText(window.fileProblem, window.fileProblemPath))
+                  + rootItem.emptyString
+        }
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 10
@@ -254,9 +311,11 @@ ApplicationWindow {
                                               : qsTr("Задать геометрию")) + rootItem.emptyString
                 onClicked: window.footerBack()
             }
+            // Goes on towards the results, so only before them.
             Button {
                 id: nextbut
                 objectName: "nextbut"
+                visible: window.currentID === 1 || window.currentID === 2
                 text: (window.currentID === 1 ? qsTr("Задать параметры")
                                               : qsTr("Вычислить")) + rootItem.emptyString
                 onClicked: window.next()
@@ -329,15 +388,15 @@ ApplicationWindow {
                     MenuItem {
                         objectName: "newItem"
                         text: qsTr("Новый") + rootItem.emptyString
-                        onTriggered: modList.removeallItems()
+                        onTriggered: window.startNew()
                     }
                     MenuItem {
                         text: qsTr("Открыть") + rootItem.emptyString
-                        onTriggered: loadwork.open()
+                        onTriggered: window.chooseResultFile(loadwork)
                     }
                     MenuItem {
                         text: qsTr("Сохранить") + rootItem.emptyString
-                        onTriggered: folderDialog.open()
+                        onTriggered: window.chooseResultFile(folderDialog)
                     }
                 }
             }
@@ -402,14 +461,18 @@ ApplicationWindow {
         }
     }
 
+    // A save dialog: a new name is welcome, an existing file is replaced
+    // only after the dialog's own question.
     Lab.FileDialog {
         id: folderDialog
         objectName: "folderDialog"
-        title: qsTr("Выберите файл") + rootItem.emptyString
-        folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DesktopLocation)[0]
+        title: qsTr("Сохранить результаты") + rootItem.emptyString
+        fileMode: Lab.FileDialog.SaveFile
+        defaultSuffix: "txt"
+        nameFilters: [qsTr("Результаты (*.txt)") + rootItem.emptyString,
+                      qsTr("Все файлы (*)") + rootItem.emptyString]
         onAccepted: {
-            console.log("You chose: " + folderDialog.file)
-            modList.save(FileUrl.toPath(folderDialog.file))
+            modList.save(window.resultFileChosen(folderDialog.file))
             close()
         }
         onRejected: console.log("Canceled")
@@ -419,13 +482,35 @@ ApplicationWindow {
         id: loadwork
         objectName: "loadwork"
         title: qsTr("Выберите файл") + rootItem.emptyString
-        folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DesktopLocation)[0]
+        fileMode: Lab.FileDialog.OpenFile
+        nameFilters: [qsTr("Результаты (*.txt)") + rootItem.emptyString,
+                      qsTr("Все файлы (*)") + rootItem.emptyString]
         onAccepted: {
-            console.log("You chose: " + loadwork.file)
-            modList.load(FileUrl.toPath(loadwork.file))
+            modList.load(window.resultFileChosen(loadwork.file))
             close()
         }
         onRejected: console.log("Canceled")
+    }
+
+    Dialog {
+        id: discardDialog
+        objectName: "discardDialog"
+        anchors.centerIn: parent
+        width: Math.min(window.width * 0.6, 460)
+        modal: true
+        title: qsTr("Новый расчёт") + rootItem.emptyString
+        standardButtons: Dialog.Discard | Dialog.Cancel
+        onDiscarded: {
+            modList.removeallItems()
+            close()
+        }
+
+        Label {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTr("Результаты последнего расчёта не сохранены в файл. Удалить их?")
+                  + rootItem.emptyString
+        }
     }
 
     Dialog {
@@ -439,10 +524,7 @@ ApplicationWindow {
         focus: true
         title: qsTr("Предупреждение!") + rootItem.emptyString
         standardButtons: Dialog.Ok | Dialog.Cancel
-        onAccepted: {
-            window.openResultsPage()
-            window.currentID += 1
-        }
+        onAccepted: window.openResultsPage()
         onRejected: console.log("Cancel clicked")
 
         Label {

@@ -5,8 +5,7 @@ import CustomPlot 1.0
 Page {
     id: results
 
-    width: window.width
-    height: window.height * 0.85
+    // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("Результаты") + rootItem.emptyString
 
     Item {

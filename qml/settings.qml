@@ -6,9 +6,25 @@ import QtQuick.Dialogs 1.3
 Page {
     id: page2
 
-    width: 600
-    height: 400
+    // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("Настройки") + rootItem.emptyString
+
+    // The pages are laid out for a font of about 12 pixels; beyond this
+    // size their captions run into the fields.
+    readonly property int largestPointSize: 12
+    property bool fontCapped: false
+
+    // The chosen face and style, no larger than the pages can hold.
+    function applyFont(chosen) {
+        var font = Qt.font({ family: chosen.family, weight: chosen.weight, italic: chosen.italic })
+        if (chosen.pointSize > 0)
+            font.pointSize = Math.min(chosen.pointSize, largestPointSize)
+        else
+            font.pixelSize = Math.min(chosen.pixelSize, Math.round(largestPointSize * 4 / 3))
+        fontCapped = chosen.pointSize > largestPointSize
+                || chosen.pixelSize > Math.round(largestPointSize * 4 / 3)
+        window.font = font
+    }
 
     // The switcher loads the catalogue and keeps the code for the number
     // formats of the plots; the controller keeps it for the decimal
@@ -96,6 +112,18 @@ Page {
                 onPicked: page2.chooseLanguage("fr_FR", 0)
             }
         }
+
+        Label {
+            objectName: "fontNote"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 10
+            x: 10
+            width: parent.width - 20
+            wrapMode: Text.Wrap
+            visible: page2.fontCapped
+            text: qsTr("Шрифт уменьшен до %1 пт: при большем размере подписи страниц не помещаются")
+                  .arg(page2.largestPointSize) + rootItem.emptyString
+        }
     }
 
     FontDialog {
@@ -105,7 +133,7 @@ Page {
         font: Qt.font({ family: "Arial", pointSize: 24, weight: Font.Normal })
         onAccepted: {
             console.log("You chose: " + fontDialog.font)
-            window.font = fontDialog.font
+            page2.applyFont(fontDialog.font)
         }
         onRejected: console.log("Canceled")
     }

@@ -48,8 +48,6 @@ TestCase {
         modList.funcVal = 0
         rootItem.updateStrings()
         win.currentID = 1
-        find("nextbut").visible = true
-        find("too1lButton2d").visible = false
         showPage("modeling.qml")
     }
 

@@ -1,5 +1,7 @@
 import QtQuick 2.11
+import QtQuick.Controls 2.4
 import QtTest 1.2
+import Qt.labs.platform 1.0 as Lab
 import SfModel 1.0
 import "qrc:/fileurl.js" as FileUrl
 
@@ -70,6 +72,70 @@ WindowTestCase {
         tryCompare(item, "visible", true)
         mouseClick(item)
         compare(shown.rowCount(), 0)
+        drawer.close()
+        tryCompare(drawer, "visible", false)
+    }
+
+    // "Save..." must be able to create a file: a save dialog, whose own
+    // question guards an existing file, opening where the last file was.
+    function test_saveDialogCreatesFilesAndRemembersTheFolder() {
+        var save = find("folderDialog")
+        compare(save.fileMode, Lab.FileDialog.SaveFile)
+        verify(!(save.options & Lab.FileDialog.DontConfirmOverwrite))
+        compare(find("loadwork").fileMode, Lab.FileDialog.OpenFile)
+
+        modList.removeallItems()
+        modList.appendItem()
+        save.file = scratchUrl + "/new%20name.txt"
+        save.accepted()
+        win.chooseResultFile(find("loadwork"))
+        compare(String(find("loadwork").folder), scratchUrl)
+        find("loadwork").close()
+        win.chooseResultFile(save)
+        compare(String(save.folder), scratchUrl)
+        save.close()
+    }
+
+    // Any other file leaves the shown results and says why.
+    function test_fileWithoutResultsKeepsTheShownOnes() {
+        modList.removeallItems()
+        modList.appendItem()
+        modList.appendItem()
+        // A text file that is no result file: the window's own document.
+        modList.load(":/main.qml")
+        var status = find("statusLine")
+        tryCompare(status, "visible", true)
+        compare(status.text, "В файле «main.qml» нет точек результатов: показаны прежние результаты")
+        compare(shown.rowCount(), 2)
+        // Going on to another page leaves the notice behind.
+        showPage("modeling.qml")
+        compare(status.visible, false)
+    }
+
+    function test_newAsksBeforeDiscardingUnsavedResults() {
+        var drawer = find("drawer")
+        var dialog = find("discardDialog")
+        modList.recalculate()
+        tryVerify(function() { return modList.unsavedResults }, 10000)
+        var count = shown.rowCount()
+        verify(count > 0)
+
+        drawer.open()
+        tryCompare(drawer, "opened", true)
+        click("file")
+        mouseClick(find("newItem"))
+        tryCompare(dialog, "opened", true)
+        compare(shown.rowCount(), count)
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        compare(shown.rowCount(), count)
+
+        win.startNew()
+        tryCompare(dialog, "opened", true)
+        mouseClick(dialog.standardButton(Dialog.Discard))
+        tryCompare(dialog, "visible", false)
+        compare(shown.rowCount(), 0)
+        compare(modList.unsavedResults, false)
         drawer.close()
         tryCompare(drawer, "visible", false)
     }

@@ -68,7 +68,16 @@ WindowTestCase {
             { tag: "arrows act on the number before the drawer",
               steps: ["forward", "drawer:settings", "back"], id: 1, title: "Моделирование" },
             { tag: "drawer: back to geometry", steps: ["next", "drawer:modeling"], id: 2,
-              title: "Моделирование" }
+              title: "Моделирование" },
+            { tag: "3D, ⚙, ◀ keeps the footer's way on", steps: ["next", "next", "settings", "back"],
+              id: 1, title: "Моделирование", next: true, plot: false },
+            { tag: "3D, ⚙, ◀, then on", steps: ["next", "next", "settings", "back", "next"],
+              id: 2, title: "Вычисление", next: true, plot: false },
+            { tag: "footer: back from 2D", selfP: selection,
+              steps: ["next", "next", "plot", "footerBack"], id: 1, title: "Моделирование",
+              next: true, plot: false },
+            { tag: "footer: back from settings", steps: ["forward", "settings", "footerBack"], id: 1,
+              title: "Моделирование", next: true, plot: false }
         ]
     }
 
@@ -103,6 +112,22 @@ WindowTestCase {
         compare(back.visible, row.visible)
         if (row.visible)
             compare(back.text, row.text)
+    }
+
+    // The arrow may not slip past the warning that the footer button gives.
+    function test_forwardArrowAsksBeforeAHeavyRun() {
+        modList.funcVal = 1
+        modList.pstepVal = 100
+        modList.nPointsVal = 200
+        rootItem.updateStrings()
+        step("forward")
+        step("forward")
+        var dialog = find("messageDial")
+        tryCompare(dialog, "opened", true)
+        compare(win.currentID, 2)
+        compare(currentPage().title, "Вычисление")
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
     }
 
     function test_settingsTwiceKeepsThePage() {

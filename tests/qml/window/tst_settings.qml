@@ -103,4 +103,26 @@ WindowTestCase {
         compare(findChild(currentPage(), "text1").font.family, family)
         win.font = before
     }
+
+    // The font dialog opens at 24 pt, which the pages cannot hold: the
+    // window takes the face and at most 12 pt, and says so.
+    function test_largeFontIsCapped_data() {
+        return [
+            { tag: "dialog preset", font: { family: "Arial", pointSize: 24 }, points: 12, note: true },
+            { tag: "small", font: { family: "Arial", pointSize: 10 }, points: 10, note: false },
+            { tag: "bold, at the limit", font: { family: "Liberation Serif", pointSize: 12, bold: true },
+              points: 12, note: false }
+        ]
+    }
+
+    function test_largeFontIsCapped(row) {
+        var before = win.font
+        var page = currentPage()
+        page.applyFont(Qt.font(row.font))
+        compare(win.font.pointSize, row.points)
+        compare(win.font.family, row.font.family)
+        compare(win.font.bold, row.font.bold === true)
+        compare(pageItem("fontNote").visible, row.note)
+        win.font = before
+    }
 }
