@@ -87,7 +87,12 @@
         <translation>3D view</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+9"/>
+        <source>Расчёт не начат: %1</source>
+        <translation>The calculation did not start: %1</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
@@ -117,7 +122,7 @@
         <translation>Calculate</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
@@ -291,12 +296,12 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+15"/>
+        <location filename="../qml/calculating.qml" line="+16"/>
         <source>Вычисление</source>
         <translation>Calculation</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+58"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
@@ -351,7 +356,7 @@
         <translation>Integration step</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+123"/>
         <source>Правило Рунге</source>
         <translation>Runge rule</translation>
     </message>
@@ -379,7 +384,7 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+57"/>
         <source>В файле «%1» нет точек результатов: показаны прежние результаты</source>
         <translation>“%1” holds no result points: the previous results stay on screen</translation>
     </message>
@@ -394,7 +399,7 @@
         <translation>“%1” cannot be written: the results were not saved</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+233"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
@@ -415,12 +420,12 @@
         <translation>Expected calculation time (s): </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Объем памяти (МБ): </source>
         <translation>Memory (MB): </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Сложность вычислений: </source>
         <translation>Calculation complexity: </translation>
     </message>
@@ -543,7 +548,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Modeling</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+130"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Enclosure  (dimensions in meters)</translation>
     </message>
@@ -640,7 +645,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Number of apertures</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+255"/>
         <source>Корпус больше 10 м не изображается</source>
         <translation>Enclosures larger than 10 m are not drawn</translation>
     </message>
@@ -678,7 +683,7 @@ Source code: in the program&apos;s archive</translation>
     <message>
         <location line="+52"/>
         <source>Шрифт уменьшен до %1 пт: при большем размере подписи страниц не помещаются</source>
-        <translation>Font reduced to %1 pt: larger sizes do not fit the pages' captions</translation>
+        <translation>Font reduced to %1 pt: larger sizes do not fit the pages&apos; captions</translation>
     </message>
     <message>
         <location line="+8"/>

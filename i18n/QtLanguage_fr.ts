@@ -29,32 +29,32 @@
     <message>
         <location filename="../qml/HomeForm.qml" line="+47"/>
         <source>На экране: последний расчёт</source>
-        <translation>À l'écran : le dernier calcul</translation>
+        <translation>À l&apos;écran : le dernier calcul</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>На экране: снимок 1</source>
-        <translation>À l'écran : instantané 1</translation>
+        <translation>À l&apos;écran : instantané 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>На экране: снимок 2</source>
-        <translation>À l'écran : instantané 2</translation>
+        <translation>À l&apos;écran : instantané 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>На экране: разность снимков 1 − 2</source>
-        <translation>À l'écran : différence des instantanés 1 − 2</translation>
+        <translation>À l&apos;écran : différence des instantanés 1 − 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>На экране: результаты из файла</source>
-        <translation>À l'écran : résultats lus dans un fichier</translation>
+        <translation>À l&apos;écran : résultats lus dans un fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>На экране нет результатов</source>
-        <translation>Aucun résultat à l'écran</translation>
+        <translation>Aucun résultat à l&apos;écran</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -87,7 +87,12 @@
         <translation>Vue 3D</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+9"/>
+        <source>Расчёт не начат: %1</source>
+        <translation>Le calcul n'a pas démarré : %1</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -117,7 +122,7 @@
         <translation>Calculer</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Очистить</source>
         <translation>Effacer</translation>
     </message>
@@ -291,12 +296,12 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+15"/>
+        <location filename="../qml/calculating.qml" line="+16"/>
         <source>Вычисление</source>
         <translation>Calcul</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+58"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
@@ -351,7 +356,7 @@
         <translation>Pas d&apos;intégration</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+123"/>
         <source>Правило Рунге</source>
         <translation>Règle de Runge</translation>
     </message>
@@ -379,7 +384,7 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+57"/>
         <source>В файле «%1» нет точек результатов: показаны прежние результаты</source>
         <translation>« %1 » ne contient aucun point de résultat : les résultats précédents restent affichés</translation>
     </message>
@@ -391,10 +396,10 @@
     <message>
         <location line="+2"/>
         <source>Файл «%1» не удаётся записать: результаты не сохранены</source>
-        <translation>Impossible d'écrire « %1 » : les résultats ne sont pas enregistrés</translation>
+        <translation>Impossible d&apos;écrire « %1 » : les résultats ne sont pas enregistrés</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+233"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
@@ -415,12 +420,12 @@
         <translation>Durée de calcul prévue (s) : </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Объем памяти (МБ): </source>
         <translation>Mémoire (Mo) : </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Сложность вычислений: </source>
         <translation>Complexité du calcul : </translation>
     </message>
@@ -543,7 +548,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Modélisation</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+130"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Boîtier  (dimensions en mètres)</translation>
     </message>
@@ -640,7 +645,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Nombre d&apos;ouvertures</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+255"/>
         <source>Корпус больше 10 м не изображается</source>
         <translation>Les boîtiers de plus de 10 m ne sont pas dessinés</translation>
     </message>

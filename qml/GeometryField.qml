@@ -31,13 +31,13 @@ TextField {
     // The controller has no change signals: the field reads it once.
     Component.onCompleted: text = String(modList[target])
     onEditingFinished: {
-        var value = Numbers.parse(text)
+        var value = Numbers.parse(text, rootItem.locale)
         if (isNaN(value))
             return
         modList[target] = value
         if (!view)
             return
-        view[viewTarget] = count ? text * 1 : (text * 100) * 5
+        view[viewTarget] = count ? value : (value * 100) * 5
         view.callme()
     }
 

@@ -79,6 +79,24 @@ Page {
 
     Component.onCompleted: showPanels()
 
+    // A run with values the rules refuse would draw nonsense or take the
+    // window down (a range with fMinVal above fMaxVal did): it does not
+    // start, and the line under the page says why.
+    property bool runRefused: false
+    readonly property string problem: runRefused && modList.problems.length > 0
+                                      ? qsTr("Расчёт не начат: %1").arg(modList.problems[0].message)
+                                        + rootItem.emptyString
+                                      : ""
+
+    function calculate() {
+        runRefused = modList.problems.length > 0
+        if (runRefused)
+            return
+        showPanels()
+        runStartedAt = 0
+        modList.recalculate()
+    }
+
     function showPanels() {
         panelsShown = true
         progressShown = true
@@ -239,11 +257,7 @@ Page {
                     id: control
                     objectName: "control"
                     text: qsTr("Вычислить") + rootItem.emptyString
-                    onClicked: {
-                        pag.showPanels()
-                        pag.runStartedAt = 0
-                        modList.recalculate()
-                    }
+                    onClicked: pag.calculate()
                 }
                 WideButton {
                     id: control1

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Qt.labs.platform 1.0 as Lab
 import "fileurl.js" as FileUrl
+import "numbers.js" as Numbers
 
 Page {
     id: page
@@ -13,6 +14,23 @@ Page {
 
     // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("Вычисление") + rootItem.emptyString
+
+    // The field texts as numbers, as the fields would write them (NaN for a
+    // text that is not a number): the controller judges each field's value
+    // against the others before it is written.
+    readonly property var draft: ({
+        fMinVal: Numbers.parse(fMin.text, rootItem.locale),
+        fMaxVal: Numbers.parse(fMax.text, rootItem.locale),
+        nPointsVal: Numbers.parse(nPoints.text, rootItem.locale),
+        nVal: Numbers.parse(nVal.text, rootItem.locale),
+        mVal: Numbers.parse(mVal.text, rootItem.locale),
+        pVal: Numbers.parse(pVal.text, rootItem.locale),
+        pstepVal: Numbers.parse(pstepVal.text, rootItem.locale),
+        integralVal: Numbers.parse(integralVal.text, rootItem.locale)
+    })
+    // The reason said under the page, the field being edited first.
+    readonly property string problem: Numbers.firstProblem([fMin, fMax, nPoints, pVal, pstepVal, nVal,
+                                                            mVal, integralVal])
 
     // The controller has no change signals: the page reads it once.
     Component.onCompleted: {
@@ -135,16 +153,19 @@ Page {
             id: fMin
             objectName: "fMin"
             target: "fMinVal"
+            draft: page.draft
         }
         ParamField {
             id: fMax
             objectName: "fMax"
             target: "fMaxVal"
+            draft: page.draft
         }
         ParamField {
             id: nPoints
             objectName: "nPoints"
             target: "nPointsVal"
+            draft: page.draft
             estimated: true
         }
     }
@@ -161,11 +182,13 @@ Page {
             id: nVal
             objectName: "nVal"
             target: "nVal"
+            draft: page.draft
         }
         ParamField {
             id: mVal
             objectName: "mVal"
             target: "mVal"
+            draft: page.draft
         }
     }
 
@@ -180,11 +203,13 @@ Page {
             id: pVal
             objectName: "pVal"
             target: "pVal"
+            draft: page.draft
         }
         ParamField {
             id: pstepVal
             objectName: "pstepVal"
             target: "pstepVal"
+            draft: page.draft
             estimated: true
         }
     }
@@ -233,6 +258,7 @@ Page {
             id: integralVal
             objectName: "integralVal"
             target: "integralVal"
+            draft: page.draft
         }
         CheckBox {
             id: rungeVal

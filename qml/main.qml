@@ -49,7 +49,19 @@ ApplicationWindow {
         estimate.complexity = Estimates.complexity(p, n, m)
     }
 
+    // Counts that are no whole positive numbers give no estimate ("-5
+    // points" made "-0.00005 s", no positions "Infinity" MB).
+    function estimateText(value) {
+        return isFinite(value) && value >= 0 && modList.problemFor("nPointsVal") === ""
+               && modList.problemFor("pstepVal") === "" ? String(value) : "—"
+    }
+
     Component.onCompleted: readEstimates()
+
+    // Why the shown page's values cannot be used (its fields' verdicts, or a
+    // refused run), said under the page.
+    readonly property string pageProblem: stackView.currentItem && stackView.currentItem.problem
+                                          ? stackView.currentItem.problem : ""
 
     // The last result file that could not be read or written, said under
     // the page until the user goes elsewhere.
@@ -294,7 +306,9 @@ ApplicationWindow {
             elide: Text.ElideRight
             color: "#c00000"
             visible: text !== ""
-            text: (window.fileProblem < 0 ? ""
+            // What the shown page cannot use, else the last file that failed.
+            text: (window.pageProblem !== "" ? window.pageProblem
+                   : window.fileProblem < 0 ? ""
                    : window.fileProblemText(window.fileProblem, window.fileProblemPath))
                   + rootItem.emptyString
         }
@@ -323,11 +337,13 @@ ApplicationWindow {
         }
         Label {
             objectName: "timeEstimate"
-            text: qsTr("Ожидаемое время вычислений (с): ") + estimate.time + rootItem.emptyString
+            text: qsTr("Ожидаемое время вычислений (с): ") + window.estimateText(estimate.time)
+                  + rootItem.emptyString
         }
         Label {
             objectName: "memoryEstimate"
-            text: qsTr("Объем памяти (МБ): ") + estimate.memory + rootItem.emptyString
+            text: qsTr("Объем памяти (МБ): ") + window.estimateText(estimate.memory)
+                  + rootItem.emptyString
         }
         Row {
             Label {

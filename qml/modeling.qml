@@ -18,23 +18,29 @@ Page {
     // text that is not a number), with the kind shown: the controller judges
     // each field's value against the others.
     readonly property var draft: ({
-        aVal: Numbers.parse(aTf.text),
-        bVal: Numbers.parse(bTf.text),
-        dVal: Numbers.parse(dTf.text),
-        tVal: Numbers.parse(tTf.text),
-        rVal: Numbers.parse(rTf.text),
-        hVal: Numbers.parse(hTf.text),
-        apVal: Numbers.parse(apTf.text),
-        wVal: Numbers.parse(wTf.text),
-        lVal: Numbers.parse(lTf.text),
-        xVal: Numbers.parse(xTf.text),
-        yVal: Numbers.parse(yTf.text),
-        dhVal: Numbers.parse(dhTf.text),
-        dvVal: Numbers.parse(dvTf.text),
-        mapVal: Numbers.parse(mapTf.text),
-        napVal: Numbers.parse(napTf.text),
+        aVal: Numbers.parse(aTf.text, rootItem.locale),
+        bVal: Numbers.parse(bTf.text, rootItem.locale),
+        dVal: Numbers.parse(dTf.text, rootItem.locale),
+        tVal: Numbers.parse(tTf.text, rootItem.locale),
+        rVal: Numbers.parse(rTf.text, rootItem.locale),
+        hVal: Numbers.parse(hTf.text, rootItem.locale),
+        apVal: Numbers.parse(apTf.text, rootItem.locale),
+        wVal: Numbers.parse(wTf.text, rootItem.locale),
+        lVal: Numbers.parse(lTf.text, rootItem.locale),
+        xVal: Numbers.parse(xTf.text, rootItem.locale),
+        yVal: Numbers.parse(yTf.text, rootItem.locale),
+        dhVal: Numbers.parse(dhTf.text, rootItem.locale),
+        dvVal: Numbers.parse(dvTf.text, rootItem.locale),
+        mapVal: Numbers.parse(mapTf.text, rootItem.locale),
+        napVal: Numbers.parse(napTf.text, rootItem.locale),
         selType: val2dor3d
     })
+
+    // The reason said under the page: the field being edited first, then
+    // the others in reading order.
+    readonly property var fields: [rTf, hTf, aTf, bTf, dTf, tTf, apTf, wTf, lTf, xTf, yTf, dhTf, dvTf,
+                                   mapTf, napTf]
+    readonly property string problem: Numbers.firstProblem(fields)
 
     // The controller has no change signals: the page reads it once.
     Component.onCompleted: val2dor3d = modList.selType
@@ -476,29 +482,31 @@ Page {
         }
     }
 
-    // Hidden fields keep passing their values, so switching the kind shows
-    // the enclosure the user described before.
+    // The view draws what the controller holds (500 scene units per metre),
+    // so a field with a text that is no number leaves the model as it was;
+    // hidden kinds keep theirs, so switching the kind shows the enclosure
+    // the user described before.
     ImageCube {
         id: imageCube
         objectName: "imageCube"
         anchors.left: rectangle.right
         width: page.width - rectangle.width
         height: page.height
-        aa: aTf.text * 100 * 5
-        bb: bTf.text * 100 * 5
-        dd: dTf.text * 100 * 5
-        t: tTf.text * 100 * 5
-        w: wTf.text * 100 * 5
-        l: lTf.text * 100 * 5
-        xx: xTf.text * 100 * 5
-        yy: yTf.text * 100 * 5
-        dh: dhTf.text * 100 * 5
-        dv: dvTf.text * 100 * 5
-        apRadius: apTf.text * 100 * 5
-        radius: rTf.text * 100 * 5
-        cylHeight: hTf.text * 100 * 5
-        map: mapTf.text * 1
-        nap: napTf.text * 1
+        aa: modList.aVal * 100 * 5
+        bb: modList.bVal * 100 * 5
+        dd: modList.dVal * 100 * 5
+        t: modList.tVal * 100 * 5
+        w: modList.wVal * 100 * 5
+        l: modList.lVal * 100 * 5
+        xx: modList.xVal * 100 * 5
+        yy: modList.yVal * 100 * 5
+        dh: modList.dhVal * 100 * 5
+        dv: modList.dvVal * 100 * 5
+        apRadius: modList.apVal * 100 * 5
+        radius: modList.rVal * 100 * 5
+        cylHeight: modList.hVal * 100 * 5
+        map: modList.mapVal
+        nap: modList.napVal
         sometype: page.val2dor3d - 1
         angleOffset: -180 / 8
         backgroundColor: "#FCFCFC"

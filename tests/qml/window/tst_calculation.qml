@@ -1,5 +1,6 @@
 import QtQuick 2.11
 import QtTest 1.2
+import SfModel 1.0
 
 WindowTestCase {
     name: "Calculation"
@@ -14,6 +15,8 @@ WindowTestCase {
 
     function init() {
         resetWalk()
+        modList.fMinVal = 1000000
+        modList.fMaxVal = 1000000000
         modList.selType = 1
         modList.fileBool = false
         modList.RungeVal = false
@@ -126,7 +129,9 @@ WindowTestCase {
             { tag: "observation point", field: "pVal", property: "pVal", text: "0.05", value: 0.05 },
             { tag: "mode n", field: "nVal", property: "nVal", text: "1", value: 1 },
             { tag: "integration", field: "integralVal", property: "integralVal", text: "250", value: 250 },
-            { tag: "comma is refused", field: "pVal", property: "pVal", text: "0,05", value: 0.15 }
+            { tag: "Russian decimal comma", field: "pVal", property: "pVal", text: "0,05", value: 0.05 },
+            { tag: "comma is refused in English", field: "pVal", property: "pVal", text: "0,05", value: 0.15,
+              locale: "en_US" }
         ]
     }
 
@@ -136,8 +141,11 @@ WindowTestCase {
         modList.pVal = 0.15
         modList.nVal = 2
         modList.integralVal = 100
+        if (row.locale)
+            rootItem.selectLocale(row.locale)
         showPage("calculating.qml")
         enter(pageItem(row.field), row.text)
+        rootItem.selectLocale("ru_RU")
         compare(modList[row.property], row.value)
     }
 
@@ -161,5 +169,49 @@ WindowTestCase {
         dialog.file = "file:///C:/data/meas%201.txt"
         dialog.accepted()
         compare(modList.file, "C:/data/meas 1.txt")
+    }
+
+    // F min above F max drew an empty graph and later took the window down:
+    // the fields say why, and the run does not start.
+    function test_backwardsRangeDoesNotRun() {
+        click("nextbut")
+        var fMin = pageItem("fMin")
+        enter(fMin, "2e9")
+        verify(Qt.colorEqual(fMin.background.border.color, "red"))
+        verify(Qt.colorEqual(pageItem("fMax").background.border.color, "red"))
+        compare(find("statusLine").text, "Нижняя частота должна быть меньше верхней")
+
+        click("nextbut")
+        compare(currentPage().title, "3D отображение")
+        mouseClick(pageItem("control"))
+        compare(modList.shown, SurfaceModelList.NothingShown)
+        compare(modList.progress, 0)
+        compare(find("statusLine").text, "Расчёт не начат: Нижняя частота должна быть меньше верхней")
+
+        modList.fMinVal = 1000000
+        compare(find("statusLine").visible, false)
+    }
+
+    function test_countsThatAreNoCountsSayWhy_data() {
+        return [
+            { tag: "words", field: "nPoints", text: "abc", value: 1000 },
+            { tag: "negative", field: "nPoints", text: "-5", value: -5 },
+            { tag: "no positions", field: "pstepVal", text: "0", value: 0 }
+        ]
+    }
+
+    function test_countsThatAreNoCountsSayWhy(row) {
+        showPage("calculating.qml")
+        var field = pageItem(row.field)
+        enter(field, row.text)
+        compare(modList[field.target], row.value)
+        verify(Qt.colorEqual(field.background.border.color, "red"))
+        compare(find("statusLine").text, "Количество должно быть целым положительным числом")
+        if (row.value !== 1000) {
+            compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): —")
+            compare(find("memoryEstimate").text, "Объем памяти (МБ): —")
+        }
+        modList[field.target] = field.target === "nPointsVal" ? 1000 : 10
+        rootItem.updateStrings()
     }
 }

@@ -37,7 +37,8 @@ WindowTestCase {
             { tag: "numbers compare as numbers", kind: 1, texts: { aTf: "10", lTf: "9" }, field: "lTf", ok: true },
             { tag: "aperture wider than the box", kind: 1, texts: { aTf: "0.3", lTf: "0.4" }, field: "lTf",
               ok: false },
-            { tag: "decimal comma", kind: 1, texts: { aTf: "0,5" }, field: "aTf", ok: false },
+            { tag: "Russian decimal comma", kind: 1, texts: { aTf: "0,5" }, field: "aTf", ok: true },
+            { tag: "two decimal commas", kind: 1, texts: { aTf: "0,5,1" }, field: "aTf", ok: false },
             { tag: "zero depth", kind: 1, texts: { dTf: "0" }, field: "dTf", ok: false },
             // The command line refuses the same values.
             { tag: "single aperture: negative height", kind: 1, texts: { bTf: "0.12", wTf: "-1" }, field: "wTf",
@@ -104,7 +105,7 @@ WindowTestCase {
 
     function test_rejectsWhatDoesNotParse_data() {
         return [
-            { tag: "decimal comma", text: "0,5" },
+            { tag: "decimal comma in English", text: "0,5", locale: "en_US" },
             { tag: "empty", text: "" },
             { tag: "words", text: "wide" },
             { tag: "trailing unit", text: "0.5m" }
@@ -113,11 +114,48 @@ WindowTestCase {
 
     function test_rejectsWhatDoesNotParse(row) {
         modList.aVal = 0.3
+        if (row.locale)
+            rootItem.selectLocale(row.locale)
         showKind(1)
         var field = pageItem("aTf")
         enter(field, row.text)
         compare(modList.aVal, 0.3)
         verify(Qt.colorEqual(field.background.border.color, red))
+        rootItem.selectLocale("ru_RU")
+    }
+
+    // Every field shows the rules' verdict, and the line under the page
+    // says why; what does not parse leaves the model as it was.
+    function test_badInputIsExplained_data() {
+        return [
+            { tag: "negative aperture height", kind: 1, field: "wTf", text: "-0.01",
+              reason: "Размер должен быть положительным числом" },
+            { tag: "not a number", kind: 1, field: "bTf", text: "abc",
+              reason: "Размер должен быть положительным числом" },
+            { tag: "too many columns", kind: 2, field: "mapTf", text: "40",
+              reason: "Столбцы апертур не помещаются по ширине стенки" },
+            { tag: "fractional count", kind: 2, field: "napTf", text: "2.5",
+              reason: "Количество должно быть целым положительным числом" }
+        ]
+    }
+
+    function test_badInputIsExplained(row) {
+        showKind(row.kind)
+        var field = pageItem(row.field)
+        var before = field.text
+        var view = pageItem("imageCube")
+        var width = view.aa
+        enter(field, row.text)
+        verify(Qt.colorEqual(field.background.border.color, red))
+        compare(find("statusLine").text, row.reason)
+        compare(find("statusLine").visible, true)
+        // Editing another field rebuilds the model from valid numbers.
+        enter(pageItem("tTf"), "0.002")
+        compare(view.aa, width)
+        verify(isFinite(view.bb) && view.bb > 0)
+        enter(field, before)
+        enter(pageItem("tTf"), "0.0015")
+        compare(find("statusLine").visible, false)
     }
 
     function test_fieldsStartFromTheController() {
