@@ -89,7 +89,7 @@
     <message>
         <location line="+9"/>
         <source>Расчёт не начат: %1</source>
-        <translation>Le calcul n'a pas démarré : %1</translation>
+        <translation>Le calcul n&apos;a pas démarré : %1</translation>
     </message>
     <message>
         <location line="+89"/>
