@@ -1,6 +1,9 @@
 #include "enclosuremodel.h"
 
 #include <dispatch.h>
+#include <methodcatalogue.h>
+
+#include "jsonvalues.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -17,26 +20,10 @@ const double millimetresPerMetre = 1000.0;
 // than a desktop can run.
 const int largestApertureCount = 400;
 
-QJsonArray toArray(const std::vector<double> &values)
-{
-    QJsonArray array;
-    for (double value : values)
-        array.append(value);
-    return array;
-}
-
-std::vector<double> fromArray(const QJsonArray &array)
-{
-    std::vector<double> values;
-    for (const QJsonValue &value : array)
-        values.push_back(value.toDouble());
-    return values;
-}
-
 bool isArrayMethod(int method)
 {
-    return method == shielding::Ren || method == shielding::Dehkhoda ||
-           method == shielding::NieArray;
+    const shielding::MethodInfo *info = shielding::findMethod(method);
+    return info && info->kind == shielding::ApertureArray;
 }
 
 // Methods whose aperture sits at (xVal, yVal); the others centre it.
@@ -115,8 +102,8 @@ QJsonObject EnclosureModel::toJson() const
         {"probe_x_mm", probeX},
         {"probe_y_mm", probeY},
         {"record_s", recordSeconds},
-        {"positions_m", toArray(positions)},
-        {"frequencies_hz", toArray(frequencies)},
+        {"positions_m", toJsonArray(positions)},
+        {"frequencies_hz", toJsonArray(frequencies)},
     };
 }
 
@@ -141,8 +128,8 @@ std::optional<EnclosureModel> EnclosureModel::fromJson(const QJsonObject &object
     model.probeX = object.value("probe_x_mm").toDouble();
     model.probeY = object.value("probe_y_mm").toDouble();
     model.recordSeconds = object.value("record_s").toDouble();
-    model.positions = fromArray(object.value("positions_m").toArray());
-    model.frequencies = fromArray(object.value("frequencies_hz").toArray());
+    model.positions = fromJsonArray(object.value("positions_m").toArray());
+    model.frequencies = fromJsonArray(object.value("frequencies_hz").toArray());
     if (!(model.width > 0.0 && model.height > 0.0 && model.depth > 0.0) ||
         !(model.recordSeconds > 0.0) || model.apertures.empty() ||
         !checkApertures(model).isEmpty() || !checkSweep(model).isEmpty())

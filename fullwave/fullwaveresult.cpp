@@ -1,5 +1,7 @@
 #include "fullwaveresult.h"
 
+#include "jsonvalues.h"
+
 #include <QJsonArray>
 #include <cmath>
 
@@ -9,27 +11,11 @@ namespace fullwave
 namespace
 {
 
-QJsonArray toArray(const std::vector<double> &values)
-{
-    QJsonArray array;
-    for (double value : values)
-        array.append(value);
-    return array;
-}
-
-std::vector<double> fromArray(const QJsonArray &array)
-{
-    std::vector<double> values;
-    for (const QJsonValue &value : array)
-        values.push_back(value.toDouble());
-    return values;
-}
-
 QJsonArray toTable(const std::vector<std::vector<double>> &rows)
 {
     QJsonArray table;
     for (const std::vector<double> &row : rows)
-        table.append(toArray(row));
+        table.append(toJsonArray(row));
     return table;
 }
 
@@ -40,7 +26,7 @@ std::optional<std::vector<std::vector<double>>> fromTable(const QJsonArray &tabl
         return std::nullopt;
     std::vector<std::vector<double>> values;
     for (const QJsonValue &row : table) {
-        values.push_back(fromArray(row.toArray()));
+        values.push_back(fromJsonArray(row.toArray()));
         if (values.back().size() != columns)
             return std::nullopt;
     }
@@ -62,8 +48,8 @@ std::size_t FullwaveResult::nearestPosition(double x) const
 QJsonObject FullwaveResult::toJson() const
 {
     return {
-        {"frequencies_hz", toArray(frequencies)},
-        {"positions_m", toArray(positions)},
+        {"frequencies_hz", toJsonArray(frequencies)},
+        {"positions_m", toJsonArray(positions)},
         {"se_db", toTable(se)},
         {"noise_floor_db", toTable(noiseFloor)},
         {"valid_low_hz", validLow},
@@ -78,8 +64,8 @@ QJsonObject FullwaveResult::toJson() const
 std::optional<FullwaveResult> FullwaveResult::fromJson(const QJsonObject &object)
 {
     FullwaveResult result;
-    result.frequencies = fromArray(object.value("frequencies_hz").toArray());
-    result.positions = fromArray(object.value("positions_m").toArray());
+    result.frequencies = fromJsonArray(object.value("frequencies_hz").toArray());
+    result.positions = fromJsonArray(object.value("positions_m").toArray());
     if (result.frequencies.empty() || result.positions.empty())
         return std::nullopt;
     const auto se = fromTable(object.value("se_db").toArray(), result.positions.size(),
