@@ -4,7 +4,7 @@
 #include "commandline.h"
 #include "configurecontroller.h"
 #include "csvfile.h"
-#include "curveatposition.h"
+#include "curve.h"
 #include "fullwaverun.h"
 #include "outputcheck.h"
 #include "parameterfile.h"

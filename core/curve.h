@@ -2,7 +2,6 @@
 
 #include "surfacemodelitem.h"
 
-#include <QString>
 #include <QVector>
 
 // One curve of SE against frequency, cut out of the shown points.
@@ -11,12 +10,15 @@ struct Curve {
     QVector<double> values;
 };
 
-// The position is the fifth white-space separated word of the selection
-// label (its comma read as a point) and is matched as text against each
-// point's z written with five decimals.  The curve has n = nPointsVal
-// entries (at most as many as there are points), padded with (0, 0) when
-// fewer points match; only the first
-// nPointsVal * pstepVal points are looked at.  A label of fewer than five
-// words selects nothing and gives an empty curve.
-Curve curveAtSelection(const SurfacePoints &points, const QString &selectionLabel,
-                       double nPointsVal, double pstepVal);
+// The position among the points nearest to x (the first of two equally
+// near ones); x itself when there are no points.
+double nearestPosition(const SurfacePoints &points, double x);
+
+// Frequencies and SE of the points at exactly that position, in their
+// order: a curve as long as the points hold at that position.
+Curve curveAtPosition(const SurfacePoints &points, double position);
+
+// The curve at the computed position nearest to x; empty when x is not a
+// number or nothing is shown.  The 2D page and the command line's plot
+// both cut their curve here.
+Curve curveNearestTo(const SurfacePoints &points, double x);

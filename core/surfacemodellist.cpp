@@ -1,6 +1,7 @@
 #include "surfacemodellist.h"
 
 #include "curve.h"
+#include "estimates.h"
 #include "resultfile.h"
 
 #include <QDebug>
@@ -58,6 +59,40 @@ QString surfaceModelList::draftProblem(const QString &name, const QVariantMap &d
             row->write(request, value);
     }
     return problemOf(name, request, windowContext(request));
+}
+
+double surfaceModelList::estimatedSeconds() const
+{
+    return ::estimatedSeconds(m_request.pstepVal, m_request.params.nPointsVal,
+                              m_request.params.funcVal);
+}
+
+double surfaceModelList::estimatedMegabytes() const
+{
+    return ::estimatedMegabytes(m_request.pstepVal, m_request.params.nPointsVal);
+}
+
+double surfaceModelList::complexity() const
+{
+    return estimatedComplexity(m_request.pstepVal, m_request.params.nPointsVal,
+                               m_request.params.funcVal);
+}
+
+bool surfaceModelList::heavy() const
+{
+    return isHeavy(complexity());
+}
+
+QVariantList surfaceModelList::methodsOfKind(int kind) const
+{
+    QVariantList methods;
+    for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
+        if (method.kind == kind)
+            methods.append(
+                QVariantMap{{QStringLiteral("index"), int(method.index)},
+                            {QStringLiteral("name"), QLatin1String(method.displayName)}});
+    }
+    return methods;
 }
 
 bool surfaceModelList::setItemAt(int index, const surfaceModelItem &item)
@@ -306,8 +341,7 @@ void surfaceModelList::callTest(QObject *test)
 {
     if (!test)
         return;
-    const Curve curve =
-        curveAtSelection(m_items, m_selfP, m_request.params.nPointsVal, m_request.pstepVal);
+    const Curve curve = curveNearestTo(m_items, m_selectedPosition);
     QMetaObject::invokeMethod(test, "initCustomPlot", Q_ARG(QVector<double>, curve.frequencies),
                               Q_ARG(QVector<double>, curve.values));
 }

@@ -29,6 +29,8 @@ class surfaceModelList : public QObject
     Q_PROPERTY(double time       READ time     NOTIFY timeChanged)
     Q_PROPERTY(double iter       READ iter     NOTIFY iterChanged)
     Q_PROPERTY(QString selfP     MEMBER m_selfP)
+    // Position (m) of the row selected on the 3D surface; NaN for none.
+    Q_PROPERTY(double selectedPosition MEMBER m_selectedPosition)
     Q_PROPERTY(QString locale    READ locale WRITE setLocale NOTIFY localeChanged)
     // Every problem of the parameters as the window uses them: a list of
     // {parameter, message}.
@@ -37,6 +39,12 @@ class surfaceModelList : public QObject
     Q_PROPERTY(bool hasSnapshotOne READ hasSnapshotOne NOTIFY snapshotsChanged)
     Q_PROPERTY(bool hasSnapshotTwo READ hasSnapshotTwo NOTIFY snapshotsChanged)
     Q_PROPERTY(bool unsavedResults READ unsavedResults NOTIFY unsavedResultsChanged)
+    // The footer's estimates of the chosen sweep.
+    Q_PROPERTY(double estimatedSeconds   READ estimatedSeconds   NOTIFY parametersChanged)
+    Q_PROPERTY(double estimatedMegabytes READ estimatedMegabytes NOTIFY parametersChanged)
+    Q_PROPERTY(double complexity         READ complexity         NOTIFY parametersChanged)
+    // True when the calculation should ask before it starts.
+    Q_PROPERTY(bool heavy                READ heavy              NOTIFY parametersChanged)
     // clang-format on
 
     // clang-format off
@@ -61,54 +69,27 @@ public:
     // Stops a running sweep and waits for the worker.
     ~surfaceModelList() override;
 
-    double progress() const
-    {
-        return m_progress;
-    }
-    double time() const
-    {
-        return m_time;
-    }
-    double iter() const
-    {
-        return m_iter;
-    }
-    QString locale() const
-    {
-        return m_locale;
-    }
+    double progress() const { return m_progress; }
+    double time() const { return m_time; }
+    double iter() const { return m_iter; }
+    QString locale() const { return m_locale; }
     void setLocale(const QString &locale);
 
     // Served to SurfaceModel.
-    SurfacePoints items() const
-    {
-        return m_items;
-    }
+    SurfacePoints items() const { return m_items; }
     bool setItemAt(int index, const surfaceModelItem &item);
     // Removes the first point without announcing it; the caller brackets it.
     void takeFirstItem();
 
-    const SweepRequest &request() const
-    {
-        return m_request;
-    }
+    const SweepRequest &request() const { return m_request; }
     // The request of the running or last calculation.
-    const SweepRequest &lastRequest() const
-    {
-        return m_lastRequest;
-    }
+    const SweepRequest &lastRequest() const { return m_lastRequest; }
     // True from a command that calculates or shows points until they are
     // shown (runFinished).
-    bool isRunning() const
-    {
-        return m_running;
-    }
+    bool isRunning() const { return m_running; }
     // The points of the last sweep or file calculation that ran to its end;
     // what saveOne and saveTwo take.
-    SurfacePoints lastCalculation() const
-    {
-        return m_lastCalculation;
-    }
+    SurfacePoints lastCalculation() const { return m_lastCalculation; }
 
     QVariantList problems() const;
     // The problem of one parameter as the window uses it; empty for none.
@@ -116,6 +97,15 @@ public:
     // The same for values not yet written: `draft` maps parameter names to
     // the values a page holds (a number that did not parse is NaN).
     Q_INVOKABLE QString draftProblem(const QString &name, const QVariantMap &draft) const;
+
+    double estimatedSeconds() const;
+    double estimatedMegabytes() const;
+    double complexity() const;
+    bool heavy() const;
+    // The methods the calculation page offers for an enclosure kind, in
+    // index order: a list of {index, name}.
+    Q_INVOKABLE QVariantList methodsOfKind(int kind) const;
+
 
     SurfacePoints savedOne() const
     {
@@ -176,8 +166,9 @@ public slots:
     void showTwo();
     void differenceBetweenSaves();
     void clearSnapshots();
-    // Draws the curve at the selected position into a 2D plot item, which
-    // receives it through its initCustomPlot(QVector<double>, QVector<double>).
+    // Draws the curve at the selected position (the shown position nearest
+    // to selectedPosition) into a 2D plot item, which receives it through its
+    // initCustomPlot(QVector<double>, QVector<double>).
     void callTest(QObject *test);
 
     // ---- Only for the interface's sake ----
@@ -219,6 +210,7 @@ private:
     double m_progress = 0;
     QString m_locale = QStringLiteral("ru_RU");
     QString m_selfP = QStringLiteral("0.15");
+    double m_selectedPosition = qQNaN();
     double m_time = 0;
     double m_iter = 0;
 

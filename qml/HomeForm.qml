@@ -178,7 +178,6 @@ Page {
                 labelAutoRotation: 15
             }
             axisZ: ValueAxis3D {
-                // callTest finds the selected point by these five decimals.
                 labelFormat: "%.5f"
                 title: qsTr("Точка наблюдения, м") + rootItem.emptyString
                 titleVisible: true
@@ -199,8 +198,8 @@ Page {
                 baseGradient: rtb
                 flatShadingEnabled: false
                 meshSmooth: true
-                // The position must stay the fifth word of the label, in
-                // every translation: the 2D page cuts its curve there.
+                // The label is for reading only; the 2D page cuts its curve
+                // at the selected row's position.
                 itemLabelFormat: qsTr("ЭЭ в точке (@xLabel, @zLabel м): @yLabel дБ")
                                  + rootItem.emptyString
                 dataProxy: ItemModelSurfaceDataProxy {
@@ -211,6 +210,12 @@ Page {
                     yPosRole: "y"
                 }
                 onItemLabelChanged: modList.selfP = itemLabel
+                // A row is one observation point; its category is the
+                // position as the model holds it.
+                onSelectedPointChanged: {
+                    if (selectedPoint.x >= 0 && selectedPoint.x < surfDatProx.rowCategories.length)
+                        modList.selectedPosition = Number(surfDatProx.rowCategories[selectedPoint.x])
+                }
             }
         }
 

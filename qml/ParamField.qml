@@ -5,14 +5,12 @@ import "numbers.js" as Numbers
 
 // A field of the calculation page, filling its share of the row.  Leaving
 // it writes the value to the controller; a text that is not a number goes
-// nowhere.  Values that enter the window's estimates refresh them.  The
-// border tells whether the controller's rules accept the page's values
-// (`draft`, the texts as numbers) before they are written.
+// nowhere.  The border tells whether the controller's rules accept the
+// page's values (`draft`, the texts as numbers) before they are written.
 TextField {
     id: field
 
     property string target
-    property bool estimated: false
     property var draft: ({})
     // Why the value cannot be used, in the interface's language; empty when
     // it can.
@@ -29,8 +27,6 @@ TextField {
         if (isNaN(value))
             return
         modList[target] = value
-        if (estimated)
-            rootItem.updateStrings()
     }
 
     background: Rectangle {

@@ -10,7 +10,8 @@ Page {
 
     // Enclosure kind chosen on the geometry page; it decides the methods.
     property int kind
-    readonly property int offset: kind === 2 ? 5 : kind === 3 ? 8 : 0
+    // {index, name} of each method the controller offers for the kind.
+    readonly property var methods: modList.methodsOfKind(kind)
 
     // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("Вычисление") + rootItem.emptyString
@@ -35,8 +36,12 @@ Page {
     // The controller has no change signals: the page reads it once.
     Component.onCompleted: {
         kind = modList.selType
-        var entry = modList.funcVal - offset
-        if (entry >= 0 && entry < comboBox.count) {
+        var entry = -1
+        for (var i = 0; i < methods.length; ++i) {
+            if (methods[i].index === modList.funcVal)
+                entry = i
+        }
+        if (entry >= 0) {
             comboBox.currentIndex = entry
         } else {
             // A method of another kind is left over: take this kind's first.
@@ -49,8 +54,7 @@ Page {
     }
 
     function chooseMethod(entry) {
-        modList.funcVal = entry + offset
-        rootItem.updateStrings()
+        modList.funcVal = methods[entry].index
     }
 
     component Caption: Text {
@@ -166,7 +170,6 @@ Page {
             objectName: "nPoints"
             target: "nPointsVal"
             draft: page.draft
-            estimated: true
         }
     }
 
@@ -210,7 +213,6 @@ Page {
             objectName: "pstepVal"
             target: "pstepVal"
             draft: page.draft
-            estimated: true
         }
     }
 
@@ -229,10 +231,8 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !fileCheck.checked
-            model: page.kind === 2 ? ["Ren et al.", "Dehkhoda et al.", "Nie et al."]
-                 : page.kind === 3 ? ["Wamg et al."]
-                 : ["Robinson et al.", "Shi et al.", "Po'ad et al.", "Vessik",
-                    "Nie et al. (waveguide diagrams)"]
+            model: page.methods
+            textRole: "name"
             onActivated: page.chooseMethod(index)
             // A method name can be longer than the box: the open list is as
             // wide as its longest entry.
@@ -241,7 +241,8 @@ Page {
             TextMetrics {
                 id: longestMethod
                 font: comboBox.font
-                text: comboBox.model.reduce(function(a, b) { return a.length >= b.length ? a : b })
+                text: page.methods.map(function(method) { return method.name })
+                                  .reduce(function(a, b) { return a.length >= b.length ? a : b }, "")
             }
         }
     }

@@ -3,7 +3,6 @@ import QtQuick.Controls 2.4
 import QtQuick.Layouts 1.11
 import Qt.labs.platform 1.0 as Lab
 import SfModel 1.0
-import "estimates.js" as Estimates
 import "fileurl.js" as FileUrl
 
 ApplicationWindow {
@@ -29,34 +28,12 @@ ApplicationWindow {
     flags: Qt.FramelessWindowHint | Qt.Window
     title: qsTr("3D Calyxon") + " v1.9" + rootItem.emptyString
 
-    // The controller's parameters have no change signals: the estimates are
-    // read again whenever the switcher refreshes the texts (a language
-    // change, or rootItem.updateStrings() from the calculation page).
-    QtObject {
-        id: estimate
-
-        property real time
-        property real memory
-        property real complexity
-    }
-
-    function readEstimates() {
-        var p = modList.pstepVal
-        var n = modList.nPointsVal
-        var m = modList.funcVal
-        estimate.time = Estimates.time(p, n, m)
-        estimate.memory = Estimates.memory(p, n)
-        estimate.complexity = Estimates.complexity(p, n, m)
-    }
-
     // Counts that are no whole positive numbers give no estimate ("-5
     // points" made "-0.00005 s", no positions "Infinity" MB).
     function estimateText(value) {
         return isFinite(value) && value >= 0 && modList.problemFor("nPointsVal") === ""
                && modList.problemFor("pstepVal") === "" ? String(value) : "—"
     }
-
-    Component.onCompleted: readEstimates()
 
     // Why the shown page's values cannot be used (its fields' verdicts, or a
     // refused run), said under the page.
@@ -113,13 +90,6 @@ ApplicationWindow {
             discardDialog.open()
         else
             modList.removeallItems()
-    }
-
-    Connections {
-        target: rootItem
-        function onLanguageChanged() {
-            window.readEstimates()
-        }
     }
 
     // Every visit creates the page anew, so it reads the controller again;
@@ -181,9 +151,8 @@ ApplicationWindow {
             showPage("calculating.qml")
             currentID = 2
         } else if (currentID === 2) {
-            console.log(colorSlider.color)
             // A heavy calculation asks first (the dialog's Ok goes on).
-            if (colorSlider.color == "#ff0000") {
+            if (modList.heavy) {
                 messageDial.open()
                 return
             }
@@ -337,12 +306,12 @@ ApplicationWindow {
         }
         Label {
             objectName: "timeEstimate"
-            text: qsTr("Ожидаемое время вычислений (с): ") + window.estimateText(estimate.time)
+            text: qsTr("Ожидаемое время вычислений (с): ") + window.estimateText(modList.estimatedSeconds)
                   + rootItem.emptyString
         }
         Label {
             objectName: "memoryEstimate"
-            text: qsTr("Объем памяти (МБ): ") + window.estimateText(estimate.memory)
+            text: qsTr("Объем памяти (МБ): ") + window.estimateText(modList.estimatedMegabytes)
                   + rootItem.emptyString
         }
         Row {
@@ -357,7 +326,7 @@ ApplicationWindow {
                 from: 0
                 to: 1
                 padding: 2
-                value: estimate.complexity
+                value: modList.complexity
 
                 background: Rectangle {
                     implicitWidth: window.width
@@ -375,7 +344,10 @@ ApplicationWindow {
                         width: control.visualPosition * parent.width
                         height: parent.height
                         radius: 2
-                        color: Estimates.colour(control.value)
+                        // Red marks the calculations that ask first.
+                        color: modList.heavy ? "red"
+                             : control.value > 0.6 ? "orange"
+                             : control.value > 0.4 ? "yellow" : "green"
                     }
                 }
             }

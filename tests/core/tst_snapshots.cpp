@@ -1,7 +1,6 @@
 #include "fuzzy.h"
 #include "surfacemodellist.h"
 
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,12 +85,6 @@ bool samePoints(const SurfacePoints &actual, const SurfacePoints &expected)
     }
     return true;
 }
-
-// The curve logs every matched position; keep the test log readable.
-struct QuietDebugLog {
-    QuietDebugLog() { QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false")); }
-    ~QuietDebugLog() { QLoggingCategory::setFilterRules(QString()); }
-};
 
 } // namespace
 
@@ -333,51 +326,38 @@ void SnapshotsTest::commandsAreIgnoredWhileCalculating()
 
 void SnapshotsTest::curveAtTheSelectedPosition_data()
 {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<int>("position"); // index of the matched position, -1 for none
-    QTest::addColumn<int>("length");
+    QTest::addColumn<double>("selected");
+    QTest::addColumn<int>("position"); // index of the drawn position, -1 for none
 
-    QTest::newRow("point") << QStringLiteral("ЭЭ в точке (1000000, 0.16500 м): 80 дБ") << 1
-                           << frequenciesPerPosition;
-    QTest::newRow("comma") << QStringLiteral("ЭЭ в точке (1000000, 0,16500 м): 80 дБ") << 1
-                           << frequenciesPerPosition;
-    QTest::newRow("first position")
-        << QStringLiteral("ЭЭ в точке (1000000, 0.15000 м): 80 дБ") << 0 << frequenciesPerPosition;
-    QTest::newRow("last position")
-        << QStringLiteral("ЭЭ в точке (1000000, 0.28500 м): 80 дБ") << 9 << frequenciesPerPosition;
-    // Positions are matched as text with five decimals, not as numbers.
-    QTest::newRow("three decimals")
-        << QStringLiteral("ЭЭ в точке (1000000, 0.165 м): 80 дБ") << -1 << frequenciesPerPosition;
-    QTest::newRow("no such position")
-        << QStringLiteral("ЭЭ в точке (1000000, 0.99999 м): 80 дБ") << -1 << frequenciesPerPosition;
-    QTest::newRow("fewer than five words") << QStringLiteral("0.15") << -1 << 0;
+    // The surface hands over the position of the selected row as the model
+    // holds it; a position written with fewer digits still finds its row.
+    QTest::newRow("second position") << 0.15 + 0.015 << 1;
+    QTest::newRow("written 0.165") << 0.165 << 1;
+    QTest::newRow("first position") << 0.15 << 0;
+    QTest::newRow("last position") << 0.285 << 9;
+    QTest::newRow("beyond the last") << 0.5 << 9;
+    QTest::newRow("nothing selected") << qQNaN() << -1;
 }
 
 void SnapshotsTest::curveAtTheSelectedPosition()
 {
-    QFETCH(QString, label);
+    QFETCH(double, selected);
     QFETCH(int, position);
-    QFETCH(int, length);
 
-    QuietDebugLog quiet;
     surfaceModelList list;
     QVERIFY(calculate(list));
     const SurfacePoints items = list.items();
     QCOMPARE(items.size(), defaultPointCount);
 
-    list.setProperty("selfP", label);
+    list.setProperty("selectedPosition", selected);
     PlotRecorder plot;
     list.callTest(&plot);
 
     QCOMPARE(plot.calls, 1);
+    const int length = position < 0 ? 0 : frequenciesPerPosition;
     QCOMPARE(plot.frequencies.size(), length);
     QCOMPARE(plot.values.size(), length);
     for (int i = 0; i < length; ++i) {
-        if (position < 0) {
-            QCOMPARE(plot.frequencies.at(i), 0.0);
-            QCOMPARE(plot.values.at(i), 0.0);
-            continue;
-        }
         const surfaceModelItem &point = items.at(position * frequenciesPerPosition + i);
         QCOMPARE(plot.frequencies.at(i), point.x);
         QCOMPARE(plot.values.at(i), point.y);
@@ -385,43 +365,36 @@ void SnapshotsTest::curveAtTheSelectedPosition()
     if (position >= 0) {
         FUZZY_COMPARE(plot.frequencies.first(), 1e6, 1e-3);
         FUZZY_COMPARE(plot.frequencies.last(), 999.001e6, 1e-3);
-        for (int i = 1; i < length; ++i)
-            QVERIFY(plot.frequencies.at(i) > plot.frequencies.at(i - 1));
     }
 }
 
+// The curve has the shape of the shown points, whatever the parameters
+// say now.
 void SnapshotsTest::curveIsNoLongerThanTheShownPoints_data()
 {
     QTest::addColumn<SurfacePoints>("shown");
-    QTest::addColumn<double>("pstepVal");
     QTest::addColumn<QVector<double>>("frequencies");
     QTest::addColumn<QVector<double>>("values");
 
-    QTest::newRow("nothing shown")
-        << SurfacePoints() << 10.0 << QVector<double>() << QVector<double>();
-    QTest::newRow("all match") << SurfacePoints{{1e6, 10, 0.165}, {2e6, 20, 0.165}} << 10.0
+    QTest::newRow("nothing shown") << SurfacePoints() << QVector<double>() << QVector<double>();
+    QTest::newRow("all match") << SurfacePoints{{1e6, 10, 0.165}, {2e6, 20, 0.165}}
                                << QVector<double>{1e6, 2e6} << QVector<double>{10, 20};
-    QTest::newRow("some match")
-        << SurfacePoints{{1e6, 10, 0.15}, {2e6, 20, 0.165}, {3e6, 30, 0.18}, {4e6, 40, 0.165}}
-        << 10.0 << QVector<double>{2e6, 4e6, 0, 0} << QVector<double>{20, 40, 0, 0};
-    // The search limit is nPointsVal x pstepVal, not the capped curve length.
-    QTest::newRow("fraction of a position")
-        << SurfacePoints{{1e6, 10, 0.165}, {2e6, 20, 0.165}, {3e6, 30, 0.165}} << 0.5
-        << QVector<double>{1e6, 2e6, 3e6} << QVector<double>{10, 20, 30};
+    QTest::newRow("some match") << SurfacePoints{{1e6, 10, 0.15},
+                                                 {2e6, 20, 0.165},
+                                                 {3e6, 30, 0.18},
+                                                 {4e6, 40, 0.165}}
+                                << QVector<double>{2e6, 4e6} << QVector<double>{20, 40};
 }
 
 void SnapshotsTest::curveIsNoLongerThanTheShownPoints()
 {
     QFETCH(SurfacePoints, shown);
-    QFETCH(double, pstepVal);
     QFETCH(QVector<double>, frequencies);
     QFETCH(QVector<double>, values);
 
-    QuietDebugLog quiet;
     surfaceModelList list; // nPointsVal 1000, far more than is shown
-    list.setProperty("pstepVal", pstepVal);
     list.updateGUI(shown);
-    list.setProperty("selfP", QStringLiteral("ЭЭ в точке (1000000, 0.16500 м): 80 дБ"));
+    list.setProperty("selectedPosition", 0.165);
     PlotRecorder plot;
     list.callTest(&plot);
 

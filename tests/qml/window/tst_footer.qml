@@ -52,11 +52,10 @@ WindowTestCase {
                "bar is " + find("colorSlider").color)
     }
 
-    // The controller does not notify: the footer follows on updateStrings.
-    function test_estimatesWaitForRefresh() {
-        modList.nPointsVal = 2000
+    // The footer is bound to the controller's estimates.
+    function test_estimatesFollowTheParameters() {
         compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): 0.01")
-        rootItem.updateStrings()
+        modList.nPointsVal = 2000
         compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): 0.02")
     }
 

@@ -1,5 +1,6 @@
-// The plotted curve is the one at the computed position nearest to --at.
-#include "curveatposition.h"
+// A curve is the one at the computed position nearest to the one asked for
+// (--at, or the row selected on the 3D surface).
+#include "curve.h"
 
 #include <QtTest>
 
@@ -60,4 +61,4 @@ void CurveAtPositionTest::curveHoldsThatPositionOnly()
 }
 
 QTEST_APPLESS_MAIN(CurveAtPositionTest)
-#include "tst_curveatposition.moc"
+#include "tst_curve.moc"
