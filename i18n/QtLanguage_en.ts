@@ -4,7 +4,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+38"/>
+        <location filename="../plot/curvestyle.cpp" line="+52"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
@@ -14,7 +14,53 @@
         <translation>SE, dB</translation>
     </message>
     <message>
-        <location filename="../plot/fullwavecurvestyle.cpp" line="+30"/>
+        <location filename="../plot/customplotitem.cpp" line="+45"/>
+        <source>Расчёт</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <location line="+20"/>
+        <source>Нет графика для сохранения</source>
+        <translation>There is no plot to save</translation>
+    </message>
+    <message>
+        <location filename="../plot/readouttext.cpp" line="+11"/>
+        <source>%1 дБ</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ГГц</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Курсор: %1, %2</source>
+        <translation>Cursor: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 на %3</source>
+        <translation>%1: %2 at %3</translation>
+    </message>
+    <message>
+        <location filename="../output/plotfile.cpp" line="+131"/>
         <source>Формула</source>
         <translation>Formula</translation>
     </message>
@@ -97,7 +143,7 @@
         <translation>Frequency, Hz</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Точка наблюдения, м</source>
         <translation>Observation point, m</translation>
     </message>
@@ -112,7 +158,7 @@
         <translation>SE at point (@xLabel, @zLabel m): @yLabel dB</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Сетка</source>
         <translation>Grid</translation>
     </message>
@@ -296,12 +342,12 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+16"/>
+        <location filename="../qml/calculating.qml" line="+17"/>
         <source>Вычисление</source>
         <translation>Calculation</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
@@ -356,7 +402,7 @@
         <translation>Integration step</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Правило Рунге</source>
         <translation>Runge rule</translation>
     </message>
@@ -379,12 +425,12 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+30"/>
+        <location filename="../qml/main.qml" line="+29"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+35"/>
         <source>В файле «%1» нет точек результатов: показаны прежние результаты</source>
         <translation>“%1” holds no result points: the previous results stay on screen</translation>
     </message>
@@ -399,7 +445,7 @@
         <translation>“%1” cannot be written: the results were not saved</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+225"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
@@ -430,7 +476,7 @@
         <translation>Calculation complexity: </translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Файл</source>
         <translation>File</translation>
     </message>
@@ -663,9 +709,39 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+9"/>
+        <location filename="../qml/results.qml" line="+11"/>
         <source>Результаты</source>
         <translation>Results</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Лог. шкала частот</source>
+        <translation>Log frequency scale</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Требуемая ЭЭ, дБ:</source>
+        <translation>Required SE, dB:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Исходный вид</source>
+        <translation>Reset view</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Экспорт…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Не удалось сохранить: </source>
+        <translation>Could not save: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Экспорт графика</source>
+        <translation>Export the plot</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+38"/>
+        <location filename="../plot/curvestyle.cpp" line="+52"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -14,7 +14,53 @@
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location filename="../plot/fullwavecurvestyle.cpp" line="+30"/>
+        <location filename="../plot/customplotitem.cpp" line="+45"/>
+        <source>Расчёт</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <location line="+20"/>
+        <source>Нет графика для сохранения</source>
+        <translation>Aucun graphique à enregistrer</translation>
+    </message>
+    <message>
+        <location filename="../plot/readouttext.cpp" line="+11"/>
+        <source>%1 дБ</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ГГц</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Курсор: %1, %2</source>
+        <translation>Curseur : %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 на %3</source>
+        <translation>%1 : %2 à %3</translation>
+    </message>
+    <message>
+        <location filename="../output/plotfile.cpp" line="+131"/>
         <source>Формула</source>
         <translation>Formule</translation>
     </message>
@@ -97,7 +143,7 @@
         <translation>Fréquence, Hz</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Точка наблюдения, м</source>
         <translation>Point d&apos;observation, m</translation>
     </message>
@@ -112,7 +158,7 @@
         <translation>EB au point (@xLabel, @zLabel m) : @yLabel dB</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>Сетка</source>
         <translation>Maillage</translation>
     </message>
@@ -296,12 +342,12 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+16"/>
+        <location filename="../qml/calculating.qml" line="+17"/>
         <source>Вычисление</source>
         <translation>Calcul</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+61"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
@@ -356,7 +402,7 @@
         <translation>Pas d&apos;intégration</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Правило Рунге</source>
         <translation>Règle de Runge</translation>
     </message>
@@ -379,12 +425,12 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+30"/>
+        <location filename="../qml/main.qml" line="+29"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+35"/>
         <source>В файле «%1» нет точек результатов: показаны прежние результаты</source>
         <translation>« %1 » ne contient aucun point de résultat : les résultats précédents restent affichés</translation>
     </message>
@@ -399,7 +445,7 @@
         <translation>Impossible d&apos;écrire « %1 » : les résultats ne sont pas enregistrés</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+225"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
@@ -430,7 +476,7 @@
         <translation>Complexité du calcul : </translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Файл</source>
         <translation>Fichier</translation>
     </message>
@@ -663,9 +709,39 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+9"/>
+        <location filename="../qml/results.qml" line="+11"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Лог. шкала частот</source>
+        <translation>Fréquences en échelle log.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Требуемая ЭЭ, дБ:</source>
+        <translation>EB requise, dB :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Исходный вид</source>
+        <translation>Vue initiale</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Экспорт…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Не удалось сохранить: </source>
+        <translation>Échec de l&apos;enregistrement : </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Экспорт графика</source>
+        <translation>Exporter le graphique</translation>
     </message>
 </context>
 <context>

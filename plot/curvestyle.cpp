@@ -1,7 +1,7 @@
 #include "curvestyle.h"
 
 #include <QCoreApplication>
-#include <algorithm>
+#include <cmath>
 #include <qcustomplot.h>
 
 namespace
@@ -10,33 +10,45 @@ namespace
 // Shown on an axis that has no data to span.
 const QCPRange emptyAxisRange(0.0, 1.0);
 
-// The axis spans exactly the data.  A single distinct value gets a unit
-// span around it, since the library refuses a range of zero width.
-QCPRange dataRange(const QVector<double> &values)
-{
-    if (values.isEmpty())
-        return emptyAxisRange;
-    const auto [lowest, highest] = std::minmax_element(values.cbegin(), values.cend());
-    if (!QCPRange::validRange(*lowest, *highest))
-        return QCPRange(*lowest - 0.5, *lowest + 0.5);
-    return QCPRange(*lowest, *highest);
-}
-
 } // namespace
 
-void showCurve(QCustomPlot &plot, const QVector<double> &frequencies, const QVector<double> &values)
+QColor liveCurveColour()
 {
-    plot.clearGraphs();
-    QCPGraph *graph = plot.addGraph(plot.xAxis, plot.yAxis);
-    graph->setPen(QPen(Qt::red));
-    // Not declared sorted: the library orders the points by frequency itself.
-    graph->setData(frequencies, values, false);
+    return Qt::red;
+}
 
+QColor fullwaveCurveColour()
+{
+    return QColor(0, 90, 200);
+}
+
+QColor fullwaveBandColour()
+{
+    return QColor(0, 90, 200, 28);
+}
+
+QCPRange spanOf(const QVector<double> &values)
+{
+    double lowest = INFINITY;
+    double highest = -INFINITY;
+    for (double value : values) {
+        if (!std::isfinite(value))
+            continue;
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+    }
+    if (lowest > highest)
+        return emptyAxisRange;
+    if (!QCPRange::validRange(lowest, highest))
+        return QCPRange(lowest - 0.5, lowest + 0.5);
+    return QCPRange(lowest, highest);
+}
+
+void styleAxes(QCustomPlot &plot)
+{
     const QFont labelFont(QStringLiteral("Times New Roman"), 9);
     plot.yAxis->setLabelFont(labelFont);
     plot.xAxis->setLabelFont(labelFont);
     plot.xAxis->setLabel(QCoreApplication::translate("CustomPlotItem", "Частота, Гц"));
     plot.yAxis->setLabel(QCoreApplication::translate("CustomPlotItem", "ЭЭ, дБ"));
-    plot.xAxis->setRange(dataRange(frequencies));
-    plot.yAxis->setRange(dataRange(values));
 }

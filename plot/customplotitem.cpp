@@ -1,18 +1,39 @@
 #include "customplotitem.h"
 
+#include "curvechart.h"
+#include "curvescsv.h"
 #include "curvestyle.h"
+#include "plotfile.h"
+#include "readouttext.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cmath>
 #include <qcustomplot.h>
 
-CustomPlotItem::CustomPlotItem(QQuickItem *parent) : QQuickPaintedItem(parent)
+namespace
+{
+
+const QColor cursorColour(90, 90, 90);
+
+bool sameThreshold(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
+const QString CustomPlotItem::liveKey = QStringLiteral("live");
+
+CustomPlotItem::CustomPlotItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent), m_threshold(std::nan(""))
 {
     setFlag(QQuickItem::ItemHasContents, true);
     setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptHoverEvents(true);
     connect(this, &QQuickItem::widthChanged, this, &CustomPlotItem::updateCustomPlotSize);
     connect(this, &QQuickItem::heightChanged, this, &CustomPlotItem::updateCustomPlotSize);
 }
@@ -21,20 +42,156 @@ CustomPlotItem::~CustomPlotItem() = default;
 
 void CustomPlotItem::initCustomPlot(QVector<double> x, QVector<double> y)
 {
-    if (!m_customPlot)
-        createCustomPlot();
-
-    showCurve(*m_customPlot, x, y);
-    m_customPlot->replot(QCustomPlot::rpRefreshHint);
+    setCurve(liveKey, QCoreApplication::translate("CustomPlotItem", "Расчёт"), liveCurveColour(), x,
+             y);
+    resetView();
 }
 
-void CustomPlotItem::createCustomPlot()
+void CustomPlotItem::ensureCustomPlot()
 {
+    if (m_customPlot)
+        return;
     m_customPlot = std::make_unique<QCustomPlot>();
     updateCustomPlotSize();
     m_customPlot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables);
+    m_chart = std::make_unique<CurveChart>(*m_customPlot);
+    m_chart->setThreshold(m_threshold);
+    if (m_logFrequency)
+        m_chart->setLogFrequency(true);
+    m_cursor = new QCPItemStraightLine(m_customPlot.get());
+    m_cursor->setPen(QPen(cursorColour, 1, Qt::DotLine));
+    m_cursor->setVisible(false);
     connect(m_customPlot.get(), &QCustomPlot::plottableClick, this, &CustomPlotItem::graphClicked);
+    connect(m_customPlot.get(), &QCustomPlot::legendClick, this, &CustomPlotItem::legendClicked);
     connect(m_customPlot.get(), &QCustomPlot::afterReplot, this, &CustomPlotItem::onCustomReplot);
+}
+
+void CustomPlotItem::replot()
+{
+    m_customPlot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void CustomPlotItem::setCurve(const QString &key, const QString &label, const QColor &colour,
+                              const QVector<double> &frequencies, const QVector<double> &values)
+{
+    ensureCustomPlot();
+    m_chart->setCurve(key, label, colour, frequencies, values);
+    replot();
+    emit curvesChanged();
+}
+
+void CustomPlotItem::setCurveBand(const QString &key, const QVector<double> &frequencies,
+                                  const QVector<double> &lower, const QVector<double> &upper)
+{
+    ensureCustomPlot();
+    m_chart->setCurveBand(key, frequencies, lower, upper);
+    replot();
+}
+
+void CustomPlotItem::removeCurve(const QString &key)
+{
+    if (!m_chart || !m_chart->hasCurve(key))
+        return;
+    m_chart->removeCurve(key);
+    replot();
+    emit curvesChanged();
+}
+
+void CustomPlotItem::setCurveShown(const QString &key, bool shown)
+{
+    if (!m_chart || !m_chart->hasCurve(key))
+        return;
+    m_chart->setCurveShown(key, shown);
+    replot();
+    emit curvesChanged();
+}
+
+void CustomPlotItem::setShadedRanges(const QString &group, const QVariantList &ranges,
+                                     const QColor &colour)
+{
+    ensureCustomPlot();
+    QVector<FrequencyRange> list;
+    for (const QVariant &range : ranges) {
+        const QVariantMap map = range.toMap();
+        list.append({map.value(QStringLiteral("from")).toDouble(),
+                     map.value(QStringLiteral("to")).toDouble()});
+    }
+    m_chart->setShadedRanges(group, list, colour);
+    replot();
+}
+
+void CustomPlotItem::resetView()
+{
+    if (!m_chart)
+        return;
+    m_chart->resetView();
+    replot();
+}
+
+QVariantList CustomPlotItem::curves() const
+{
+    QVariantList list;
+    if (!m_chart)
+        return list;
+    for (const ChartCurve &curve : m_chart->curves()) {
+        list.append(QVariantMap{{QStringLiteral("key"), curve.key},
+                                {QStringLiteral("label"), curve.label},
+                                {QStringLiteral("colour"), curve.colour},
+                                {QStringLiteral("shown"), curve.shown}});
+    }
+    return list;
+}
+
+void CustomPlotItem::setLogFrequency(bool logarithmic)
+{
+    if (m_logFrequency == logarithmic)
+        return;
+    m_logFrequency = logarithmic;
+    if (m_chart) {
+        m_chart->setLogFrequency(logarithmic);
+        replot();
+    }
+    emit logFrequencyChanged();
+}
+
+void CustomPlotItem::setThreshold(double value)
+{
+    if (sameThreshold(m_threshold, value))
+        return;
+    m_threshold = value;
+    if (m_chart) {
+        m_chart->setThreshold(value);
+        replot();
+    }
+    emit thresholdChanged();
+}
+
+QString CustomPlotItem::exportPlot(const QString &path)
+{
+    if (!m_customPlot)
+        return QCoreApplication::translate("CustomPlotItem", "Нет графика для сохранения");
+    QString error;
+    // The cursor follows the pointer; it is no part of the result.
+    const bool cursorShown = m_cursor->visible();
+    m_cursor->setVisible(false);
+    const bool written = writePlotFile(path, *m_customPlot, m_customPlot->size(), &error);
+    m_cursor->setVisible(cursorShown);
+    return written ? QString() : error;
+}
+
+QString CustomPlotItem::exportCurves(const QString &path)
+{
+    QVector<NamedCurve> shown;
+    if (m_chart) {
+        for (const ChartCurve &curve : m_chart->curves()) {
+            if (curve.shown)
+                shown.append({curve.label, curve.colour, {curve.frequencies, curve.values}});
+        }
+    }
+    if (shown.isEmpty())
+        return QCoreApplication::translate("CustomPlotItem", "Нет графика для сохранения");
+    QString error;
+    return writeCurvesCsvFile(path, shown, &error) ? QString() : error;
 }
 
 void CustomPlotItem::paint(QPainter *painter)
@@ -53,12 +210,15 @@ void CustomPlotItem::paint(QPainter *painter)
 void CustomPlotItem::mousePressEvent(QMouseEvent *event)
 {
     qDebug() << Q_FUNC_INFO;
+    // Home resets the view: the plot takes the keyboard once clicked.
+    forceActiveFocus(Qt::MouseFocusReason);
     routeMouseEvent(event);
 }
 
 void CustomPlotItem::mouseMoveEvent(QMouseEvent *event)
 {
     routeMouseEvent(event);
+    showReadout(event->localPos());
 }
 
 void CustomPlotItem::mouseReleaseEvent(QMouseEvent *event)
@@ -67,10 +227,22 @@ void CustomPlotItem::mouseReleaseEvent(QMouseEvent *event)
     routeMouseEvent(event);
 }
 
+// Back to the whole curves after dragging and zooming.
 void CustomPlotItem::mouseDoubleClickEvent(QMouseEvent *event)
 {
     qDebug() << Q_FUNC_INFO;
-    routeMouseEvent(event);
+    event->accept();
+    resetView();
+}
+
+void CustomPlotItem::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Home) {
+        QQuickPaintedItem::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    resetView();
 }
 
 void CustomPlotItem::wheelEvent(QWheelEvent *event)
@@ -81,6 +253,37 @@ void CustomPlotItem::wheelEvent(QWheelEvent *event)
                                  event->angleDelta(), event->buttons(), event->modifiers(),
                                  event->phase(), event->inverted(), event->source());
     QCoreApplication::postEvent(m_customPlot.get(), copy);
+}
+
+void CustomPlotItem::hoverMoveEvent(QHoverEvent *event)
+{
+    showReadout(event->posF());
+}
+
+void CustomPlotItem::hoverLeaveEvent(QHoverEvent *)
+{
+    if (!m_cursor)
+        return;
+    m_cursor->setVisible(false);
+    replot();
+    m_readout.clear();
+    emit readoutChanged();
+}
+
+void CustomPlotItem::showReadout(const QPointF &position)
+{
+    if (!showsCurve())
+        return;
+    const Readout readout = m_chart->readout(position);
+    m_cursor->setVisible(readout.inside);
+    m_cursor->point1->setCoords(readout.frequency, 0);
+    m_cursor->point2->setCoords(readout.frequency, 1);
+    replot();
+    const QString text = readoutText(readout, QLocale());
+    if (text != m_readout) {
+        m_readout = text;
+        emit readoutChanged();
+    }
 }
 
 // The incoming event stays accepted, so the item keeps the mouse grab for the
@@ -97,8 +300,11 @@ void CustomPlotItem::routeMouseEvent(QMouseEvent *event)
 // Input only means something once there is a curve to drag, zoom or select.
 bool CustomPlotItem::showsCurve() const
 {
-    return m_customPlot && m_customPlot->graphCount() > 0 &&
-           !m_customPlot->graph(0)->data()->isEmpty();
+    if (!m_chart)
+        return false;
+    const QList<ChartCurve> curves = m_chart->curves();
+    return std::any_of(curves.cbegin(), curves.cend(),
+                       [](const ChartCurve &curve) { return !curve.frequencies.isEmpty(); });
 }
 
 void CustomPlotItem::graphClicked(QCPAbstractPlottable *plottable)
@@ -107,9 +313,16 @@ void CustomPlotItem::graphClicked(QCPAbstractPlottable *plottable)
                        << QStringLiteral("Clicked on graph '%1 ").arg(plottable->name());
 }
 
+// A click on a legend entry hides its curve (the page's switches show it
+// again).
+void CustomPlotItem::legendClicked(QCPLegend *, QCPAbstractLegendItem *item)
+{
+    if (auto *entry = qobject_cast<QCPPlottableLegendItem *>(item))
+        setCurveShown(m_chart->keyOf(entry->plottable()), false);
+}
+
 void CustomPlotItem::onCustomReplot()
 {
-    qDebug() << Q_FUNC_INFO;
     update();
 }
 

@@ -1,29 +1,83 @@
 #pragma once
 
+#include <QColor>
 #include <QQuickPaintedItem>
+#include <QVariantList>
 #include <QVector>
 #include <memory>
 
+class CurveChart;
 class QCustomPlot;
+class QCPAbstractLegendItem;
 class QCPAbstractPlottable;
+class QCPItemStraightLine;
+class QCPLegend;
 
-// A 2D curve of shielding effectiveness against frequency inside the Qt Quick
-// scene.  The QCustomPlot widget is never shown: it renders into a pixmap that
-// the item paints, and the item's mouse and wheel input is posted to it so
-// that the library's own dragging, zooming and selection keep working.
+// A 2D chart of shielding effectiveness against frequency inside the Qt
+// Quick scene.  The QCustomPlot widget is never shown: it renders into a
+// pixmap that the item paints, and the item's mouse and wheel input is
+// posted to it so that the library's own dragging, zooming and selection
+// keep working.
+//
+// Curves are named by a key: "live" is the result the controller draws;
+// snapshots, compared methods and reference curves (e.g. a full-wave run)
+// are added with setCurve and, for an uncertainty, setCurveBand.  Frequency
+// ranges are shaded in named groups (setShadedRanges), e.g. where a model's
+// assumptions fail.
 class CustomPlotItem : public QQuickPaintedItem
 {
     Q_OBJECT
+    // clang-format off
+    // [{key, label, colour, shown}] in the order the curves were added.
+    Q_PROPERTY(QVariantList curves   READ curves                        NOTIFY curvesChanged)
+    Q_PROPERTY(bool logFrequency     READ logFrequency WRITE setLogFrequency NOTIFY logFrequencyChanged)
+    // Minimum SE required, dB; NaN for none.
+    Q_PROPERTY(double threshold      READ threshold WRITE setThreshold  NOTIFY thresholdChanged)
+    // The readout of the pointer's position, empty when it is off the axes.
+    Q_PROPERTY(QString readout       READ readout                       NOTIFY readoutChanged)
+    // clang-format on
 
 public:
+    static const QString liveKey;
+
     explicit CustomPlotItem(QQuickItem *parent = nullptr);
     ~CustomPlotItem() override;
 
-    // Shows x (frequency, Hz) against y (SE, dB).  A second call replaces the
-    // curve in the same widget.
+    // Shows x (frequency, Hz) against y (SE, dB) as the live curve and
+    // spans the axes over the shown curves.
     Q_INVOKABLE void initCustomPlot(QVector<double> x, QVector<double> y);
 
+    Q_INVOKABLE void setCurve(const QString &key, const QString &label, const QColor &colour,
+                              const QVector<double> &frequencies, const QVector<double> &values);
+    Q_INVOKABLE void setCurveBand(const QString &key, const QVector<double> &frequencies,
+                                  const QVector<double> &lower, const QVector<double> &upper);
+    Q_INVOKABLE void removeCurve(const QString &key);
+    Q_INVOKABLE void setCurveShown(const QString &key, bool shown);
+    // `ranges` as [{from, to}] in Hz.
+    Q_INVOKABLE void setShadedRanges(const QString &group, const QVariantList &ranges,
+                                     const QColor &colour);
+    Q_INVOKABLE void resetView();
+
+    // The plot as shown, at the item's size, as PNG, SVG or PDF by the
+    // file's suffix; the shown curves as CSV.  Empty on success, else the
+    // reason.
+    Q_INVOKABLE QString exportPlot(const QString &path);
+    Q_INVOKABLE QString exportCurves(const QString &path);
+
+    QVariantList curves() const;
+    bool logFrequency() const { return m_logFrequency; }
+    void setLogFrequency(bool logarithmic);
+    double threshold() const { return m_threshold; }
+    void setThreshold(double value);
+    QString readout() const { return m_readout; }
+
     void paint(QPainter *painter) override;
+
+signals:
+    void curvesChanged();
+    void logFrequencyChanged();
+    void thresholdChanged();
+    void readoutChanged();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -31,16 +85,28 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void hoverMoveEvent(QHoverEvent *event) override;
+    void hoverLeaveEvent(QHoverEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void graphClicked(QCPAbstractPlottable *plottable);
+    void legendClicked(QCPLegend *legend, QCPAbstractLegendItem *item);
     void onCustomReplot();
     void updateCustomPlotSize();
 
 private:
-    void createCustomPlot();
+    void ensureCustomPlot();
     bool showsCurve() const;
     void routeMouseEvent(QMouseEvent *event);
+    void showReadout(const QPointF &position);
+    void replot();
 
     std::unique_ptr<QCustomPlot> m_customPlot;
+    std::unique_ptr<CurveChart> m_chart;
+    QCPItemStraightLine *m_cursor = nullptr;
+    QString m_readout;
+    // Kept until the widget exists, which is once there is a curve.
+    bool m_logFrequency = false;
+    double m_threshold;
 };

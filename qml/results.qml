@@ -1,6 +1,8 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import Qt.labs.platform 1.0 as Lab
 import CustomPlot 1.0
+import "fileurl.js" as FileUrl
 
 Page {
     id: results
@@ -8,16 +10,115 @@ Page {
     // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("Результаты") + rootItem.emptyString
 
-    Item {
-        anchors.fill: parent
+    // The plot's tools: which curves are drawn, the frequency scale, the
+    // required minimum SE, the view and the exports.
+    Flow {
+        id: tools
+        objectName: "plotTools"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 4
+        spacing: 6
 
-        // Dragging, zooming and selection happen inside the plot item; the
-        // controller fills it with the curve at the selected point.
-        CustomPlotItem {
-            id: customPlot
-            objectName: "customPlot"
-            anchors.fill: parent
-            Component.onCompleted: modList.callTest(customPlot)
+        Repeater {
+            model: customPlot.curves
+
+            CheckBox {
+                objectName: "curveSwitch_" + modelData.key
+                text: modelData.label
+                checked: modelData.shown
+                palette.windowText: modelData.colour
+                onToggled: customPlot.setCurveShown(modelData.key, checked)
+            }
         }
+        CheckBox {
+            id: logScale
+            objectName: "logScale"
+            text: qsTr("Лог. шкала частот") + rootItem.emptyString
+            checked: customPlot.logFrequency
+            onToggled: customPlot.logFrequency = checked
+        }
+        CheckBox {
+            id: thresholdShown
+            objectName: "thresholdShown"
+            text: qsTr("Требуемая ЭЭ, дБ:") + rootItem.emptyString
+        }
+        TextField {
+            id: thresholdField
+            objectName: "thresholdField"
+            width: 56
+            text: "40"
+            enabled: thresholdShown.checked
+            // A decimal comma or point, whatever the language.
+            readonly property real value: text.trim() === "" ? NaN : Number(text.trim().replace(",", "."))
+        }
+        Button {
+            objectName: "resetView"
+            text: qsTr("Исходный вид") + rootItem.emptyString
+            onClicked: customPlot.resetView()
+        }
+        Button {
+            objectName: "exportButton"
+            text: qsTr("Экспорт…") + rootItem.emptyString
+            onClicked: exportDialog.open()
+        }
+    }
+
+    // Dragging, zooming and selection happen inside the plot item; the
+    // controller fills it with the curve at the selected point.
+    CustomPlotItem {
+        id: customPlot
+        objectName: "customPlot"
+        anchors.top: tools.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        focus: true
+        threshold: thresholdShown.checked && isFinite(thresholdField.value) ? thresholdField.value
+                                                                            : NaN
+        Component.onCompleted: modList.callTest(customPlot)
+    }
+
+    Label {
+        objectName: "readout"
+        // Clear of the SE axis on the left and of the legend on the right.
+        anchors.top: customPlot.top
+        anchors.left: customPlot.left
+        anchors.topMargin: 8
+        anchors.leftMargin: 70
+        visible: text !== ""
+        padding: 4
+        font.pixelSize: 11
+        text: customPlot.readout
+        background: Rectangle {
+            color: "#f0ffffff"
+            border.color: "#888"
+        }
+    }
+
+    Label {
+        id: exportMessage
+        objectName: "exportMessage"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.margins: 4
+        color: "#b00000"
+    }
+
+    function exportTo(path) {
+        var error = /\.csv$/i.test(path) ? customPlot.exportCurves(path)
+                                         : customPlot.exportPlot(path)
+        exportMessage.text = error === "" ? "" : qsTr("Не удалось сохранить: ") + error
+    }
+
+    Lab.FileDialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        title: qsTr("Экспорт графика") + rootItem.emptyString
+        fileMode: Lab.FileDialog.SaveFile
+        nameFilters: ["PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)", "CSV (*.csv)"]
+        defaultSuffix: ["png", "svg", "pdf", "csv"][Math.max(0, selectedNameFilter.index)]
+        folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DocumentsLocation)[0]
+        onAccepted: results.exportTo(FileUrl.toPath(file))
     }
 }

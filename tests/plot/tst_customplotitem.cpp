@@ -244,7 +244,7 @@ void TestCustomPlotItem::clickOnTheCurveIsLogged()
     QVERIFY(onCurve.x() >= 0);
 
     QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression(QStringLiteral("Clicked on graph 'Graph 1 $")));
+                         QRegularExpression(QStringLiteral("Clicked on graph 'Расчёт $")));
     QTest::mouseClick(m_window.data(), Qt::LeftButton, Qt::NoModifier, onCurve);
     QCoreApplication::sendPostedEvents();
 }

@@ -11,6 +11,9 @@
 // number has 17 significant digits, enough for each double to read back to
 // the same bits, so results can be compared to the last bit.
 
+// One number as every CSV of the program writes it.
+QByteArray csvNumber(double value);
+
 // One line without its line end.
 QByteArray csvLine(const surfaceModelItem &point);
 

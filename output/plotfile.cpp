@@ -1,8 +1,9 @@
 #include "plotfile.h"
 
+#include "curvechart.h"
 #include "curvestyle.h"
-#include "fullwavecurvestyle.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -69,21 +70,13 @@ std::optional<PlotFormat> plotFormatFor(const QString &path)
     return std::nullopt;
 }
 
-bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, QString *error,
-                   const FullwaveOverlay *overlay)
+bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QString *error)
 {
     const std::optional<PlotFormat> format = plotFormatFor(path);
     if (!format) {
         *error = QStringLiteral("unknown plot format");
         return false;
     }
-    QCustomPlot plot;
-    plot.resize(size);
-    showCurve(plot, curve.frequencies, curve.values);
-    if (overlay)
-        showFullwaveCurve(plot, overlay->curve.frequencies, overlay->curve.values,
-                          overlay->validLow, overlay->validHigh);
-
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
@@ -101,9 +94,9 @@ bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, Q
         drawn = drawSvg(plot, size, file);
         break;
     }
-    if (!drawn) {
+    if (!drawn || !file.flush()) {
         file.cancelWriting();
-        *error = QStringLiteral("the plot could not be drawn");
+        *error = drawn ? file.errorString() : QStringLiteral("the plot could not be drawn");
         return false;
     }
     if (!file.commit()) {
@@ -111,4 +104,37 @@ bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, Q
         return false;
     }
     return true;
+}
+
+bool writePlotFile(const QString &path, const QVector<NamedCurve> &curves, const QSize &size,
+                   QString *error)
+{
+    QCustomPlot plot;
+    plot.resize(size);
+    CurveChart chart(plot);
+    for (const NamedCurve &named : curves)
+        chart.setCurve(named.name, named.name, named.colour, named.curve.frequencies,
+                       named.curve.values);
+    chart.resetView();
+    return writePlotFile(path, plot, size, error);
+}
+
+bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, QString *error,
+                   const FullwaveOverlay *overlay)
+{
+    if (!overlay)
+        return writePlotFile(path, {{QString(), liveCurveColour(), curve}}, size, error);
+
+    QCustomPlot plot;
+    plot.resize(size);
+    CurveChart chart(plot);
+    chart.setCurve(QStringLiteral("live"), QCoreApplication::translate("CustomPlotItem", "Формула"),
+                   liveCurveColour(), curve.frequencies, curve.values);
+    chart.setCurve(QStringLiteral("fullwave"),
+                   QCoreApplication::translate("CustomPlotItem", "Полноволновой расчёт (openEMS)"),
+                   fullwaveCurveColour(), overlay->curve.frequencies, overlay->curve.values);
+    chart.setShadedRanges(QStringLiteral("fullwaveValid"),
+                          {{overlay->validLow, overlay->validHigh}}, fullwaveBandColour());
+    chart.resetView();
+    return writePlotFile(path, plot, size, error);
 }

@@ -51,6 +51,12 @@ char *writeLine(char *out, const surfaceModelItem &point)
 
 } // namespace
 
+QByteArray csvNumber(double value)
+{
+    char text[longestLine];
+    return QByteArray(text, int(appendNumber(text, text + longestLine, value) - text));
+}
+
 QByteArray csvLine(const surfaceModelItem &point)
 {
     char line[longestLine];

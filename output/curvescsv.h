@@ -1,0 +1,23 @@
+#pragma once
+
+#include "curve.h"
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+
+// A curve with the name its column and its legend entry carry, and the
+// colour it is drawn in.
+struct NamedCurve {
+    QString name;
+    QColor colour;
+    Curve curve;
+};
+
+// CSV of several curves side by side: the header "frequency_hz" and one
+// column per curve, named by the curve (quoted when the name holds a comma,
+// a quote or a line end); one row per frequency that any curve has, rising;
+// an empty cell where a curve has no point at that frequency.  Numbers as in
+// csvfile.h, 17 significant digits.  Replaces the file only once everything
+// is written; false with the reason in *error otherwise.
+bool writeCurvesCsvFile(const QString &path, const QVector<NamedCurve> &curves, QString *error);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "curve.h"
+#include "curvescsv.h"
+
+#include <QSize>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+class QCustomPlot;
+
+enum class PlotFormat { Png, Pdf, Svg };
+
+// Chosen by the file's suffix, in any letter case.
+std::optional<PlotFormat> plotFormatFor(const QString &path);
+
+// Draws the plot as it stands into a PNG of `size` pixels, or a PDF page or
+// SVG drawing of `size` points, and replaces the file only once it is
+// complete.  Needs a QApplication (QCustomPlot is a widget); the offscreen
+// platform will do.
+bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QString *error);
+
+// The curves with the 2D page's look (a legend once there are two of them).
+bool writePlotFile(const QString &path, const QVector<NamedCurve> &curves, const QSize &size,
+                   QString *error);
+
+// A full-wave curve to draw over the formula's, with its valid band.
+struct FullwaveOverlay {
+    Curve curve;
+    double validLow = 0.0;
+    double validHigh = 0.0;
+};
+
+// The one curve of a run, drawn as the 2D page draws the live result; with
+// an overlay, the full-wave curve over it, a legend naming both, and the
+// band the full-wave record vouches for shaded.
+bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, QString *error,
+                   const FullwaveOverlay *overlay = nullptr);

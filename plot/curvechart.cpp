@@ -1,0 +1,318 @@
+#include "curvechart.h"
+
+#include "curvestyle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <qcustomplot.h>
+
+namespace
+{
+
+const QColor thresholdColour(200, 90, 0);
+// Under the threshold line, light enough to leave the curves readable.
+const QColor belowThresholdFill(255, 140, 0, 60);
+const int legendPointSize = 8;
+const int bandAlpha = 50;
+
+// Copies of the points sorted by frequency, as the library keeps them.
+void sortByFrequency(QVector<double> &frequencies, QVector<double> &values)
+{
+    const int count = std::min(frequencies.size(), values.size());
+    QVector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return frequencies[a] < frequencies[b]; });
+    QVector<double> sortedFrequencies(count), sortedValues(count);
+    for (int k = 0; k < count; ++k) {
+        sortedFrequencies[k] = frequencies[order[k]];
+        sortedValues[k] = values[order[k]];
+    }
+    frequencies = sortedFrequencies;
+    values = sortedValues;
+}
+
+QVector<double> positiveOnly(const QVector<double> &values)
+{
+    QVector<double> positive;
+    std::copy_if(values.cbegin(), values.cend(), std::back_inserter(positive),
+                 [](double v) { return v > 0; });
+    return positive;
+}
+
+} // namespace
+
+CurveChart::CurveChart(QCustomPlot &plot)
+    : m_plot(plot), m_threshold(std::nan("")), m_linearTicker(plot.xAxis->ticker())
+{
+    styleAxes(m_plot);
+    m_plot.legend->setFont(QFont(m_plot.font().family(), legendPointSize));
+    m_plot.legend->setVisible(false);
+    m_plot.xAxis->setRange(spanOf({}));
+    m_plot.yAxis->setRange(spanOf({}));
+}
+
+void CurveChart::setCurve(const QString &key, const QString &label, const QColor &colour,
+                          const QVector<double> &frequencies, const QVector<double> &values)
+{
+    auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                              [&](const Entry &entry) { return entry.curve.key == key; });
+    if (found == m_entries.end()) {
+        Entry entry;
+        entry.curve.key = key;
+        entry.graph = m_plot.addGraph(m_plot.xAxis, m_plot.yAxis);
+        m_entries.append(entry);
+        found = m_entries.end() - 1;
+    }
+    ChartCurve &curve = found->curve;
+    curve.label = label;
+    curve.colour = colour;
+    curve.frequencies = frequencies;
+    curve.values = values;
+    sortByFrequency(curve.frequencies, curve.values);
+    found->graph->setData(curve.frequencies, curve.values, true);
+    styleGraph(*found);
+    updateLegend();
+    updateThresholdMarks();
+}
+
+void CurveChart::setCurveBand(const QString &key, const QVector<double> &frequencies,
+                              const QVector<double> &lower, const QVector<double> &upper)
+{
+    auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                              [&](const Entry &entry) { return entry.curve.key == key; });
+    if (found == m_entries.end())
+        return;
+    if (!found->bandLower) {
+        found->bandLower = m_plot.addGraph(m_plot.xAxis, m_plot.yAxis);
+        found->bandUpper = m_plot.addGraph(m_plot.xAxis, m_plot.yAxis);
+        found->bandLower->removeFromLegend();
+        found->bandUpper->removeFromLegend();
+        found->bandUpper->setChannelFillGraph(found->bandLower);
+    }
+    found->bandLower->setData(frequencies, lower, false);
+    found->bandUpper->setData(frequencies, upper, false);
+    styleGraph(*found);
+}
+
+void CurveChart::styleGraph(Entry &entry)
+{
+    const ChartCurve &curve = entry.curve;
+    entry.graph->setName(curve.label);
+    entry.graph->setPen(QPen(curve.colour));
+    entry.graph->setVisible(curve.shown);
+    if (entry.bandLower) {
+        QColor fill = curve.colour;
+        fill.setAlpha(bandAlpha);
+        for (QCPGraph *edge : {entry.bandLower, entry.bandUpper}) {
+            edge->setPen(Qt::NoPen);
+            edge->setVisible(curve.shown);
+        }
+        entry.bandUpper->setBrush(fill);
+    }
+    // The legend lists what is drawn, in the window and in the files.
+    if (curve.shown)
+        entry.graph->addToLegend();
+    else
+        entry.graph->removeFromLegend();
+    updateLegend();
+}
+
+void CurveChart::removeCurve(const QString &key)
+{
+    auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                              [&](const Entry &entry) { return entry.curve.key == key; });
+    if (found == m_entries.end())
+        return;
+    for (QCPGraph *graph : {found->graph, found->bandLower, found->bandUpper}) {
+        if (graph)
+            m_plot.removeGraph(graph);
+    }
+    m_entries.erase(found);
+    updateLegend();
+    updateThresholdMarks();
+}
+
+void CurveChart::setCurveShown(const QString &key, bool shown)
+{
+    for (Entry &entry : m_entries) {
+        if (entry.curve.key == key) {
+            entry.curve.shown = shown;
+            styleGraph(entry);
+        }
+    }
+    updateThresholdMarks();
+}
+
+bool CurveChart::hasCurve(const QString &key) const
+{
+    return std::any_of(m_entries.cbegin(), m_entries.cend(),
+                       [&](const Entry &entry) { return entry.curve.key == key; });
+}
+
+QString CurveChart::keyOf(const QCPAbstractPlottable *graph) const
+{
+    for (const Entry &entry : m_entries) {
+        if (entry.graph == graph)
+            return entry.curve.key;
+    }
+    return QString();
+}
+
+QList<ChartCurve> CurveChart::curves() const
+{
+    QList<ChartCurve> list;
+    for (const Entry &entry : m_entries)
+        list.append(entry.curve);
+    return list;
+}
+
+// A single curve needs no legend: the axis titles say what it is.
+void CurveChart::updateLegend()
+{
+    m_plot.legend->setVisible(m_plot.legend->itemCount() > 1);
+}
+
+QCPItemRect *CurveChart::addShade(const FrequencyRange &range, const QColor &colour,
+                                  bool fullHeight)
+{
+    auto *rect = new QCPItemRect(&m_plot);
+    // Below the curves, above the grid.
+    rect->setLayer(QStringLiteral("grid"));
+    rect->setPen(Qt::NoPen);
+    rect->setBrush(colour);
+    rect->topLeft->setTypeX(QCPItemPosition::ptPlotCoords);
+    rect->bottomRight->setTypeX(QCPItemPosition::ptPlotCoords);
+    rect->topLeft->setTypeY(fullHeight ? QCPItemPosition::ptAxisRectRatio
+                                       : QCPItemPosition::ptPlotCoords);
+    rect->bottomRight->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    rect->topLeft->setCoords(range.from, fullHeight ? 0.0 : m_threshold);
+    rect->bottomRight->setCoords(range.to, 1.0);
+    return rect;
+}
+
+void CurveChart::setShadedRanges(const QString &group, const QVector<FrequencyRange> &ranges,
+                                 const QColor &colour)
+{
+    for (QCPItemRect *rect : m_shades.take(group))
+        m_plot.removeItem(rect);
+    m_rangeGroups.insert(group, ranges);
+    QList<QCPItemRect *> &shades = m_shades[group];
+    for (const FrequencyRange &range : ranges)
+        shades.append(addShade(range, colour, true));
+}
+
+QVector<FrequencyRange> CurveChart::shadedRanges(const QString &group) const
+{
+    return m_rangeGroups.value(group);
+}
+
+void CurveChart::setThreshold(double value)
+{
+    m_threshold = value;
+    const bool shown = std::isfinite(value);
+    if (shown && !m_thresholdLine) {
+        m_thresholdLine = new QCPItemStraightLine(&m_plot);
+        m_thresholdLine->setPen(QPen(thresholdColour, 1.5, Qt::DashLine));
+    } else if (!shown && m_thresholdLine) {
+        m_plot.removeItem(m_thresholdLine);
+        m_thresholdLine = nullptr;
+    }
+    if (m_thresholdLine) {
+        m_thresholdLine->point1->setCoords(0, value);
+        m_thresholdLine->point2->setCoords(1, value);
+    }
+    updateThresholdMarks();
+}
+
+QVector<FrequencyRange> CurveChart::rangesBelowThreshold() const
+{
+    if (!std::isfinite(m_threshold))
+        return {};
+    QVector<FrequencyRange> ranges;
+    for (const Entry &entry : m_entries) {
+        if (entry.curve.shown)
+            ranges += rangesBelow(entry.curve.frequencies, entry.curve.values, m_threshold);
+    }
+    return mergedRanges(ranges);
+}
+
+void CurveChart::updateThresholdMarks()
+{
+    for (QCPItemRect *rect : qAsConst(m_thresholdMarks))
+        m_plot.removeItem(rect);
+    m_thresholdMarks.clear();
+    for (const FrequencyRange &range : rangesBelowThreshold())
+        m_thresholdMarks.append(addShade(range, belowThresholdFill, false));
+}
+
+void CurveChart::setLogFrequency(bool logarithmic)
+{
+    m_logFrequency = logarithmic;
+    QCPAxis *axis = m_plot.xAxis;
+    if (logarithmic) {
+        axis->setScaleType(QCPAxis::stLogarithmic);
+        axis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
+        // Decades as 10ⁿ.
+        axis->setNumberFormat(QStringLiteral("eb"));
+        axis->setNumberPrecision(0);
+    } else {
+        axis->setScaleType(QCPAxis::stLinear);
+        axis->setTicker(m_linearTicker);
+        axis->setNumberFormat(QStringLiteral("gb"));
+        axis->setNumberPrecision(6);
+    }
+    resetView();
+}
+
+void CurveChart::resetView()
+{
+    QVector<double> frequencies, values;
+    for (const Entry &entry : qAsConst(m_entries)) {
+        if (!entry.curve.shown)
+            continue;
+        frequencies += entry.curve.frequencies;
+        values += entry.curve.values;
+        for (QCPGraph *edge : {entry.bandLower, entry.bandUpper}) {
+            if (!edge)
+                continue;
+            for (const QCPGraphData &point : *edge->data())
+                values.append(point.value);
+        }
+    }
+    // A logarithmic axis cannot show zero or negative frequencies.
+    m_plot.xAxis->setRange(spanOf(m_logFrequency ? positiveOnly(frequencies) : frequencies));
+    m_plot.yAxis->setRange(spanOf(values));
+}
+
+Readout CurveChart::readout(const QPointF &pixel) const
+{
+    Readout result;
+    result.inside = m_plot.axisRect()->rect().contains(pixel.toPoint());
+    result.frequency = m_plot.xAxis->pixelToCoord(pixel.x());
+    result.value = m_plot.yAxis->pixelToCoord(pixel.y());
+    for (const Entry &entry : m_entries) {
+        const ChartCurve &curve = entry.curve;
+        if (!curve.shown || curve.frequencies.isEmpty())
+            continue;
+        // The nearest point on screen along the frequency axis: one of the
+        // two that enclose the pointer's frequency.
+        const auto after = std::lower_bound(curve.frequencies.cbegin(), curve.frequencies.cend(),
+                                            result.frequency);
+        int index = int(after - curve.frequencies.cbegin());
+        if (index == curve.frequencies.size()) {
+            index -= 1;
+        } else if (index > 0) {
+            const double toAfter =
+                std::fabs(m_plot.xAxis->coordToPixel(curve.frequencies[index]) - pixel.x());
+            const double toBefore =
+                std::fabs(m_plot.xAxis->coordToPixel(curve.frequencies[index - 1]) - pixel.x());
+            if (toBefore <= toAfter)
+                index -= 1;
+        }
+        result.nearest.append(
+            {curve.label, curve.colour, curve.frequencies[index], curve.values[index]});
+    }
+    return result;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "frequencyranges.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+class QCustomPlot;
+class QCPAbstractPlottable;
+class QCPAxisTicker;
+class QCPGraph;
+class QCPItemRect;
+class QCPItemStraightLine;
+
+// One curve of the chart as the legend lists it.
+struct ChartCurve {
+    QString key; // the caller's name for it ("live", "snapshot1", "fullwave", ...)
+    QString label;
+    QColor colour;
+    bool shown = true;
+    QVector<double> frequencies; // by rising frequency
+    QVector<double> values;
+};
+
+// The point of one curve nearest to the pointer's frequency.
+struct CurveReading {
+    QString label;
+    QColor colour;
+    double frequency = 0;
+    double value = 0;
+};
+
+// What lies under the pointer: its own frequency and SE, and the nearest
+// point of every shown curve.
+struct Readout {
+    bool inside = false; // false when the pointer is off the axis rectangle
+    double frequency = 0;
+    double value = 0;
+    QVector<CurveReading> nearest;
+};
+
+// The SE-against-frequency chart drawn by a QCustomPlot: named curves with
+// their own colours and a legend, shaded frequency ranges in named groups,
+// a minimum-SE threshold line with the ranges below it marked, and a linear
+// or logarithmic frequency axis.  The window's 2D page and the command
+// line's plot files are both drawn by it, so they look the same.
+class CurveChart
+{
+public:
+    explicit CurveChart(QCustomPlot &plot);
+
+    // Adds the curve or replaces the one of that key, keeping whether it is
+    // shown.  Points may come in any order.
+    void setCurve(const QString &key, const QString &label, const QColor &colour,
+                  const QVector<double> &frequencies, const QVector<double> &values);
+    // Shades the area between `lower` and `upper` (same frequencies) in the
+    // colour of the curve `key`, e.g. the uncertainty of a reference curve.
+    // Nothing happens when there is no such curve.
+    void setCurveBand(const QString &key, const QVector<double> &frequencies,
+                      const QVector<double> &lower, const QVector<double> &upper);
+    void removeCurve(const QString &key);
+    void setCurveShown(const QString &key, bool shown);
+    bool hasCurve(const QString &key) const;
+    // The key of the curve that graph draws; empty for any other graph.
+    QString keyOf(const QCPAbstractPlottable *graph) const;
+    // In the order they were first added.
+    QList<ChartCurve> curves() const;
+
+    // Replaces the ranges of that group, shaded across the whole height.
+    void setShadedRanges(const QString &group, const QVector<FrequencyRange> &ranges,
+                         const QColor &colour);
+    QVector<FrequencyRange> shadedRanges(const QString &group) const;
+
+    // A horizontal line at `value` dB; NaN removes it.  The frequency ranges
+    // where any shown curve lies below it are marked under the line.
+    void setThreshold(double value);
+    double threshold() const { return m_threshold; }
+    QVector<FrequencyRange> rangesBelowThreshold() const;
+
+    void setLogFrequency(bool logarithmic);
+    bool logFrequency() const { return m_logFrequency; }
+
+    // Both axes span the shown curves again, as after the first drawing.
+    void resetView();
+
+    // For a position in the plot's pixels.
+    Readout readout(const QPointF &pixel) const;
+
+private:
+    struct Entry {
+        ChartCurve curve;
+        QCPGraph *graph = nullptr;
+        QCPGraph *bandLower = nullptr;
+        QCPGraph *bandUpper = nullptr;
+    };
+
+    void updateLegend();
+    void updateThresholdMarks();
+    void styleGraph(Entry &entry);
+    QCPItemRect *addShade(const FrequencyRange &range, const QColor &colour, bool fullHeight);
+
+    QCustomPlot &m_plot;
+    QList<Entry> m_entries;
+    QHash<QString, QVector<FrequencyRange>> m_rangeGroups;
+    QHash<QString, QList<QCPItemRect *>> m_shades;
+    double m_threshold;
+    QCPItemStraightLine *m_thresholdLine = nullptr;
+    QList<QCPItemRect *> m_thresholdMarks;
+    bool m_logFrequency = false;
+    QSharedPointer<QCPAxisTicker> m_linearTicker;
+};

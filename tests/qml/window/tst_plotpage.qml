@@ -1,0 +1,83 @@
+import QtQuick 2.11
+import QtTest 1.2
+
+// The 2D page's tools: a switch per curve, the frequency scale, the
+// required SE, and the export through the page's dialog.
+WindowTestCase {
+    name: "ResultsPage"
+
+    property var page: null
+    property var plot: null
+
+    Image {
+        id: exported
+        cache: false
+    }
+
+    function initTestCase() {
+        openWindow()
+    }
+
+    function cleanupTestCase() {
+        closeWindow()
+    }
+
+    function init() {
+        page = showPage("results.qml")
+        plot = pageItem("customPlot")
+        plot.initCustomPlot([1e6, 5e8, 1e9], [80, 20, 60])
+        plot.setCurve("snapshot1", "Snapshot 1", "blue", [1e6, 1e9], [30, 30])
+    }
+
+    // The switches are remade whenever the curves change; the ones of an
+    // earlier list may still wait for deletion outside the tool row.
+    function curveSwitch(key) {
+        var row = pageItem("plotTools").children
+        for (var i = 0; i < row.length; ++i) {
+            if (row[i].objectName === "curveSwitch_" + key)
+                return row[i]
+        }
+        fail("no switch for " + key)
+    }
+
+    function test_aSwitchPerCurve() {
+        var live = curveSwitch("live")
+        var snapshot = curveSwitch("snapshot1")
+        verify(live.checked && snapshot.checked)
+        mouseClick(snapshot)
+        compare(plot.curves[1].shown, false)
+        compare(plot.curves[0].shown, true)
+        mouseClick(curveSwitch("snapshot1"))
+        compare(plot.curves[1].shown, true)
+    }
+
+    function test_scaleAndThreshold() {
+        mouseClick(pageItem("logScale"))
+        compare(plot.logFrequency, true)
+        mouseClick(pageItem("logScale"))
+        compare(plot.logFrequency, false)
+
+        verify(isNaN(plot.threshold))
+        var field = pageItem("thresholdField")
+        mouseClick(pageItem("thresholdShown"))
+        compare(plot.threshold, 40)
+        field.text = "52,5"
+        compare(plot.threshold, 52.5)
+        field.text = "abc"
+        verify(isNaN(plot.threshold))
+    }
+
+    function test_exportThroughTheDialog() {
+        var dialog = pageItem("exportDialog")
+        dialog.file = scratchUrl + "/plot%201.png"
+        dialog.accepted()
+        compare(pageItem("exportMessage").text, "")
+        exported.source = scratchUrl + "/plot%201.png"
+        tryCompare(exported, "status", Image.Ready)
+        compare(exported.sourceSize.width, Math.floor(plot.width))
+
+        dialog.file = scratchUrl + "/missing/curves.csv"
+        dialog.accepted()
+        verify(pageItem("exportMessage").text !== "")
+    }
+}
