@@ -5,7 +5,11 @@
 #include "configurecontroller.h"
 #include "csvfile.h"
 #include "curve.h"
+#include "curvescsv.h"
+#include "curvestyle.h"
 #include "fullwaverun.h"
+#include "methodcomparison.h"
+#include "modelwarnings.h"
 #include "outputcheck.h"
 #include "parameterfile.h"
 #include "plotfile.h"
@@ -13,6 +17,8 @@
 #include "qmltranslator.h"
 #include "resultfile.h"
 #include "surfacemodellist.h"
+
+#include <methodcatalogue.h>
 
 #include <QApplication>
 #include <QFile>
@@ -89,6 +95,18 @@ Failure prepare(surfaceModelList &controller, const CliOptions &options)
     return failure;
 }
 
+// The assumptions of the method's model that the parameters break: told
+// on standard error, and a reason to stop under --strict.
+Failure checkModelWarnings(const surfaceModelList &controller, bool strict)
+{
+    const QVector<ModelWarning> warnings = modelWarnings(controller.request());
+    for (const ModelWarning &warning : warnings)
+        tell(QStringLiteral("warning: %1").arg(warning.message));
+    if (strict && !warnings.isEmpty())
+        return {ExitBadInput, QStringLiteral("--strict: the results would not be trustworthy")};
+    return Failure::none();
+}
+
 void selectPlotLanguage(QmlTranslator &translator, const QString &language)
 {
     translator.selectLanguage(language);
@@ -158,6 +176,36 @@ Failure writeOutputs(const CliOptions &options, const surfaceModelList &controll
     return Failure::none();
 }
 
+// --compare-methods: the curves of every method of the kind at one
+// position, as columns of --csv and curves of --plot.
+int runComparison(const surfaceModelList &controller, const CliOptions &options)
+{
+    const double position = options.plotPosition.value_or(controller.property("pVal").toDouble());
+    const QVector<MethodCurve> curves = compareMethods(controller.request(), position);
+    if (curves.isEmpty() || curves.first().curve.frequencies.isEmpty())
+        return stop(
+            {ExitBadInput, QStringLiteral("nothing to compare: no method computed a point at %1 m")
+                               .arg(position)});
+    QVector<NamedCurve> columns, legend;
+    for (const MethodCurve &entry : curves) {
+        const shielding::MethodInfo *method = shielding::findMethod(entry.method);
+        const QColor colour = seriesColour(entry.method);
+        columns.append({QString::fromUtf8(method->commandLineName), colour, entry.curve});
+        legend.append({entry.name, colour, entry.curve});
+    }
+    QString error;
+    if (!options.csvFile.isEmpty() && !writeCurvesCsvFile(options.csvFile, columns, &error))
+        return stop(
+            {ExitInputOutput, QStringLiteral("cannot write %1: %2").arg(options.csvFile, error)});
+    if (!options.plotFile.isEmpty() &&
+        !writePlotFile(options.plotFile, legend, options.plotSize, &error))
+        return stop(
+            {ExitInputOutput, QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)});
+    if (!options.quiet)
+        std::printf("%d methods compared at %g m\n", int(curves.size()), position);
+    return ExitDone;
+}
+
 } // namespace
 
 int runCli(int &argc, char **argv)
@@ -190,9 +238,14 @@ int runCli(int &argc, char **argv)
     else
         translator.selectLanguage(options.language);
     surfaceModelList controller;
-    const Failure prepared = prepare(controller, options);
+    Failure prepared = prepare(controller, options);
+    if (!prepared.failed())
+        prepared = checkModelWarnings(controller, options.strict);
     if (prepared.failed())
         return stop(prepared);
+
+    if (options.compareMethods)
+        return runComparison(controller, options);
 
     const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
     ProgressBar progressBar(stderr);

@@ -104,6 +104,13 @@ CommandLine::CommandLine()
          "Reads a finished full-wave job from DIR and adds its curves to the outputs; the "
          "parameters default to the job's own.",
          "DIR"},
+        {"compare-methods",
+         "Sweeps every method of the chosen method's enclosure kind at one position (--at, "
+         "default pVal) instead of the run: --csv gets one SE column per method, --plot one "
+         "curve per method."},
+        {"strict",
+         "Refuses to run (exit 2) when the parameters break an assumption of the method's "
+         "model; without it such warnings are printed and the run goes on."},
         {"quiet", "No progress bar and no summary line."},
         {"verbose", "Also shows the program's diagnostic log."},
     });
@@ -131,6 +138,8 @@ Failure CommandLine::readOptions()
     o.resultFile = m_parser.value(QStringLiteral("out"));
     o.csvFile = m_parser.value(QStringLiteral("csv"));
     o.plotFile = m_parser.value(QStringLiteral("plot"));
+    o.compareMethods = m_parser.isSet(QStringLiteral("compare-methods"));
+    o.strict = m_parser.isSet(QStringLiteral("strict"));
     o.quiet = m_parser.isSet(QStringLiteral("quiet"));
     o.verbose = m_parser.isSet(QStringLiteral("verbose"));
 
@@ -172,8 +181,11 @@ Failure CommandLine::readPlotOptions()
     CliOptions &o = m_options;
     const bool plotDetails =
         m_parser.isSet(QStringLiteral("at")) || m_parser.isSet(QStringLiteral("plot-size"));
-    if (plotDetails && o.plotFile.isEmpty())
+    if (plotDetails && o.plotFile.isEmpty() &&
+        !(o.compareMethods && !m_parser.isSet(QStringLiteral("plot-size"))))
         return badInput(QStringLiteral("--at and --plot-size need --plot"));
+    if (o.compareMethods && !o.resultFile.isEmpty())
+        return badInput(QStringLiteral("--out holds a whole sweep, --compare-methods makes none"));
     if (!o.plotFile.isEmpty() && !plotFormatFor(o.plotFile))
         return badInput(
             QStringLiteral("--plot: \"%1\" does not end in .png, .pdf or .svg").arg(o.plotFile));
@@ -217,6 +229,10 @@ Failure CommandLine::readFullwaveOptions()
     if (!o.fullwaveCollect.isEmpty() && o.fullwave)
         return badInput(QStringLiteral("--fullwave-collect takes the preset of its job; leave "
                                        "out --fullwave"));
+    if (o.compareMethods &&
+        (o.fullwave || !o.fullwaveJob.isEmpty() || !o.fullwaveCollect.isEmpty()))
+        return badInput(QStringLiteral("--compare-methods makes no sweep for a full-wave check to "
+                                       "stand beside; leave out the --fullwave options"));
     return Failure::none();
 }
 

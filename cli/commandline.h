@@ -28,6 +28,8 @@ struct CliOptions {
     std::optional<fullwave::Preset> fullwave;
     QString fullwaveJob;     // folder to write a job into instead of running it
     QString fullwaveCollect; // finished job folder to read the curves from
+    bool compareMethods = false; // one position, every method of the kind
+    bool strict = false;         // model warnings end the command with ExitBadInput
     bool quiet = false;
     bool verbose = false;
     bool help = false;

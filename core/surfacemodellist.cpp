@@ -2,6 +2,7 @@
 
 #include "curve.h"
 #include "estimates.h"
+#include "modelwarnings.h"
 #include "resultfile.h"
 
 #include <QDebug>
@@ -33,6 +34,18 @@ void surfaceModelList::setLocale(const QString &locale)
         return;
     m_locale = locale;
     emit localeChanged();
+}
+
+QVariantList surfaceModelList::modelWarnings() const
+{
+    QVariantList list;
+    for (const ModelWarning &warning : ::modelWarnings(m_request)) {
+        list.append(QVariantMap{{QStringLiteral("message"), warning.message},
+                                {QStringLiteral("from"), warning.fromHz},
+                                {QStringLiteral("to"), warning.toHz},
+                                {QStringLiteral("wholeSweep"), warning.wholeSweep}});
+    }
+    return list;
 }
 
 QVariantList surfaceModelList::problems() const

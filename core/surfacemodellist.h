@@ -45,6 +45,9 @@ class surfaceModelList : public QObject
     Q_PROPERTY(double complexity         READ complexity         NOTIFY parametersChanged)
     // True when the calculation should ask before it starts.
     Q_PROPERTY(bool heavy                READ heavy              NOTIFY parametersChanged)
+    // The assumptions of the chosen method's model that the parameters
+    // break: a list of {message, from, to, wholeSweep} (Hz).
+    Q_PROPERTY(QVariantList modelWarnings READ modelWarnings NOTIFY parametersChanged)
     // clang-format on
 
     // clang-format off
@@ -92,6 +95,7 @@ public:
     SurfacePoints lastCalculation() const { return m_lastCalculation; }
 
     QVariantList problems() const;
+    QVariantList modelWarnings() const;
     // The problem of one parameter as the window uses it; empty for none.
     Q_INVOKABLE QString problemFor(const QString &name) const;
     // The same for values not yet written: `draft` maps parameter names to

@@ -4,7 +4,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+52"/>
+        <location filename="../plot/curvestyle.cpp" line="+63"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Result</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+141"/>
         <location line="+20"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
@@ -220,6 +220,34 @@
     </message>
 </context>
 <context>
+    <name>ModelWarnings</name>
+    <message>
+        <location filename="../core/modelwarnings.cpp" line="+45"/>
+        <source>Выше %1 МГц в корпусе распространяется мода %2, которой нет в модели</source>
+        <translation>Above %1 MHz the mode %2, which the model leaves out, propagates in the box</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Выше %1 МГц апертура длиннее длины волны</source>
+        <translation>Above %1 MHz the aperture is longer than the wavelength</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Стенка толще %1 мм: модель считает её тонкой рядом с апертурой</source>
+        <translation>The wall is thicker than %1 mm: the model takes it as thin beside the aperture</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Точка наблюдения ближе %1 мм к апертуре: мода %2, которой нет в модели, там ещё заметна</source>
+        <translation>The observation point is closer than %1 mm to the aperture: the mode %2, which the model leaves out, is still felt there</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Выше %1 МГц шаг решётки больше половины длины волны</source>
+        <translation>Above %1 MHz the array pitch is more than half a wavelength</translation>
+    </message>
+</context>
+<context>
     <name>ParameterRules</name>
     <message>
         <location filename="../core/parameterrules.cpp" line="+66"/>
@@ -417,7 +445,7 @@
         <translation>Choose file</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+39"/>
         <source>Выберите файл</source>
         <translation>Choose a file</translation>
     </message>
@@ -445,7 +473,17 @@
         <translation>“%1” cannot be written: the results were not saved</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+148"/>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
@@ -734,7 +772,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Export…</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+71"/>
         <source>Не удалось сохранить: </source>
         <translation>Could not save: </translation>
     </message>

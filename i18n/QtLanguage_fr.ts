@@ -4,7 +4,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+52"/>
+        <location filename="../plot/curvestyle.cpp" line="+63"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+141"/>
         <location line="+20"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
@@ -220,6 +220,34 @@
     </message>
 </context>
 <context>
+    <name>ModelWarnings</name>
+    <message>
+        <location filename="../core/modelwarnings.cpp" line="+45"/>
+        <source>Выше %1 МГц в корпусе распространяется мода %2, которой нет в модели</source>
+        <translation>Au-dessus de %1 MHz, le mode %2, absent du modèle, se propage dans le boîtier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Выше %1 МГц апертура длиннее длины волны</source>
+        <translation>Au-dessus de %1 MHz, l&apos;ouverture est plus longue que la longueur d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Стенка толще %1 мм: модель считает её тонкой рядом с апертурой</source>
+        <translation>La paroi dépasse %1 mm : le modèle la suppose mince devant l&apos;ouverture</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Точка наблюдения ближе %1 мм к апертуре: мода %2, которой нет в модели, там ещё заметна</source>
+        <translation>Le point d&apos;observation est à moins de %1 mm de l&apos;ouverture : le mode %2, absent du modèle, s&apos;y fait encore sentir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Выше %1 МГц шаг решётки больше половины длины волны</source>
+        <translation>Au-dessus de %1 MHz, le pas du réseau dépasse la demi-longueur d&apos;onde</translation>
+    </message>
+</context>
+<context>
     <name>ParameterRules</name>
     <message>
         <location filename="../core/parameterrules.cpp" line="+66"/>
@@ -417,7 +445,7 @@
         <translation>Choisir le fichier</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+39"/>
         <source>Выберите файл</source>
         <translation>Choisissez un fichier</translation>
     </message>
@@ -445,7 +473,17 @@
         <translation>Impossible d&apos;écrire « %1 » : les résultats ne sont pas enregistrés</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+148"/>
+        <source>Открыть…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Сохранить…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
@@ -734,7 +772,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+71"/>
         <source>Не удалось сохранить: </source>
         <translation>Échec de l&apos;enregistrement : </translation>
     </message>

@@ -14,6 +14,11 @@ namespace shielding
 //   f frequency (Hz), a box width, b box height, p observation distance,
 //   d box depth (m).
 // Adds 1 to the counter on entry, 1 per lattice term and 1 per mode.
+// Paper: P. Dehkhoda, A. Tavakoli and R. Moini, "An efficient and reliable
+// shielding effectiveness evaluation of a rectangular enclosure with
+// numerous apertures", IEEE Trans. EMC 50(1), pp. 208-212, 2008.  Assumed:
+// the modes up to (M, N) are all that propagate, small holes in a thin wall,
+// a pitch below half a wavelength.
 double dehkhodaSE(IterationCount &iterations, double f, double a, double b, double p, double d,
                   double w, double nap, double map, double M, double N, double dh, double dv,
                   const LoopControl &control = LoopControl());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "validity.h"
+
 #include <array>
 
 namespace shielding
@@ -40,6 +42,9 @@ struct MethodInfo {
     double timeDivisor;
     // The duration line of a sweep in the log; nullptr for none.
     const char *durationLogText;
+    // What the model takes for granted (see the method's header for the
+    // paper), checked by validityWarnings().
+    ModelAssumptions assumptions;
 };
 
 const std::array<MethodInfo, methodCount> &methodCatalogue();

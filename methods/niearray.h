@@ -15,6 +15,10 @@ namespace shielding
 //   f frequency (Hz), a box width, b box height, p observation distance,
 //   d box depth (m).
 // Adds 1 to the counter on entry and 1 per mode.
+// After B.-L. Nie, P.-A. Du et al. on perforated walls, with the mode sum
+// of Dehkhoda et al., IEEE Trans. EMC 50(1), 2008.  Assumed: the modes up to
+// (M, N) are all that propagate, holes shorter than a wavelength, a pitch
+// below half a wavelength; the wall's thickness is in the model.
 double nieArraySE(IterationCount &iterations, double f, double a, double b, double p, double d,
                   double t, double w, double nap, double map, double M, double N, double dh,
                   double dv, const LoopControl &control = LoopControl());

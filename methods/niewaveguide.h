@@ -15,6 +15,11 @@ namespace shielding
 //   centre, p observation distance, d box depth, b box height, a box
 //   width, t wall thickness (m; it does not enter the model).
 // Adds 1 to the counter per call.
+// Paper: B.-L. Nie, P.-A. Du, Y.-T. Yu and Z. Shi, "Study of the shielding
+// properties of enclosures with apertures at higher frequencies using the
+// transmission-line modeling method", IEEE Trans. EMC 53(1), 2011.  Assumed:
+// TE10 alone in the box, a thin wall (its thickness is not in the model),
+// an aperture shorter than a wavelength.
 double nieWaveguideSE(IterationCount &iterations, double f, double w, double l, double x, double y,
                       double p, double d, double b, double a, double t);
 

@@ -18,6 +18,11 @@ namespace shielding
 //   sigma wall conductivity (S/m), N trapezoid intervals, runge: refine the
 //   intervals until the integral settles instead.
 // Adds 1 to the counter on entry, and what the coupling integral adds.
+// Paper: F. Po'ad, M. Z. M. Jenu, C. Christopoulos and D. W. P. Thomas,
+// "Analytical and experimental study of the shielding effectiveness of a
+// metallic enclosure with off-centered apertures", 17th Int. Zurich Symp.
+// EMC, 2006.  Assumed: the chosen mode alone, a thin wall, an aperture
+// shorter than a wavelength.
 double poadSE(IterationCount &iterations, double f, double t, double w, double b, double l,
               double a, double d, double p, double x, double n, double m, double sigma, double N,
               bool runge);

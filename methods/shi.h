@@ -17,6 +17,10 @@ namespace shielding
 //   conductivity (S/m), N grid divisions of the integral, runge: refine the
 //   grid until the integral settles instead.
 // Adds 1 to the counter on entry, and what the coupling integral adds.
+// Paper: D. Shi, Y. Shen and Y. Gao, "High-order mode transmission line
+// model of enclosure with off-center aperture", Int. Symp. EMC, Qingdao,
+// 2007.  Assumed: the chosen mode alone (no mode with a higher cut-off
+// propagating), a thin wall, an aperture shorter than a wavelength.
 double shiSE(IterationCount &iterations, double f, double t, double w, double b, double l, double a,
              double d, double p, double x, double y, double n, double m, double sigma, double N,
              bool runge);

@@ -14,6 +14,10 @@ namespace shielding
 //   thickness, d length from the aperture wall to the far wall,
 //   p observation distance (m).
 // Adds 1 to the counter per call.
+// After Wamg et al., built on the circuit of Robinson et al., IEEE Trans.
+// EMC 40(3), 1998.  Assumed: TE11 alone in the round guide (below the
+// cut-off of TM11, the next mode seen on the axis), a thin wall, an aperture
+// shorter than a wavelength.
 double wamgSE(IterationCount &iterations, double f, double R, double r0, double t, double d,
               double p);
 

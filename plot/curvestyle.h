@@ -18,6 +18,10 @@ QColor liveCurveColour();
 QColor fullwaveCurveColour();
 QColor fullwaveBandColour();
 
+// The colour of curve k of a set drawn together (a comparison of methods),
+// distinct for the first nine and repeating after.
+QColor seriesColour(int k);
+
 // The axis titles and their font.
 void styleAxes(QCustomPlot &plot);
 

@@ -109,6 +109,9 @@ void CustomPlotItem::setCurveShown(const QString &key, bool shown)
 void CustomPlotItem::setShadedRanges(const QString &group, const QVariantList &ranges,
                                      const QColor &colour)
 {
+    // Nothing to shade on a chart not drawn yet.
+    if (!m_chart && ranges.isEmpty())
+        return;
     ensureCustomPlot();
     QVector<FrequencyRange> list;
     for (const QVariant &range : ranges) {
@@ -118,6 +121,17 @@ void CustomPlotItem::setShadedRanges(const QString &group, const QVariantList &r
     }
     m_chart->setShadedRanges(group, list, colour);
     replot();
+}
+
+QVariantList CustomPlotItem::shadedRanges(const QString &group) const
+{
+    QVariantList list;
+    if (!m_chart)
+        return list;
+    for (const FrequencyRange &range : m_chart->shadedRanges(group))
+        list.append(
+            QVariantMap{{QStringLiteral("from"), range.from}, {QStringLiteral("to"), range.to}});
+    return list;
 }
 
 void CustomPlotItem::resetView()

@@ -56,6 +56,8 @@ public:
     // `ranges` as [{from, to}] in Hz.
     Q_INVOKABLE void setShadedRanges(const QString &group, const QVariantList &ranges,
                                      const QColor &colour);
+    // The group's ranges as [{from, to}].
+    Q_INVOKABLE QVariantList shadedRanges(const QString &group) const;
     Q_INVOKABLE void resetView();
 
     // The plot as shown, at the item's size, as PNG, SVG or PDF by the

@@ -303,6 +303,27 @@ Page {
         onActivated: modList.funcValS = index
     }
 
+    // Where the chosen method's model should not be trusted with these
+    // parameters, said before the run.
+    Column {
+        objectName: "modelWarnings"
+        x: rectangle.x
+        y: rectangle.y + rectangle.height + 6
+        width: rectangle.width
+        spacing: 2
+
+        Repeater {
+            model: modList.modelWarnings
+
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                color: "#a05000"
+                text: "⚠ " + modelData.message
+            }
+        }
+    }
+
     Lab.FileDialog {
         id: fileDialog
         objectName: "fileDialog"

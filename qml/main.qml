@@ -212,11 +212,13 @@ ApplicationWindow {
                 y: too1lButtonsaveload.height
 
                 MenuItem {
-                    text: "Open..."
+                    objectName: "openResultsItem"
+                    text: qsTr("Открыть…") + rootItem.emptyString
                     onTriggered: window.chooseResultFile(loadwork)
                 }
                 MenuItem {
-                    text: "Save..."
+                    objectName: "saveResultsItem"
+                    text: qsTr("Сохранить…") + rootItem.emptyString
                     onTriggered: window.chooseResultFile(folderDialog)
                 }
             }

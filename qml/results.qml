@@ -76,7 +76,29 @@ Page {
         focus: true
         threshold: thresholdShown.checked && isFinite(thresholdField.value) ? thresholdField.value
                                                                             : NaN
-        Component.onCompleted: modList.callTest(customPlot)
+        Component.onCompleted: {
+            modList.callTest(customPlot)
+            results.shadeModelWarnings()
+        }
+    }
+
+    // The frequency ranges where the method's model should not be trusted
+    // with the current parameters are shaded grey.
+    function shadeModelWarnings() {
+        var ranges = []
+        var warnings = modList.modelWarnings
+        for (var i = 0; i < warnings.length; ++i) {
+            if (!warnings[i].wholeSweep)
+                ranges.push({ from: warnings[i].from, to: warnings[i].to })
+        }
+        customPlot.setShadedRanges("modelWarnings", ranges, "#40808080")
+    }
+
+    Connections {
+        target: modList
+        function onParametersChanged() {
+            results.shadeModelWarnings()
+        }
     }
 
     Label {

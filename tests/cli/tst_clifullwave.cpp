@@ -56,6 +56,8 @@ private slots:
     void missingSolverSaysHowToInstallIt();
     void jobIsWrittenAndCollected();
     void cylinderHasNoFullwaveModel();
+    void comparisonRefusesFullwave_data();
+    void comparisonRefusesFullwave();
 };
 
 void CliFullwaveTest::missingSolverSaysHowToInstallIt()
@@ -116,6 +118,28 @@ void CliFullwaveTest::cylinderHasNoFullwaveModel()
         QStringList{"--method", "8", "--fullwave-job", dir.filePath("job")} + smallSweep);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.standardError.contains("cylindrical"), run.standardError);
+}
+
+void CliFullwaveTest::comparisonRefusesFullwave_data()
+{
+    QTest::addColumn<QStringList>("fullwaveOption");
+    QTest::newRow("run") << QStringList{"--fullwave", "coarse"};
+    QTest::newRow("job") << QStringList{"--fullwave-job", "job"};
+    QTest::newRow("collect") << QStringList{"--fullwave-collect", "job"};
+}
+
+// A comparison is one curve per method at one position; there is no run for
+// a full-wave check to stand beside, so the command says so before working.
+void CliFullwaveTest::comparisonRefusesFullwave()
+{
+    QFETCH(QStringList, fullwaveOption);
+    QTemporaryDir dir;
+    const CommandRun run =
+        runCommand(QStringList{"--compare-methods", "--csv", dir.filePath("out.csv")} +
+                   fullwaveOption + smallSweep);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.standardError.contains("--compare-methods"), run.standardError);
+    QVERIFY(!QFile::exists(dir.filePath("out.csv")));
 }
 
 QTEST_GUILESS_MAIN(CliFullwaveTest)

@@ -80,4 +80,34 @@ WindowTestCase {
         dialog.accepted()
         verify(pageItem("exportMessage").text !== "")
     }
+
+    // Where the model should not be trusted: shaded on the 2D page, listed
+    // on the calculation page.
+    function test_modelWarnings() {
+        compare(plot.shadedRanges("modelWarnings").length, 0)
+        modList.fMaxVal = 2e9
+        compare(plot.shadedRanges("modelWarnings").length, 1)
+        var band = plot.shadedRanges("modelWarnings")[0]
+        fuzzyCompare(band.from, 1.4989e9, 1e6)
+        compare(band.to, 2e9)
+        modList.fMaxVal = 1e9
+        compare(plot.shadedRanges("modelWarnings").length, 0)
+
+        showPage("calculating.qml")
+        var list = pageItem("modelWarnings")
+        function messages() {
+            var texts = []
+            for (var i = 0; i < list.children.length; ++i) {
+                if (list.children[i].text !== undefined)
+                    texts.push(list.children[i].text)
+            }
+            return texts
+        }
+        compare(messages().length, 0)
+        modList.tVal = 0.004
+        tryVerify(function() { return messages().length === 1 })
+        verify(/^⚠ .*3[.,]0/.test(messages()[0]), messages()[0])
+        modList.tVal = 0.0015
+        tryVerify(function() { return messages().length === 0 })
+    }
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "curve.h"
+#include "sweeprequest.h"
+
+#include <QString>
+#include <QVector>
+
+// One method's curve in a comparison.
+struct MethodCurve {
+    int method = 0;
+    QString name; // the authors' names, as the catalogue gives them
+    Curve curve;
+};
+
+// Sweeps every method of the enclosure kind of the request's method over
+// the request's frequencies at one observation position, with the request's
+// other parameters; in catalogue order.  Each takes milliseconds, so the
+// caller's thread does the work.  Nothing in the file mode or for a method
+// index that names no method.
+QVector<MethodCurve> compareMethods(const SweepRequest &request, double position);

@@ -1,0 +1,88 @@
+// Compared methods: every method of the kind, and each curve the very
+// numbers of that method's own sweep at that position.
+#include "methodcomparison.h"
+#include "sweep.h"
+
+#include <methodcatalogue.h>
+
+#include <QtTest>
+#include <cstring>
+
+class MethodComparisonTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void eachCurveIsItsMethodsOwnSweep_data();
+    void eachCurveIsItsMethodsOwnSweep();
+    void fileModeComparesNothing();
+};
+
+void MethodComparisonTest::eachCurveIsItsMethodsOwnSweep_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QVector<int>>("expectedMethods");
+    QTest::addColumn<int>("positionIndex");
+    using namespace shielding;
+    QTest::newRow("one aperture, from Robinson")
+        << int(Robinson) << QVector<int>{Robinson, Shi, Poad, Vessik, NieWaveguide} << 3;
+    QTest::newRow("one aperture, from Vessik, first position")
+        << int(Vessik) << QVector<int>{Robinson, Shi, Poad, Vessik, NieWaveguide} << 0;
+    QTest::newRow("arrays") << int(Ren) << QVector<int>{Ren, Dehkhoda, NieArray} << 5;
+    QTest::newRow("cylinder") << int(Wamg) << QVector<int>{Wamg} << 9;
+}
+
+void MethodComparisonTest::eachCurveIsItsMethodsOwnSweep()
+{
+    QFETCH(int, chosen);
+    QFETCH(QVector<int>, expectedMethods);
+    QFETCH(int, positionIndex);
+
+    SweepRequest request;
+    request.params.nPointsVal = 40;
+    request.params.funcVal = chosen;
+    // The position as the sweep itself reaches it, step by step.
+    SurfacePoints chosenSweep;
+    runSweep(request, chosenSweep, {});
+    const double position = chosenSweep.at(positionIndex * 40).z;
+
+    const QVector<MethodCurve> curves = compareMethods(request, position);
+    QVector<int> methods;
+    for (const MethodCurve &entry : curves)
+        methods.append(entry.method);
+    QCOMPARE(methods, expectedMethods);
+
+    for (const MethodCurve &entry : curves) {
+        QCOMPARE(entry.name, QString::fromUtf8(shielding::findMethod(entry.method)->displayName));
+        SweepRequest own = request;
+        own.params.funcVal = entry.method;
+        SurfacePoints sweep;
+        runSweep(own, sweep, {});
+        QVector<double> frequencies, values;
+        for (const surfaceModelItem &point : qAsConst(sweep)) {
+            if (point.z == position) {
+                frequencies.append(point.x);
+                values.append(point.y);
+            }
+        }
+        QCOMPARE(frequencies.size(), 40);
+        QCOMPARE(entry.curve.frequencies, frequencies);
+        // To the last bit: the same formulas on the same numbers.
+        QCOMPARE(entry.curve.values.size(), values.size());
+        QVERIFY2(std::memcmp(entry.curve.values.constData(), values.constData(),
+                             sizeof(double) * size_t(values.size())) == 0,
+                 shielding::findMethod(entry.method)->commandLineName);
+    }
+}
+
+void MethodComparisonTest::fileModeComparesNothing()
+{
+    SweepRequest request;
+    request.fileBool = true;
+    QVERIFY(compareMethods(request, 0.15).isEmpty());
+    request.fileBool = false;
+    request.params.funcVal = 42;
+    QVERIFY(compareMethods(request, 0.15).isEmpty());
+}
+
+QTEST_APPLESS_MAIN(MethodComparisonTest)
+#include "tst_methodcomparison.moc"
