@@ -27,6 +27,8 @@ RunSummary runCalculation(surfaceModelList &controller, const std::function<void
 
     RunSummary summary;
     summary.points = controller.items().size();
+    summary.undefinedPoints = controller.undefinedPoints();
+    summary.failure = controller.runFailure();
     summary.iterations = controller.iter();
     summary.milliseconds = clock.elapsed();
     return summary;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
@@ -7,6 +8,8 @@ class surfaceModelList;
 
 struct RunSummary {
     int points = 0;
+    int undefinedPoints = 0; // of `points`, those whose SE was not a number
+    QString failure;         // why the run could not be done, if it could not
     double iterations = 0;   // the controller's iteration count, as the window shows it
     qint64 milliseconds = 0; // from the start of the run to the arrival of its points
 };

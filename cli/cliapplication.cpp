@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -206,6 +208,28 @@ int runComparison(const surfaceModelList &controller, const CliOptions &options)
     return ExitDone;
 }
 
+// A run can succeed and still hold nothing worth having; the files keep
+// what the run gave (a sweep stores an undefined SE as 0), so the user is
+// told here.
+void tellAboutResults(const SurfacePoints &points, const RunSummary &summary, bool swept)
+{
+    if (points.isEmpty()) {
+        tell(QStringLiteral("warning: the run computed no points; the outputs hold no result"));
+        return;
+    }
+    if (summary.undefinedPoints > 0)
+        tell(QStringLiteral("warning: %1 of %2 points have no defined SE (not a number)%3")
+                 .arg(summary.undefinedPoints)
+                 .arg(points.size())
+                 .arg(swept ? QStringLiteral(" and are stored as 0") : QString()));
+    const auto infinite = std::count_if(points.cbegin(), points.cend(),
+                                        [](const surfaceModelItem &p) { return std::isinf(p.y); });
+    if (infinite > 0)
+        tell(QStringLiteral("warning: %1 of %2 points have an infinite SE")
+                 .arg(infinite)
+                 .arg(points.size()));
+}
+
 } // namespace
 
 int runCli(int &argc, char **argv)
@@ -254,6 +278,8 @@ int runCli(int &argc, char **argv)
             progressBar.show(controller.progress());
     });
     progressBar.finish();
+    if (!summary.failure.isEmpty())
+        return stop({ExitBadInput, summary.failure});
 
     FullwaveOutcome fullwaveRun;
     if (options.fullwave || !options.fullwaveJob.isEmpty() || !options.fullwaveCollect.isEmpty()) {
@@ -278,7 +304,12 @@ int runCli(int &argc, char **argv)
         if (curve.frequencies.isEmpty())
             return stop(
                 {ExitBadInput, QStringLiteral("nothing to plot: the run computed no points")});
+        if (std::none_of(curve.values.cbegin(), curve.values.cend(),
+                         [](double se) { return std::isfinite(se); }))
+            tell(QStringLiteral("warning: the plotted curve has no finite value; the plot is "
+                                "empty"));
     }
+    tellAboutResults(controller.items(), summary, !controller.lastRequest().fileBool);
     const Failure written =
         writeOutputs(options, controller, curve, fullwaveRun.result, plotPosition);
     if (written.failed())

@@ -4,6 +4,7 @@
 
 #include <QMetaType>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVector>
@@ -103,6 +104,17 @@ bool applyParameterFile(QObject &controller, const QByteArray &contents, QString
         return false;
     }
     const QJsonValue version = root.value(QStringLiteral("version"));
+    // "1" in quotes would otherwise be told that version 1 is not version 1.
+    if (!version.isUndefined() && !version.isDouble()) {
+        *error = QStringLiteral("format version %1 is not a number; write it as %2, without "
+                                "quotes")
+                     .arg(QString::fromUtf8(QJsonDocument(QJsonArray{version})
+                                                .toJson(QJsonDocument::Compact)
+                                                .mid(1)
+                                                .chopped(1)))
+                     .arg(formatVersion);
+        return false;
+    }
     if (version.toDouble() != formatVersion) {
         const QString given =
             version.isUndefined() ? QStringLiteral("(none)") : version.toVariant().toString();

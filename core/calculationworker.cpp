@@ -1,13 +1,16 @@
 #include "calculationworker.h"
 
 #include "filemode.h"
+#include "pointlimit.h"
 #include "sweep.h"
 
 #include <methodcatalogue.h>
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace
 {
@@ -32,7 +35,23 @@ void registerCalculationTypes()
 
 void CalculationWorker::run(const SweepRequest &request)
 {
-    emit finished(request.fileBool ? evaluateFile(request) : sweep(request));
+    emit finished(compute(request));
+}
+
+// The parameter rules keep a run within the machine's memory, but the
+// memory may still run out (other programs, a limit on the process): the
+// run then ends as a stopped one does, its points dropped, and says why.
+CalculationResult CalculationWorker::compute(const SweepRequest &request)
+{
+    try {
+        return request.fileBool ? evaluateFile(request) : sweep(request);
+    } catch (const std::bad_alloc &) {
+        CalculationResult result;
+        result.failure =
+            tr("Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или "
+               "точек наблюдения.");
+        return result;
+    }
 }
 
 CalculationResult CalculationWorker::sweep(const SweepRequest &request)
@@ -61,6 +80,8 @@ CalculationResult CalculationWorker::sweep(const SweepRequest &request)
     if (outcome.pointCount > 0 && !outcome.interrupted && latest != reported)
         emit progress(latest);
     result.pointCount = outcome.pointCount;
+    result.undefinedPoints = outcome.undefinedCount;
+    result.stopped = outcome.interrupted;
     result.iterations = double(outcome.iterations);
     result.swept = true;
 
@@ -76,10 +97,22 @@ CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
 {
     CalculationResult result;
     QVector<DataLine> lines;
-    if (!readDataFile(request.file, lines)) {
+    const double maximumLines = maximumDataLines(request);
+    switch (readDataFile(request.file, maximumLines, lines)) {
+    case DataFileStatus::CannotOpen:
         result.produced = false;
         return result;
+    case DataFileStatus::TooManyLines:
+        result.failure = tr("Файл данных не прочитан: при этом числе точек наблюдения в "
+                            "память поместится не больше %L1 строк данных.")
+                             .arg(maximumLines, 0, 'f', 0);
+        return result;
+    case DataFileStatus::Read:
+        break;
     }
     result.pointCount = evaluateDataFile(request, lines, result.points);
+    result.undefinedPoints =
+        int(std::count_if(result.points.cbegin(), result.points.cend(),
+                          [](const surfaceModelItem &point) { return std::isnan(point.y); }));
     return result;
 }

@@ -18,8 +18,17 @@ struct CalculationResult {
     // A method sweep reports its iterations and duration; the file mode
     // does not.
     bool swept = false;
+    // A sweep stopped on request; its points are dropped.
+    bool stopped = false;
     // False when the data file could not be read: nothing is shown.
     bool produced = true;
+    // Of the points, those whose SE was not a number (a sweep stores them
+    // as 0, the file mode as they came).
+    int undefinedPoints = 0;
+    // Why the run could not be done (not enough memory for its points, a
+    // data file of too many lines), in the interface's language; such a
+    // run ends as a stopped one does, without points.
+    QString failure;
 };
 Q_DECLARE_METATYPE(CalculationResult)
 
@@ -46,6 +55,7 @@ signals:
 private:
     CalculationResult sweep(const SweepRequest &request);
     CalculationResult evaluateFile(const SweepRequest &request);
+    CalculationResult compute(const SweepRequest &request);
 
     std::atomic_bool m_stopRequested{false};
 };

@@ -1,5 +1,7 @@
 #include "filemode.h"
 
+#include "numberfield.h"
+
 #include <filedata.h>
 
 #include <QDebug>
@@ -19,23 +21,34 @@ double unitFactorFor(int funcValS)
     }
 }
 
-bool readDataFile(const QString &path, QVector<DataLine> &lines)
+std::optional<DataLine> parseDataLine(const QString &line)
+{
+    if (line.contains(QLatin1Char('#')))
+        return std::nullopt;
+    const QVector<QStringRef> fields = line.splitRef(QLatin1Char('\t'));
+    if (fields.size() < 2)
+        return std::nullopt;
+    return DataLine{readNumberField(fields[0].toString()), readNumberField(fields[1].toString())};
+}
+
+DataFileStatus readDataFile(const QString &path, double maximumLines, QVector<DataLine> &lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+        return DataFileStatus::CannotOpen;
     QTextStream stream(&file);
     QString line;
     while (stream.readLineInto(&line)) {
-        if (line.contains(QLatin1Char('#')))
+        const std::optional<DataLine> data = parseDataLine(line);
+        if (!data)
             continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() < 2)
-            continue;
-        // toDouble gives 0 for text that is no number, as the format wants.
-        lines.append({fields[0].toDouble(), fields[1].toDouble()});
+        if (!(lines.size() < maximumLines)) {
+            lines.clear();
+            return DataFileStatus::TooManyLines;
+        }
+        lines.append(*data);
     }
-    return true;
+    return DataFileStatus::Read;
 }
 
 int evaluateDataFile(const SweepRequest &request, const QVector<DataLine> &lines,

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVector>
+#include <optional>
 
 // Calculation from a measured data file: every data line (frequency, value)
 // is evaluated at every observation point from pVal to dVal.
@@ -17,11 +18,17 @@ struct DataLine {
 // Hz, MHz or GHz for unit index 0, 1, 2; any other index is taken as Hz.
 double unitFactorFor(int funcValS);
 
-// Reads the data lines of a file: lines holding "#" anywhere are comments,
-// fields are tab-separated with a decimal point, text that is no number
-// reads as 0, and a line with fewer than two fields is skipped.
-// Returns false when the file cannot be opened.
-bool readDataFile(const QString &path, QVector<DataLine> &lines);
+// One line of a data file: a line holding "#" anywhere is a comment, fields
+// are tab-separated with a decimal point and read by the rule of
+// numberfield.h (a field that holds no number reads as 0), and a line with
+// fewer than two fields holds no data.
+std::optional<DataLine> parseDataLine(const QString &line);
+
+enum class DataFileStatus { Read, CannotOpen, TooManyLines };
+
+// Reads the data lines of a file, refusing one of more than maximumLines
+// data lines (comments and short lines do not count) as soon as it is seen.
+DataFileStatus readDataFile(const QString &path, double maximumLines, QVector<DataLine> &lines);
 
 // Appends one point per data line and observation point X = pVal,
 // pVal + positionStep, ... while X <= dVal; returns the number appended.

@@ -1,6 +1,7 @@
 #include "parameterrules.h"
 
 #include "parametertable.h"
+#include "pointlimit.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -66,6 +67,10 @@ const char *const notPositive =
     QT_TRANSLATE_NOOP("ParameterRules", "Размер должен быть положительным числом");
 const char *const notWholePositive =
     QT_TRANSLATE_NOOP("ParameterRules", "Количество должно быть целым положительным числом");
+// The largest mode index and number of integration intervals a run may
+// ask for; the messages below spell them out.
+const double maximumModeIndex = 1e4;
+const double maximumIntegrationIntervals = 1e8;
 
 const char *none(const QVariant &, const SweepRequest &, int)
 {
@@ -224,9 +229,29 @@ const char *highestFrequency(const QVariant &value, const SweepRequest &r, int)
     return nullptr;
 }
 
-const char *pointCount(const QVariant &value, const SweepRequest &, int)
+// Frequencies x observation points must fit in memory (pointlimit.h); a
+// data-file run has only its observation points to check here, its lines
+// are counted as they are read.
+const char *pointCount(const QVariant &value, const SweepRequest &r, int)
 {
-    return wholePositive(value.toDouble()) ? nullptr : notWholePositive;
+    if (!wholePositive(value.toDouble()))
+        return notWholePositive;
+    const double points = r.fileBool ? observationPointCount(r) : sweepPointCount(r);
+    if (points > maximumPointCount())
+        return QT_TRANSLATE_NOOP("ParameterRules",
+                                 "Слишком много точек: частоты × точки наблюдения не "
+                                 "поместятся в память");
+    return nullptr;
+}
+
+// The mode sums run over m = 1..M and n = 0..N, M (N + 1) terms a point;
+// past 2^53 a bound is never even reached.
+const char *modeIndex(const QVariant &value, const SweepRequest &, int)
+{
+    const double index = value.toDouble();
+    if (index >= 0.0 && index <= maximumModeIndex)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Индекс моды должен быть от 0 до 10 000");
 }
 
 // pVal == dVal is a single observation point on the back wall.
@@ -239,11 +264,19 @@ const char *observationPoint(const QVariant &value, const SweepRequest &r, int)
 }
 
 // The Runge rule chooses its own subdivision.
+// A grid of N intervals a side takes about 2N steps (Shi) or N (Po'ad) for
+// every point.
 const char *integrationIntervals(const QVariant &value, const SweepRequest &r, int)
 {
-    if (r.params.RungeVal || wholePositive(value.toDouble()))
+    if (r.params.RungeVal)
         return nullptr;
-    return notWholePositive;
+    const double intervals = value.toDouble();
+    if (!wholePositive(intervals))
+        return notWholePositive;
+    if (intervals > maximumIntegrationIntervals)
+        return QT_TRANSLATE_NOOP("ParameterRules",
+                                 "Интервалов интегрирования должно быть не больше 100 000 000");
+    return nullptr;
 }
 
 const char *methodIndex(const QVariant &value, const SweepRequest &, int)

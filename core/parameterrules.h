@@ -38,6 +38,7 @@ const char *circularApertureRadius(const QVariant &value, const SweepRequest &r,
 const char *lowestFrequency(const QVariant &value, const SweepRequest &r, int kind);
 const char *highestFrequency(const QVariant &value, const SweepRequest &r, int kind);
 const char *pointCount(const QVariant &value, const SweepRequest &r, int kind);
+const char *modeIndex(const QVariant &value, const SweepRequest &r, int kind);
 const char *observationPoint(const QVariant &value, const SweepRequest &r, int kind);
 const char *integrationIntervals(const QVariant &value, const SweepRequest &r, int kind);
 const char *methodIndex(const QVariant &value, const SweepRequest &r, int kind);

@@ -90,9 +90,9 @@ constexpr ParameterUsage usedAlways()
     X(double,  pstepVal,    pstepVal,           "",    "number of observation points from pVal to dVal", \
       rules::pointCount, usedBy(0, allMethods, true)) \
     X(double,  nVal,        params.nVal,        "",    "waveguide mode index n (along b)", \
-      rules::none, usedBy(0, bitsOf({1, 2, 5, 6, 7}))) \
+      rules::modeIndex, usedBy(0, bitsOf({1, 2, 5, 6, 7}))) \
     X(double,  mVal,        params.mVal,        "",    "waveguide mode index m (along a)", \
-      rules::none, usedBy(0, bitsOf({1, 2, 5, 6, 7}))) \
+      rules::modeIndex, usedBy(0, bitsOf({1, 2, 5, 6, 7}))) \
     X(double,  integralVal, params.integralVal, "",    "integration subintervals (Shi, Po'ad)", \
       rules::integrationIntervals, usedBy(0, bitsOf({1, 2}))) \
     X(bool,    RungeVal,    params.RungeVal,    "",    "refine the integration by the Runge rule (Shi, Po'ad)", \

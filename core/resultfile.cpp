@@ -1,8 +1,11 @@
 #include "resultfile.h"
 
+#include "numberfield.h"
+
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 
 namespace
 {
@@ -14,7 +17,7 @@ double takeField(QString &rest)
     const int tab = rest.indexOf(QLatin1Char('\t'), 1);
     const QString field = tab < 0 ? rest : rest.left(tab);
     rest.remove(0, tab < 0 ? rest.size() : tab + 1);
-    return field.toDouble();
+    return readNumberField(field);
 }
 
 } // namespace
@@ -34,7 +37,7 @@ surfaceModelItem parseResultLine(QString line)
     point.x = takeField(line);
     point.y = takeField(line);
     const int lineFeed = line.indexOf(QLatin1Char('\n'), 1);
-    point.z = (lineFeed < 0 ? line : line.left(lineFeed)).toDouble();
+    point.z = readNumberField(lineFeed < 0 ? line : line.left(lineFeed));
     return point;
 }
 
@@ -44,13 +47,8 @@ bool isResultLine(QString line)
     const QStringList fields = line.trimmed().split(QLatin1Char('\t'));
     if (fields.size() != 3)
         return false;
-    for (const QString &field : fields) {
-        bool number = false;
-        field.trimmed().toDouble(&number);
-        if (!number)
-            return false;
-    }
-    return true;
+    return std::all_of(fields.cbegin(), fields.cend(),
+                       [](const QString &field) { return parseNumberField(field).has_value(); });
 }
 
 bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale)

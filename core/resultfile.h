@@ -10,10 +10,12 @@
 QString formatResultLine(const surfaceModelItem &point, const QString &locale);
 
 // Reads one line back; commas and points are both accepted as decimal
-// separators and text that is no number reads as 0.
+// separators, and each field is read by the rule of numberfield.h (a field
+// that holds no number reads as 0).
 surfaceModelItem parseResultLine(QString line);
 
-// True for a line as writeResultFile writes it: three numbers between tabs.
+// True for a line as writeResultFile writes it: three numbers between tabs
+// (numbers as numberfield.h spells them).
 // A file without one such line holds no result points.
 bool isResultLine(QString line);
 

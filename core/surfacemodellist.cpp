@@ -3,11 +3,14 @@
 #include "curve.h"
 #include "estimates.h"
 #include "modelwarnings.h"
+#include "pointlimit.h"
 #include "resultfile.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 surfaceModelList::surfaceModelList(QObject *parent)
@@ -91,9 +94,10 @@ double surfaceModelList::complexity() const
                                m_request.params.funcVal);
 }
 
+// A run the rules refuse does not start, so it has nothing to ask first.
 bool surfaceModelList::heavy() const
 {
-    return isHeavy(complexity());
+    return isHeavy(complexity()) && problemsIn(m_request, windowContext(m_request)).isEmpty();
 }
 
 QVariantList surfaceModelList::methodsOfKind(int kind) const
@@ -148,6 +152,7 @@ void surfaceModelList::removeItems()
 
 void surfaceModelList::removeallItems()
 {
+    setRunNotice(QString());
     clearItems();
 }
 
@@ -188,6 +193,9 @@ void surfaceModelList::recalculate()
 {
     if (refuseWhileRunning("recalculate"))
         return;
+    setRunNotice(QString());
+    m_runFailure.clear();
+    m_undefinedPoints = 0;
     if (!m_items.isEmpty()) {
         qDebug() << m_items.size();
         clearItems();
@@ -222,8 +230,48 @@ void surfaceModelList::showResult(const CalculationResult &result)
         updateTime(result.milliseconds);
     }
     updateGUI(result.points);
+    reviewRun(result);
     updateProgress(0);
     endRun();
+}
+
+// A run can end well and still hold nothing worth having; the files keep
+// what their format allows (0 for an undefined SE in a sweep), so the user
+// is told here.
+void surfaceModelList::reviewRun(const CalculationResult &result)
+{
+    m_runFailure = result.failure;
+    m_undefinedPoints = result.undefinedPoints;
+    if (!result.failure.isEmpty()) {
+        setRunNotice(result.failure);
+        return;
+    }
+    const int count = result.points.size();
+    const int infinite =
+        int(std::count_if(result.points.cbegin(), result.points.cend(),
+                          [](const surfaceModelItem &point) { return std::isinf(point.y); }));
+    QStringList said;
+    if (count == 0 && !result.stopped)
+        said << tr("Расчёт не дал ни одной точки.");
+    if (result.undefinedPoints > 0)
+        said << (result.swept ? tr("У %1 из %2 точек ЭЭ не определена (не число) и показана "
+                                   "как 0.")
+                              : tr("У %1 из %2 точек ЭЭ не определена (не число)."))
+                    .arg(result.undefinedPoints)
+                    .arg(count);
+    if (infinite == count && count > 0)
+        said << tr("ЭЭ бесконечна во всех точках: график пуст.");
+    else if (infinite > 0)
+        said << tr("У %1 из %2 точек ЭЭ бесконечна.").arg(infinite).arg(count);
+    setRunNotice(said.join(QLatin1Char(' ')));
+}
+
+void surfaceModelList::setRunNotice(const QString &notice)
+{
+    if (m_runNotice == notice)
+        return;
+    m_runNotice = notice;
+    emit runNoticeChanged();
 }
 
 void surfaceModelList::endRun()
@@ -238,7 +286,7 @@ void surfaceModelList::save(QString path)
         return;
     if (!writeResultFile(path, m_items, m_locale)) {
         qDebug() << "Could not write the result file" << path;
-        emit fileProblem(CannotWrite, path);
+        emit fileProblem(CannotWrite, path, QString());
         return;
     }
     setUnsavedResults(false);
@@ -253,7 +301,7 @@ void surfaceModelList::load(QString path)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        emit fileProblem(CannotRead, path);
+        emit fileProblem(CannotRead, path, QString());
         qDebug() << "fin du load";
         return;
     }
@@ -262,14 +310,22 @@ void surfaceModelList::load(QString path)
     bool holdsResults = false;
     QTextStream stream(&file);
     QString line;
+    // Every line is a point, an empty one too: a file of more lines than
+    // a run may hold is refused as soon as that is seen.
+    const double maximumLines = maximumPointCount();
     while (stream.readLineInto(&line)) {
+        if (!(points.size() < maximumLines)) {
+            emit fileProblem(TooManyLines, path, QString());
+            qDebug() << "fin du load";
+            return;
+        }
         holdsResults = holdsResults || isResultLine(line);
         points.append(parseResultLine(line));
     }
     file.close();
     // Any other text would replace the shown results with an empty graph.
     if (!holdsResults) {
-        emit fileProblem(NoResultPoints, path);
+        emit fileProblem(NoResultPoints, path, QString());
         qDebug() << "fin du load";
         return;
     }
@@ -280,6 +336,7 @@ void surfaceModelList::load(QString path)
 
 void surfaceModelList::deliver(const SurfacePoints &points, Shown what)
 {
+    setRunNotice(QString());
     setShown(what);
     m_running = true;
     m_lastCalculation.clear();

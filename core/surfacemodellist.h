@@ -39,6 +39,10 @@ class surfaceModelList : public QObject
     Q_PROPERTY(bool hasSnapshotOne READ hasSnapshotOne NOTIFY snapshotsChanged)
     Q_PROPERTY(bool hasSnapshotTwo READ hasSnapshotTwo NOTIFY snapshotsChanged)
     Q_PROPERTY(bool unsavedResults READ unsavedResults NOTIFY unsavedResultsChanged)
+    // One line about the last run: why it could not be done, or what it
+    // holds that a user would not expect (no points, points without a
+    // defined SE, infinite SE); empty when there is nothing to say.
+    Q_PROPERTY(QString runNotice READ runNotice NOTIFY runNoticeChanged)
     // The footer's estimates of the chosen sweep.
     Q_PROPERTY(double estimatedSeconds   READ estimatedSeconds   NOTIFY parametersChanged)
     Q_PROPERTY(double estimatedMegabytes READ estimatedMegabytes NOTIFY parametersChanged)
@@ -65,34 +69,61 @@ public:
     enum Shown { NothingShown, Calculation, SnapshotOne, SnapshotTwo, Difference, ResultFile };
     Q_ENUM(Shown)
     // Why a result file was not read or written.
-    enum FileProblem { NoResultPoints, CannotRead, CannotWrite };
+    enum FileProblem { NoResultPoints, CannotRead, CannotWrite, TooManyLines };
     Q_ENUM(FileProblem)
 
     explicit surfaceModelList(QObject *parent = nullptr);
     // Stops a running sweep and waits for the worker.
     ~surfaceModelList() override;
 
-    double progress() const { return m_progress; }
-    double time() const { return m_time; }
-    double iter() const { return m_iter; }
-    QString locale() const { return m_locale; }
+    double progress() const
+    {
+        return m_progress;
+    }
+    double time() const
+    {
+        return m_time;
+    }
+    double iter() const
+    {
+        return m_iter;
+    }
+    QString locale() const
+    {
+        return m_locale;
+    }
     void setLocale(const QString &locale);
 
     // Served to SurfaceModel.
-    SurfacePoints items() const { return m_items; }
+    SurfacePoints items() const
+    {
+        return m_items;
+    }
     bool setItemAt(int index, const surfaceModelItem &item);
     // Removes the first point without announcing it; the caller brackets it.
     void takeFirstItem();
 
-    const SweepRequest &request() const { return m_request; }
+    const SweepRequest &request() const
+    {
+        return m_request;
+    }
     // The request of the running or last calculation.
-    const SweepRequest &lastRequest() const { return m_lastRequest; }
+    const SweepRequest &lastRequest() const
+    {
+        return m_lastRequest;
+    }
     // True from a command that calculates or shows points until they are
     // shown (runFinished).
-    bool isRunning() const { return m_running; }
+    bool isRunning() const
+    {
+        return m_running;
+    }
     // The points of the last sweep or file calculation that ran to its end;
     // what saveOne and saveTwo take.
-    SurfacePoints lastCalculation() const { return m_lastCalculation; }
+    SurfacePoints lastCalculation() const
+    {
+        return m_lastCalculation;
+    }
 
     QVariantList problems() const;
     QVariantList modelWarnings() const;
@@ -109,7 +140,6 @@ public:
     // The methods the calculation page offers for an enclosure kind, in
     // index order: a list of {index, name}.
     Q_INVOKABLE QVariantList methodsOfKind(int kind) const;
-
 
     SurfacePoints savedOne() const
     {
@@ -130,6 +160,21 @@ public:
     bool hasSnapshotTwo() const
     {
         return !m_savedTwo.isEmpty();
+    }
+    QString runNotice() const
+    {
+        return m_runNotice;
+    }
+    // Of the points of the last finished run, those whose SE was not a
+    // number (a sweep shows and saves them as 0).
+    int undefinedPoints() const
+    {
+        return m_undefinedPoints;
+    }
+    // Why the last run could not be done; empty when it could.
+    QString runFailure() const
+    {
+        return m_runFailure;
     }
     // Calculated points on screen that no result file holds yet.
     bool unsavedResults() const
@@ -154,8 +199,10 @@ signals:
     void shownChanged();
     void snapshotsChanged();
     void unsavedResultsChanged();
-    // The shown points stay as they were.
-    void fileProblem(FileProblem problem, const QString &path);
+    void runNoticeChanged();
+    // The shown points stay as they were.  `reason` is the system's word on
+    // a failed write (empty for the other problems).
+    void fileProblem(FileProblem problem, const QString &path, const QString &reason);
 
 public slots:
     // The commands of the window and the command line.
@@ -202,6 +249,8 @@ private:
     void deliver(const SurfacePoints &points, Shown what);
     void setShown(Shown what);
     void setUnsavedResults(bool unsaved);
+    void reviewRun(const CalculationResult &result);
+    void setRunNotice(const QString &notice);
 
     SurfacePoints m_items;
     SurfacePoints m_savedOne;
@@ -209,6 +258,9 @@ private:
     SurfacePoints m_lastCalculation;
     Shown m_shown = NothingShown;
     bool m_unsavedResults = false;
+    QString m_runNotice;
+    QString m_runFailure;
+    int m_undefinedPoints = 0;
 
     SweepRequest m_request;
     double m_progress = 0;

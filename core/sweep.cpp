@@ -90,8 +90,10 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
             const double f = double(i) * frequencyStep + p.fMinVal;
             double se =
                 shielding::evaluateMethod(sweptType, f, x, p, outcome.iterations, workspace);
-            if (std::isnan(se))
+            if (std::isnan(se)) {
                 se = 0.0;
+                ++outcome.undefinedCount;
+            }
             points.append({f, se, x});
             ++outcome.pointCount;
         }

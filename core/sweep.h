@@ -18,7 +18,8 @@ struct SweepHooks {
 
 struct SweepOutcome {
     shielding::IterationCount iterations = 0;
-    int pointCount = 0; // points computed, also when the sweep was stopped
+    int pointCount = 0;     // points computed, also when the sweep was stopped
+    int undefinedCount = 0; // of those, points whose SE was not a number (stored as 0)
     bool interrupted = false;
 };
 

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>CalculationWorker</name>
+    <message>
+        <location filename="../core/calculationworker.cpp" line="+51"/>
+        <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
+        <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
+        <translation>The data file was not read: with this many observation points, memory holds at most %L1 data lines.</translation>
+    </message>
+</context>
+<context>
     <name>CustomPlotItem</name>
     <message>
         <location filename="../plot/curvestyle.cpp" line="+63"/>
@@ -250,7 +263,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+66"/>
+        <location filename="../core/parameterrules.cpp" line="+67"/>
         <source>Размер должен быть положительным числом</source>
         <translation>The size must be a positive number</translation>
     </message>
@@ -260,7 +273,7 @@
         <translation>The count must be a whole positive number</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>The conductivity must be a positive number</translation>
     </message>
@@ -329,12 +342,27 @@
         <translation>The highest frequency must be above the lowest</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
+        <source>Слишком много точек: частоты × точки наблюдения не поместятся в память</source>
+        <translation>Too many points: frequencies × observation points will not fit in memory</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Индекс моды должен быть от 0 до 10 000</source>
+        <translation>The mode index must be between 0 and 10,000</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Точка наблюдения должна лежать внутри корпуса</source>
         <translation>The observation point must lie inside the enclosure</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Интервалов интегрирования должно быть не больше 100 000 000</source>
+        <translation>There must be at most 100,000,000 integration intervals</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Нет метода с таким номером</source>
         <translation>There is no method with this number</translation>
     </message>
@@ -458,7 +486,7 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>В файле «%1» нет точек результатов: показаны прежние результаты</source>
         <translation>“%1” holds no result points: the previous results stay on screen</translation>
     </message>
@@ -468,12 +496,22 @@
         <translation>“%1” cannot be read</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Файл «%1» не удаётся записать: результаты не сохранены</source>
         <translation>“%1” cannot be written: the results were not saved</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+1"/>
+        <source>Файл «%1» не удаётся записать (%2): результаты не сохранены</source>
+        <translation>The file “%1” cannot be written (%2): the results were not saved</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В файле «%1» больше строк, чем поместится в память: файл не загружен</source>
+        <translation>The file “%1” has more lines than memory can hold: it was not loaded</translation>
+    </message>
+    <message>
+        <location line="+149"/>
         <source>Открыть…</source>
         <translation>Open…</translation>
     </message>
@@ -483,7 +521,7 @@
         <translation>Save…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
@@ -803,6 +841,34 @@ Source code: in the program&apos;s archive</translation>
         <location line="+8"/>
         <source>Выберите шрифт</source>
         <translation>Choose a font</translation>
+    </message>
+</context>
+<context>
+    <name>surfaceModelList</name>
+    <message>
+        <location filename="../core/surfacemodellist.cpp" line="+255"/>
+        <source>Расчёт не дал ни одной точки.</source>
+        <translation>The calculation gave no points.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
+        <translation>%1 of %2 points have no defined SE (not a number) and are shown as 0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
+        <translation>%1 of %2 points have no defined SE (not a number).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ЭЭ бесконечна во всех точках: график пуст.</source>
+        <translation>The SE is infinite at every point: the plot is empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ бесконечна.</source>
+        <translation>%1 of %2 points have an infinite SE.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="ru_RU">
 <context>
+    <name>CalculationWorker</name>
+    <message>
+        <location filename="../core/calculationworker.cpp" line="+51"/>
+        <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
+        <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
+        <translation>Le fichier de données n&apos;a pas été lu : avec ce nombre de points d&apos;observation, la mémoire contient au plus %L1 lignes de données.</translation>
+    </message>
+</context>
+<context>
     <name>CustomPlotItem</name>
     <message>
         <location filename="../plot/curvestyle.cpp" line="+63"/>
@@ -250,7 +263,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+66"/>
+        <location filename="../core/parameterrules.cpp" line="+67"/>
         <source>Размер должен быть положительным числом</source>
         <translation>La dimension doit être un nombre positif</translation>
     </message>
@@ -260,7 +273,7 @@
         <translation>Le nombre doit être un entier positif</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>La conductivité doit être un nombre positif</translation>
     </message>
@@ -329,12 +342,27 @@
         <translation>La fréquence maximale doit être supérieure à la minimale</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
+        <source>Слишком много точек: частоты × точки наблюдения не поместятся в память</source>
+        <translation>Trop de points : fréquences × points d&apos;observation ne tiennent pas en mémoire</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Индекс моды должен быть от 0 до 10 000</source>
+        <translation>L&apos;indice de mode doit être compris entre 0 et 10 000</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Точка наблюдения должна лежать внутри корпуса</source>
         <translation>Le point d&apos;observation doit se trouver dans le boîtier</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
+        <source>Интервалов интегрирования должно быть не больше 100 000 000</source>
+        <translation>Il faut au plus 100 000 000 intervalles d&apos;intégration</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Нет метода с таким номером</source>
         <translation>Aucune méthode ne porte ce numéro</translation>
     </message>
@@ -458,7 +486,7 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>В файле «%1» нет точек результатов: показаны прежние результаты</source>
         <translation>« %1 » ne contient aucun point de résultat : les résultats précédents restent affichés</translation>
     </message>
@@ -468,12 +496,22 @@
         <translation>Impossible de lire « %1 »</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Файл «%1» не удаётся записать: результаты не сохранены</source>
         <translation>Impossible d&apos;écrire « %1 » : les résultats ne sont pas enregistrés</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+1"/>
+        <source>Файл «%1» не удаётся записать (%2): результаты не сохранены</source>
+        <translation>Le fichier « %1 » ne peut pas être écrit (%2) : les résultats ne sont pas enregistrés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В файле «%1» больше строк, чем поместится в память: файл не загружен</source>
+        <translation>Le fichier « %1 » a plus de lignes que la mémoire ne peut en contenir : il n&apos;a pas été chargé</translation>
+    </message>
+    <message>
+        <location line="+149"/>
         <source>Открыть…</source>
         <translation>Ouvrir…</translation>
     </message>
@@ -483,7 +521,7 @@
         <translation>Enregistrer…</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
@@ -803,6 +841,34 @@ Code source : dans l&apos;archive du programme</translation>
         <location line="+8"/>
         <source>Выберите шрифт</source>
         <translation>Choisissez une police</translation>
+    </message>
+</context>
+<context>
+    <name>surfaceModelList</name>
+    <message>
+        <location filename="../core/surfacemodellist.cpp" line="+255"/>
+        <source>Расчёт не дал ни одной точки.</source>
+        <translation>Le calcul n&apos;a donné aucun point.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
+        <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre) et sont affichés à 0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
+        <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ЭЭ бесконечна во всех точках: график пуст.</source>
+        <translation>L&apos;EB est infinie en tous les points : le graphique est vide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ бесконечна.</source>
+        <translation>%1 points sur %2 ont une EB infinie.</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,7 @@ ApplicationWindow {
     // the page until the user goes elsewhere.
     property int fileProblem: -1
     property string fileProblemPath
+    property string fileProblemReason
 
     // Where the result-file dialogs open: the desktop, then the folder of
     // the last file chosen.
@@ -51,13 +52,14 @@ ApplicationWindow {
 
     Connections {
         target: modList
-        function onFileProblem(problem, path) {
+        function onFileProblem(problem, path, reason) {
             window.fileProblem = problem
             window.fileProblemPath = path
+            window.fileProblemReason = reason
         }
     }
 
-    function fileProblemText(problem, path) {
+    function fileProblemText(problem, path, reason) {
         var name = path.substring(path.lastIndexOf("/") + 1)
         switch (problem) {
         case SurfaceModelList.NoResultPoints:
@@ -65,7 +67,13 @@ ApplicationWindow {
         case SurfaceModelList.CannotRead:
             return qsTr("Файл «%1» не удаётся прочитать").arg(name)
         case SurfaceModelList.CannotWrite:
-            return qsTr("Файл «%1» не удаётся записать: результаты не сохранены").arg(name)
+            return reason === ""
+                   ? qsTr("Файл «%1» не удаётся записать: результаты не сохранены").arg(name)
+                   : qsTr("Файл «%1» не удаётся записать (%2): результаты не сохранены")
+                     .arg(name).arg(reason)
+        case SurfaceModelList.TooManyLines:
+            return qsTr("В файле «%1» больше строк, чем поместится в память: файл не загружен")
+                   .arg(name)
         }
         return ""
     }
@@ -277,10 +285,13 @@ ApplicationWindow {
             elide: Text.ElideRight
             color: "#c00000"
             visible: text !== ""
-            // What the shown page cannot use, else the last file that failed.
+            // What the shown page cannot use, else the last file that failed,
+            // else what the last run could not do or holds that is odd.
             text: (window.pageProblem !== "" ? window.pageProblem
-                   : window.fileProblem < 0 ? ""
-                   : window.fileProblemText(window.fileProblem, window.fileProblemPath))
+                   : window.fileProblem >= 0
+                     ? window.fileProblemText(window.fileProblem, window.fileProblemPath,
+                                              window.fileProblemReason)
+                   : modList.runNotice)
                   + rootItem.emptyString
         }
         Row {

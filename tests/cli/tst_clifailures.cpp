@@ -4,6 +4,7 @@
 #include "clirunner.h"
 #include "parametertable.h"
 #include "parametertext.h"
+#include "pointlimit.h"
 #include "resultreading.h"
 #include "surfacemodellist.h"
 
@@ -20,6 +21,9 @@ private slots:
     void summaryLine_data();
     void summaryLine();
     void helpListsEveryParameterWithItsDefault();
+    void oddResultsAreTold_data();
+    void oddResultsAreTold();
+    void memoryThatRunsOutEndsTheRunAsStopped();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -86,6 +90,20 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
         "--plot-size: \"0x300\"");
     row("nothing to plot", {"--plot", "@/out/p.png", "--data-file", "@/comments.txt"}, 2,
         "nothing to plot");
+    // Work beyond any bound: 10^9 points grew past 4 GB, a mode bound past
+    // 2^53 never ended, 10^12 intervals ran for hours.
+    row("10^9 frequencies", {"--set", "nPointsVal=1e9"}, 2,
+        "nPointsVal: Слишком много точек: частоты × точки наблюдения не поместятся в память");
+    row("mode index past 2^53", {"--method", "ren", "--set", "mVal=1e308"}, 2,
+        "mVal: Индекс моды должен быть от 0 до 10 000");
+    row("10^12 integration intervals", {"--method", "poad", "--set", "integralVal=1e12"}, 2,
+        "integralVal: Интервалов интегрирования должно быть не больше 100 000 000");
+    // So many observation points that only one data line fits beside them.
+    const QString positions = QString::number(std::floor(maximumPointCount() / 2.0), 'f', 0);
+    QTest::newRow("data file longer than memory allows")
+        << QStringList{"--data-file", "@/three-lines.txt", "--set", "pstepVal=" + positions} << 2
+        << "Файл данных не прочитан: при этом числе точек наблюдения в память поместится не "
+           "больше 1 строк данных.";
     row("missing parameter file", {"--params", "@/none.json"}, 1, "cannot read parameter file");
     row("broken parameter file", {"--params", "@/broken.json"}, 2, "not valid JSON");
     row("missing data file", {"--data-file", "@/none.txt"}, 1, "cannot read data file");
@@ -108,6 +126,10 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile()
     QFile comments(folder.filePath("comments.txt"));
     QVERIFY(comments.open(QIODevice::WriteOnly) && comments.write("# no data\n") > 0);
     comments.close();
+    QFile threeLines(folder.filePath("three-lines.txt"));
+    QVERIFY(threeLines.open(QIODevice::WriteOnly) &&
+            threeLines.write("1e6\t0.5\n2e6\t0.5\n3e6\t0.5\n") > 0);
+    threeLines.close();
 
     arguments.replaceInStrings("@", m_dir->path());
     const QString out = folder.filePath("out");
@@ -175,6 +197,63 @@ void CliFailuresTest::helpListsEveryParameterWithItsDefault()
          {"--method", "--set", "--params", "--save-params", "--data-file", "--unit", "--out",
           "--csv", "--plot", "--at", "--locale", "--language", "--quiet"})
         QVERIFY2(help.contains(option), option);
+}
+
+void CliFailuresTest::oddResultsAreTold_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("warning");
+    const QStringList fourFrequencies = {"--set", "pstepVal=1", "--set", "nPointsVal=4"};
+    QTest::newRow("no points") << QStringList{"--csv", "@/r.csv", "--data-file", "@/comments.txt"}
+                               << "the run computed no points; the outputs hold no result";
+    // On the back wall Robinson's voltage vanishes: every point is 0/0.
+    QTest::newRow("undefined points")
+        << QStringList{"--csv", "@/r.csv", "--set", "pVal=0.3"} + fourFrequencies
+        << "4 of 4 points have no defined SE (not a number) and are stored as 0";
+    // Ren's sum without a guide mode: SE = +inf everywhere.
+    const QStringList noMode = {"--method", "ren", "--set", "mVal=0"};
+    QTest::newRow("infinite points") << QStringList{"--csv", "@/r.csv"} + noMode + fourFrequencies
+                                     << "4 of 4 points have an infinite SE";
+    QTest::newRow("empty plot") << QStringList{"--plot", "@/p.png"} + noMode + fourFrequencies
+                                << "the plotted curve has no finite value; the plot is empty";
+}
+
+void CliFailuresTest::oddResultsAreTold()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, warning);
+    QFile comments(m_dir->filePath("comments.txt"));
+    QVERIFY(comments.open(QIODevice::WriteOnly) && comments.write("# frequency\tR\n") > 0);
+    comments.close();
+    arguments.replaceInStrings("@", m_dir->path());
+    const CommandRun run = runCommand(arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QString error = QString::fromLocal8Bit(run.standardError);
+    QVERIFY2(error.contains("calyxon-cli: warning: " + warning + "\n"), qPrintable(error));
+}
+
+// The rules keep a run within the machine's memory; when the memory runs
+// out all the same (here a bound on the process), the run ends as a stopped
+// one, says why and writes nothing.
+void CliFailuresTest::memoryThatRunsOutEndsTheRunAsStopped()
+{
+    if (underAddressSanitizer())
+        QSKIP("AddressSanitizer reserves more address space than the bound allows");
+    const double points = maximumPointCount();
+    if (points < 2e7)
+        QSKIP("this machine's memory allows too few points to outgrow the bound");
+    const QString csv = m_dir->filePath("r.csv");
+    const QStringList arguments = {
+        "--csv",      csv,     "--set",
+        "pstepVal=9", "--set", "nPointsVal=" + QString::number(std::floor(points / 10.0), 'f', 0)};
+    RunBounds bounds;
+    bounds.addressSpaceBytes = qint64(256) << 20;
+    const CommandRun run = runCommandsBounded({arguments}, bounds).first();
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(QString::fromLocal8Bit(run.standardError),
+             "calyxon-cli: Расчёт прерван: не хватило памяти для его точек. Уменьшите число "
+             "частот или точек наблюдения.\n");
+    QVERIFY(!QFile::exists(csv));
 }
 
 QTEST_GUILESS_MAIN(CliFailuresTest)

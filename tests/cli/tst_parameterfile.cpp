@@ -84,6 +84,12 @@ void ParameterFileTest::refusesDocuments_data()
     QTest::newRow("newer version")
         << QByteArray(R"({"format": "calyxon-parameters", "version": 2, "parameters": {}})")
         << "version 2 is not supported";
+    QTest::newRow("version as a string")
+        << QByteArray(R"({"format": "calyxon-parameters", "version": "1", "parameters": {}})")
+        << "format version \"1\" is not a number; write it as 1, without quotes";
+    QTest::newRow("version as a list")
+        << QByteArray(R"({"format": "calyxon-parameters", "version": [1], "parameters": {}})")
+        << "format version [1] is not a number";
     QTest::newRow("no version") << QByteArray(R"({"format": "calyxon-parameters"})")
                                 << "version (none) is not supported";
     QTest::newRow("no parameters") << head + R"("parameters": [1]})"

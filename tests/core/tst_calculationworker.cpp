@@ -1,4 +1,5 @@
 #include "fuzzy.h"
+#include "pointlimit.h"
 #include "surfacemodellist.h"
 
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@ private slots:
     void fileModeSkipsCommentsAndIncludesDVal();
     void fileModeWithZeroStepEvaluatesOnePosition();
     void unreadableDataFileEmitsNothing();
+    void runNoticeSaysWhatTheRunHolds_data();
+    void runNoticeSaysWhatTheRunHolds();
 
 private:
     // Starts the run and waits for its points to arrive.
@@ -211,6 +214,78 @@ void CalculationWorkerTest::unreadableDataFileEmitsNothing()
     QCOMPARE(shown.count(), 0);
     QCOMPARE(progress.count(), 0);
     QVERIFY(controller->lastCalculation().isEmpty());
+}
+
+void CalculationWorkerTest::runNoticeSaysWhatTheRunHolds_data()
+{
+    QTest::addColumn<QVariantMap>("parameters");
+    QTest::addColumn<QByteArray>("dataFile"); // the file mode when not empty
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("undefined");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<bool>("failed");
+
+    const QVariantMap fourFrequencies{{"pstepVal", 1}, {"nPointsVal", 4}};
+    QTest::newRow("ordinary run") << fourFrequencies << QByteArray() << 4 << 0 << QString()
+                                  << false;
+    // On the back wall Robinson's voltage vanishes: every point is 0/0.
+    QVariantMap backWall = fourFrequencies;
+    backWall.insert("pVal", 0.3);
+    QTest::newRow("undefined points")
+        << backWall << QByteArray() << 4 << 4
+        << "У 4 из 4 точек ЭЭ не определена (не число) и показана как 0." << false;
+    // Ren's sum without a guide mode: SE = +inf everywhere.
+    QVariantMap noMode = fourFrequencies;
+    noMode.insert("funcVal", 5);
+    noMode.insert("mVal", 0);
+    QTest::newRow("all infinite") << noMode << QByteArray() << 4 << 0
+                                  << "ЭЭ бесконечна во всех точках: график пуст." << false;
+    QTest::newRow("data file without data")
+        << QVariantMap{{"pstepVal", 1}} << QByteArray("# frequency\tvalue\n") << 0 << 0
+        << "Расчёт не дал ни одной точки." << false;
+    // So many observation points that only one data line fits beside them.
+    QTest::newRow("data file longer than memory allows")
+        << QVariantMap{{"pstepVal", std::floor(maximumPointCount() / 2.0)}}
+        << QByteArray("100\t1\n200\t2\n300\t3\n") << 0 << 0
+        << "Файл данных не прочитан: при этом числе точек наблюдения в память поместится не "
+           "больше 1 строк данных."
+        << true;
+}
+
+void CalculationWorkerTest::runNoticeSaysWhatTheRunHolds()
+{
+    QFETCH(QVariantMap, parameters);
+    QFETCH(QByteArray, dataFile);
+    QFETCH(int, points);
+    QFETCH(int, undefined);
+    QFETCH(QString, notice);
+    QFETCH(bool, failed);
+
+    for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
+        QVERIFY(controller->setProperty(qPrintable(it.key()), it.value()));
+    if (!dataFile.isEmpty()) {
+        controller->setProperty("fileBool", true);
+        controller->setProperty("file", writeDataFile(dataFile));
+    }
+    calculate();
+
+    QCOMPARE(controller->items().size(), points);
+    QCOMPARE(controller->undefinedPoints(), undefined);
+    QVERIFY2(controller->runNotice().startsWith(notice) &&
+                 notice.isEmpty() == controller->runNotice().isEmpty(),
+             qPrintable(controller->runNotice()));
+    QCOMPARE(controller->runFailure().isEmpty(), !failed);
+    // The next run starts without the last one's notice.
+    QSignalSpy noticeChanged(controller, &surfaceModelList::runNoticeChanged);
+    controller->setProperty("fileBool", false);
+    controller->setProperty("funcVal", 0);
+    controller->setProperty("pVal", 0.15);
+    controller->setProperty("mVal", 1);
+    controller->setProperty("pstepVal", 1);
+    calculate();
+    QVERIFY(controller->runNotice().isEmpty());
+    QVERIFY(controller->runFailure().isEmpty());
+    QCOMPARE(noticeChanged.count(), notice.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(CalculationWorkerTest)

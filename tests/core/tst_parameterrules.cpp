@@ -117,6 +117,77 @@ void ParameterRulesTest::runProblems_data()
             r.params.apVal = 0.2;
         },
         {"rVal", "apVal"});
+    // Frequencies x positions beyond memory: 10^9 points would grow past
+    // what a Qt list holds on any machine.
+    row("10^9 frequencies", [](SweepRequest &r) { r.params.nPointsVal = 1e9; },
+        {"nPointsVal", "pstepVal"});
+    row("10^9 positions", [](SweepRequest &r) { r.pstepVal = 1e9; }, {"nPointsVal", "pstepVal"});
+    row("10^5 frequencies x 10^4 positions",
+        [](SweepRequest &r) {
+            r.params.nPointsVal = 1e5;
+            r.pstepVal = 1e4;
+        },
+        {"nPointsVal", "pstepVal"});
+    row("10^5 frequencies x 11 positions fit", [](SweepRequest &r) { r.params.nPointsVal = 1e5; },
+        {});
+    row("file mode: 10^9 positions",
+        [](SweepRequest &r) {
+            r.fileBool = true;
+            r.pstepVal = 1e9;
+        },
+        {"pstepVal"});
+    row("file mode ignores the frequency count",
+        [](SweepRequest &r) {
+            r.fileBool = true;
+            r.params.nPointsVal = 1e12;
+        },
+        {});
+    // Mode sums of M (N + 1) terms a point; past 2^53 a bound is never reached.
+    row("Shi: mode index 1e308",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Shi;
+            r.params.mVal = 1e308;
+        },
+        {"mVal"});
+    row("Ren: mode index 10 001",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Ren;
+            r.params.nVal = 10001;
+        },
+        {"nVal"});
+    row("Ren: mode indices 10 000 and 0",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Ren;
+            r.params.mVal = 10000;
+            r.params.nVal = 0;
+        },
+        {});
+    row("Po'ad: negative mode index",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Poad;
+            r.params.nVal = -1;
+        },
+        {"nVal"});
+    row("Robinson ignores the mode indices", [](SweepRequest &r) { r.params.mVal = 1e308; }, {});
+    row("Po'ad: 10^12 integration intervals",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Poad;
+            r.params.integralVal = 1e12;
+        },
+        {"integralVal"});
+    row("Shi: 10^8 integration intervals",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Shi;
+            r.params.integralVal = 1e8;
+        },
+        {});
+    row("Shi with the Runge rule ignores a huge step count",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Shi;
+            r.params.integralVal = 1e12;
+            r.params.RungeVal = true;
+        },
+        {});
     row("unknown method", [](SweepRequest &r) { r.params.funcVal = 9; }, {"funcVal"});
     row("unknown unit", [](SweepRequest &r) { r.funcValS = 3; }, {"funcValS"});
     row("unknown kind", [](SweepRequest &r) { r.selType = 0; }, {"selType"});

@@ -214,4 +214,40 @@ WindowTestCase {
         modList[field.target] = field.target === "nPointsVal" ? 1000 : 10
         rootItem.updateStrings()
     }
+
+    // 10^9 points grew past the memory and took the program down: the field
+    // says why, and the run does not start.
+    function test_runBeyondMemoryDoesNotStart() {
+        click("nextbut")
+        var field = pageItem("nPoints")
+        enter(field, "1000000000")
+        verify(Qt.colorEqual(field.background.border.color, "red"))
+        compare(find("statusLine").text,
+                "Слишком много точек: частоты × точки наблюдения не поместятся в память")
+        click("nextbut")
+        compare(currentPage().title, "3D отображение")
+        mouseClick(pageItem("control"))
+        compare(modList.shown, SurfaceModelList.NothingShown)
+        compare(find("statusLine").text, "Расчёт не начат: Слишком много точек: частоты × "
+                                         + "точки наблюдения не поместятся в память")
+        modList.nPointsVal = 1000
+    }
+
+    // A run whose every SE is undefined was shown as a flat 0 without a word.
+    function test_oddRunIsToldUnderThePage() {
+        modList.pVal = 0.3
+        modList.nPointsVal = 4
+        modList.pstepVal = 1
+        rootItem.updateStrings()
+        click("nextbut")
+        click("nextbut")
+        compare(currentPage().title, "3D отображение")
+        mouseClick(pageItem("control"))
+        tryCompare(find("statusLine"), "text",
+                   "У 4 из 4 точек ЭЭ не определена (не число) и показана как 0.")
+        compare(modList.runNotice, find("statusLine").text)
+        modList.removeallItems()
+        compare(find("statusLine").visible, false)
+        modList.pVal = 0.15
+    }
 }

@@ -1,0 +1,30 @@
+#include "pointlimit.h"
+
+#include "surfacemodelitem.h"
+#include "systemmemory.h"
+
+#include <algorithm>
+#include <cmath>
+
+double maximumPointCount()
+{
+    const double bytesHeldPerPoint = 200.0;
+    const double listLimit = double((quint64(1) << 31) - 1) / double(sizeof(surfaceModelItem));
+    const double memory = double(totalPhysicalMemory().value_or(quint64(1) << 31));
+    return std::floor(std::min(listLimit, 0.5 * memory / bytesHeldPerPoint));
+}
+
+double observationPointCount(const SweepRequest &request)
+{
+    return std::floor(request.pstepVal) + 1.0;
+}
+
+double sweepPointCount(const SweepRequest &request)
+{
+    return std::ceil(request.params.nPointsVal) * observationPointCount(request);
+}
+
+double maximumDataLines(const SweepRequest &request)
+{
+    return std::floor(maximumPointCount() / observationPointCount(request));
+}

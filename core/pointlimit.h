@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sweeprequest.h"
+
+// How much one run may compute, so that it never grows past what the
+// machine (or a Qt 5 list) can hold.
+
+// The most result points one run may hold.  A point is 24 bytes; the
+// worker's list, the controller's, the graph's surface, a snapshot and the
+// text of a save hold about 200 bytes of it in all, which must fit in half
+// of the machine's memory; and a Qt 5 list stops at 2^31 bytes (89 million
+// points).  A machine that does not tell its memory is taken as 2 GiB.
+double maximumPointCount();
+
+// Observation points of a run: at most floor(pstepVal) + 1.
+double observationPointCount(const SweepRequest &request);
+
+// Points of a method sweep: frequencies x observation points.
+double sweepPointCount(const SweepRequest &request);
+
+// The most data lines a data file of the request may hold: one point per
+// data line and observation point.
+double maximumDataLines(const SweepRequest &request);
