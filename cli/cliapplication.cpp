@@ -11,6 +11,7 @@
 #include "methodcomparison.h"
 #include "modelwarnings.h"
 #include "outputcheck.h"
+#include "outputset.h"
 #include "parameterfile.h"
 #include "plotfile.h"
 #include "progressbar.h"
@@ -18,11 +19,11 @@
 #include "resultfile.h"
 #include "surfacemodellist.h"
 
+#include <checkedsavefile.h>
 #include <methodcatalogue.h>
 
 #include <QApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -121,14 +122,6 @@ void selectPlotLanguage(QmlTranslator &translator, const QString &language)
                  .arg(language));
 }
 
-Failure writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return Failure::none();
-    return {ExitInputOutput, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
-}
-
 // The full-wave curve at the plotted position; points at the record's
 // noise floor are left out.
 FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double position)
@@ -144,38 +137,50 @@ FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double p
     return overlay;
 }
 
+// The outputs of a run; the plot is drawn beforehand, so that all of them
+// can be written or none.
+std::optional<QVector<Output>>
+requestedOutputs(const CliOptions &options, const surfaceModelList &controller, const Curve &curve,
+                 const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition,
+                 Failure *failure)
+{
+    QVector<Output> outputs;
+    if (!options.saveParameterFile.isEmpty())
+        outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(controller)));
+    // The same writer as the window's save, so the bytes are the same.
+    if (!options.resultFile.isEmpty())
+        outputs.append({options.resultFile, [&controller](CheckedSaveFile &file) {
+                            return writeResultLines(file, controller.items(), controller.locale());
+                        }});
+    if (!options.csvFile.isEmpty())
+        outputs.append({options.csvFile, [&controller, &simulated](CheckedSaveFile &file) {
+                            return writeCsvLines(file, controller.items(),
+                                                 simulated ? &*simulated : nullptr);
+                        }});
+    if (!options.plotFile.isEmpty()) {
+        const FullwaveOverlay overlay =
+            simulated ? fullwaveOverlay(*simulated, plotPosition) : FullwaveOverlay();
+        QString error;
+        const std::optional<QByteArray> plot = plotFileContents(
+            options.plotFile, curve, options.plotSize, &error, simulated ? &overlay : nullptr);
+        if (!plot) {
+            *failure = {ExitInputOutput,
+                        QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
+            return std::nullopt;
+        }
+        outputs.append(bytesOutput(options.plotFile, *plot));
+    }
+    return outputs;
+}
+
 Failure writeOutputs(const CliOptions &options, const surfaceModelList &controller,
                      const Curve &curve, const std::optional<fullwave::FullwaveResult> &simulated,
                      double plotPosition)
 {
-    QString error;
-    const auto cannotWrite = [&error](const QString &path) {
-        return Failure{ExitInputOutput, QStringLiteral("cannot write %1: %2").arg(path, error)};
-    };
-    if (!options.saveParameterFile.isEmpty()) {
-        const Failure failure =
-            writeBytes(options.saveParameterFile, parameterFileContents(controller));
-        if (failure.failed())
-            return failure;
-    }
-    // The same writer as the window's save, so the bytes are the same.
-    if (!options.resultFile.isEmpty() &&
-        !writeResultFile(options.resultFile, controller.items(), controller.locale())) {
-        error = QStringLiteral("writing or replacing the file failed");
-        return cannotWrite(options.resultFile);
-    }
-    const fullwave::FullwaveResult *fullwaveResult = simulated ? &*simulated : nullptr;
-    if (!options.csvFile.isEmpty() &&
-        !writeCsvFile(options.csvFile, controller.items(), &error, fullwaveResult))
-        return cannotWrite(options.csvFile);
-    if (!options.plotFile.isEmpty()) {
-        const FullwaveOverlay overlay =
-            simulated ? fullwaveOverlay(*simulated, plotPosition) : FullwaveOverlay();
-        if (!writePlotFile(options.plotFile, curve, options.plotSize, &error,
-                           simulated ? &overlay : nullptr))
-            return cannotWrite(options.plotFile);
-    }
-    return Failure::none();
+    Failure failure;
+    const std::optional<QVector<Output>> outputs =
+        requestedOutputs(options, controller, curve, simulated, plotPosition, &failure);
+    return outputs ? writeAllOrNone(*outputs) : failure;
 }
 
 // --compare-methods: the curves of every method of the kind at one
@@ -195,14 +200,21 @@ int runComparison(const surfaceModelList &controller, const CliOptions &options)
         columns.append({QString::fromUtf8(method->commandLineName), colour, entry.curve});
         legend.append({entry.name, colour, entry.curve});
     }
-    QString error;
-    if (!options.csvFile.isEmpty() && !writeCurvesCsvFile(options.csvFile, columns, &error))
-        return stop(
-            {ExitInputOutput, QStringLiteral("cannot write %1: %2").arg(options.csvFile, error)});
-    if (!options.plotFile.isEmpty() &&
-        !writePlotFile(options.plotFile, legend, options.plotSize, &error))
-        return stop(
-            {ExitInputOutput, QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)});
+    QVector<Output> outputs;
+    if (!options.csvFile.isEmpty())
+        outputs.append(bytesOutput(options.csvFile, curvesCsvText(columns)));
+    if (!options.plotFile.isEmpty()) {
+        QString error;
+        const std::optional<QByteArray> plot =
+            plotFileContents(options.plotFile, legend, options.plotSize, &error);
+        if (!plot)
+            return stop({ExitInputOutput,
+                         QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)});
+        outputs.append(bytesOutput(options.plotFile, *plot));
+    }
+    const Failure written = writeAllOrNone(outputs);
+    if (written.failed())
+        return stop(written);
     if (!options.quiet)
         std::printf("%d methods compared at %g m\n", int(curves.size()), position);
     return ExitDone;

@@ -3,12 +3,12 @@
 #include "parameterfile.h"
 #include "surfacemodellist.h"
 
+#include <checkedsavefile.h>
 #include <fullwavecheck.h>
 #include <fullwavejob.h>
 
 #include <QDir>
 #include <QEventLoop>
-#include <QSaveFile>
 #include <QThread>
 
 namespace
@@ -71,12 +71,10 @@ FullwaveOutcome writeJobFolder(const surfaceModelList &controller,
     QString error;
     if (!fullwave::writeJob(folder, model, solverThreads(), &estimate, &error))
         return failure(ExitInputOutput, error);
-    QSaveFile parameters(fullwaveJobParameterFile(folder));
-    const QByteArray bytes = parameterFileContents(controller);
-    if (!parameters.open(QIODevice::WriteOnly) || parameters.write(bytes) != bytes.size() ||
-        !parameters.commit())
-        return failure(ExitInputOutput, QStringLiteral("cannot write %1: %2")
-                                            .arg(parameters.fileName(), parameters.errorString()));
+    const QString parameters = fullwaveJobParameterFile(folder);
+    if (!writeWholeFile(parameters, parameterFileContents(controller), &error))
+        return failure(ExitInputOutput,
+                       QStringLiteral("cannot write %1: %2").arg(parameters, error));
     return {Failure::none(), std::nullopt,
             QStringLiteral("full-wave job written to %1: %2").arg(folder, estimateText(estimate))};
 }

@@ -2,9 +2,9 @@
 
 #include "numberfield.h"
 
-#include <QSaveFile>
+#include <checkedsavefile.h>
+
 #include <QStringList>
-#include <QTextStream>
 #include <algorithm>
 
 namespace
@@ -51,16 +51,29 @@ bool isResultLine(QString line)
                        [](const QString &field) { return parseNumberField(field).has_value(); });
 }
 
-bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale)
+bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    for (const surfaceModelItem &point : points)
-        stream << formatResultLine(point, locale) << '\n';
-    stream.flush();
-    if (stream.status() != QTextStream::Ok)
-        file.cancelWriting();
-    return file.commit();
+    // Lines are gathered into blocks of about this size before they are written.
+    const int blockBytes = 1 << 20;
+    QByteArray block;
+    for (const surfaceModelItem &point : points) {
+        block += formatResultLine(point, locale).toLatin1();
+        block += '\n';
+        if (block.size() >= blockBytes) {
+            if (!file.write(block))
+                return false;
+            block.clear();
+        }
+    }
+    return file.write(block);
+}
+
+bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale,
+                     QString *error)
+{
+    CheckedSaveFile file(path);
+    if (file.open() && writeResultLines(file, points, locale) && file.commit())
+        return true;
+    *error = file.errorString();
+    return false;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class CheckedSaveFile;
+
 // The result file: one point per line, x TAB y TAB z, each number with six
 // significant digits ("%g"), and a decimal comma for the Russian locale.
 
@@ -19,6 +21,12 @@ surfaceModelItem parseResultLine(QString line);
 // A file without one such line holds no result points.
 bool isResultLine(QString line);
 
-// Writes all points, replacing the file only once everything is written,
-// so a failure part-way leaves the old file as it was.
-bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale);
+// Writes the lines of all points into an open file; false once a write
+// fails.
+bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale);
+
+// Writes all points, replacing the file only once everything reached the
+// system, so a failure part-way leaves the old file as it was; false with
+// the system's reason in *error.
+bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale,
+                     QString *error);

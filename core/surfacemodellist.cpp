@@ -284,9 +284,10 @@ void surfaceModelList::save(QString path)
 {
     if (m_items.isEmpty())
         return;
-    if (!writeResultFile(path, m_items, m_locale)) {
+    QString error;
+    if (!writeResultFile(path, m_items, m_locale, &error)) {
         qDebug() << "Could not write the result file" << path;
-        emit fileProblem(CannotWrite, path, QString());
+        emit fileProblem(CannotWrite, path, error);
         return;
     }
     setUnsavedResults(false);

@@ -4,10 +4,11 @@
 #include "openemsxml.h"
 #include "shieldingspectrum.h"
 
+#include <checkedsavefile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace fullwave
 {
@@ -20,12 +21,11 @@ const int jobFormatVersion = 1;
 
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    QString reason;
+    if (writeWholeFile(path, bytes, &reason))
+        return true;
+    *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return false;
 }
 
 std::optional<QByteArray> readFile(const QString &path, QString *error)

@@ -1,10 +1,11 @@
 #include "resultcache.h"
 
+#include <checkedsavefile.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace fullwave
@@ -50,9 +51,9 @@ bool ResultCache::store(const EnclosureModel &model, const FullwaveResult &resul
 {
     if (!QDir().mkpath(m_folder))
         return false;
-    QSaveFile file(fileFor(model));
-    const QByteArray bytes = QJsonDocument(result.toJson()).toJson(QJsonDocument::Compact);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QString error;
+    return writeWholeFile(fileFor(model),
+                          QJsonDocument(result.toJson()).toJson(QJsonDocument::Compact), &error);
 }
 
 } // namespace fullwave

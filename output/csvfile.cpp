@@ -1,6 +1,7 @@
 #include "csvfile.h"
 
-#include <QSaveFile>
+#include <checkedsavefile.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -63,14 +64,9 @@ QByteArray csvLine(const surfaceModelItem &point)
     return QByteArray(line, int(writeLine(line, point) - line));
 }
 
-bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *error,
-                  const fullwave::FullwaveResult *fullwave)
+bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
+                   const fullwave::FullwaveResult *fullwave)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
     QByteArray block(blockBytes + longestLine + 1, Qt::Uninitialized);
     char *const start = block.data();
     char *out = start;
@@ -84,14 +80,20 @@ bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *err
             out = writeFullwaveCells(out, *fullwave, index);
         *out++ = '\n';
         if (out - start >= blockBytes) {
-            file.write(start, out - start);
+            if (!file.write(start, out - start))
+                return false;
             out = start;
         }
     }
-    file.write(start, out - start);
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return file.write(start, out - start);
+}
+
+bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *error,
+                  const fullwave::FullwaveResult *fullwave)
+{
+    CheckedSaveFile file(path);
+    if (file.open() && writeCsvLines(file, points, fullwave) && file.commit())
+        return true;
+    *error = file.errorString();
+    return false;
 }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+class CheckedSaveFile;
+
 // CSV of the result points, header frequency_hz,se_db,position_m.  Every
 // number has 17 significant digits, enough for each double to read back to
 // the same bits, so results can be compared to the last bit.
@@ -17,9 +19,14 @@ QByteArray csvNumber(double value);
 // One line without its line end.
 QByteArray csvLine(const surfaceModelItem &point);
 
-// Replaces the file only once everything is written; false with the
-// reason in *error otherwise.  With a full-wave result on the same grid the
-// lines go on with fullwave_se_db and fullwave_valid (1 inside the valid
-// band and above the noise floor, 0 otherwise).
+// The header and one line per point into an open file; false once a write
+// fails.  With a full-wave result on the same grid the lines go on with
+// fullwave_se_db and fullwave_valid (1 inside the valid band and above the
+// noise floor, 0 otherwise).
+bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
+                   const fullwave::FullwaveResult *fullwave = nullptr);
+
+// The same as a whole file, replaced only once everything reached the
+// system; false with the system's reason in *error otherwise.
 bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *error,
                   const fullwave::FullwaveResult *fullwave = nullptr);

@@ -2,7 +2,8 @@
 
 #include "csvfile.h"
 
-#include <QSaveFile>
+#include <checkedsavefile.h>
+
 #include <algorithm>
 #include <map>
 
@@ -18,7 +19,9 @@ QByteArray quotedName(const QString &name)
     return '"' + text + '"';
 }
 
-QByteArray csvText(const QVector<NamedCurve> &curves)
+} // namespace
+
+QByteArray curvesCsvText(const QVector<NamedCurve> &curves)
 {
     QByteArray text("frequency_hz");
     for (const NamedCurve &named : curves)
@@ -47,24 +50,7 @@ QByteArray csvText(const QVector<NamedCurve> &curves)
     return text;
 }
 
-} // namespace
-
 bool writeCurvesCsvFile(const QString &path, const QVector<NamedCurve> &curves, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    const QByteArray text = csvText(curves);
-    if (file.write(text) != text.size() || !file.flush()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, curvesCsvText(curves), error);
 }

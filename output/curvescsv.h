@@ -2,6 +2,7 @@
 
 #include "curve.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QVector>
@@ -18,6 +19,9 @@ struct NamedCurve {
 // column per curve, named by the curve (quoted when the name holds a comma,
 // a quote or a line end); one row per frequency that any curve has, rising;
 // an empty cell where a curve has no point at that frequency.  Numbers as in
-// csvfile.h, 17 significant digits.  Replaces the file only once everything
-// is written; false with the reason in *error otherwise.
+// csvfile.h, 17 significant digits.
+QByteArray curvesCsvText(const QVector<NamedCurve> &curves);
+
+// The same as a whole file, replaced only once everything reached the
+// system; false with the system's reason in *error otherwise.
 bool writeCurvesCsvFile(const QString &path, const QVector<NamedCurve> &curves, QString *error);

@@ -3,11 +3,13 @@
 #include "curvechart.h"
 #include "curvestyle.h"
 
+#include <checkedsavefile.h>
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <qcustomplot.h>
 
@@ -70,44 +72,45 @@ std::optional<PlotFormat> plotFormatFor(const QString &path)
     return std::nullopt;
 }
 
-bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QString *error)
+std::optional<QByteArray> plotFileContents(const QString &path, QCustomPlot &plot,
+                                           const QSize &size, QString *error)
 {
     const std::optional<PlotFormat> format = plotFormatFor(path);
     if (!format) {
         *error = QStringLiteral("unknown plot format");
-        return false;
+        return std::nullopt;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
+    // Drawn into memory: the image and vector writers do not all report a
+    // failed write; the checked file the bytes then go to does.
+    QBuffer drawing;
+    drawing.open(QIODevice::WriteOnly);
     bool drawn = false;
     switch (*format) {
     case PlotFormat::Png:
-        drawn = drawPng(plot, size, file);
+        drawn = drawPng(plot, size, drawing);
         break;
     case PlotFormat::Pdf:
-        drawn = drawPdf(plot, size, file);
+        drawn = drawPdf(plot, size, drawing);
         break;
     case PlotFormat::Svg:
-        drawn = drawSvg(plot, size, file);
+        drawn = drawSvg(plot, size, drawing);
         break;
     }
-    if (!drawn || !file.flush()) {
-        file.cancelWriting();
-        *error = drawn ? file.errorString() : QStringLiteral("the plot could not be drawn");
-        return false;
+    if (!drawn) {
+        *error = QStringLiteral("the plot could not be drawn");
+        return std::nullopt;
     }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return drawing.data();
 }
 
-bool writePlotFile(const QString &path, const QVector<NamedCurve> &curves, const QSize &size,
-                   QString *error)
+bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QString *error)
+{
+    const std::optional<QByteArray> contents = plotFileContents(path, plot, size, error);
+    return contents && writeWholeFile(path, *contents, error);
+}
+
+std::optional<QByteArray> plotFileContents(const QString &path, const QVector<NamedCurve> &curves,
+                                           const QSize &size, QString *error)
 {
     QCustomPlot plot;
     plot.resize(size);
@@ -116,14 +119,15 @@ bool writePlotFile(const QString &path, const QVector<NamedCurve> &curves, const
         chart.setCurve(named.name, named.name, named.colour, named.curve.frequencies,
                        named.curve.values);
     chart.resetView();
-    return writePlotFile(path, plot, size, error);
+    return plotFileContents(path, plot, size, error);
 }
 
-bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, QString *error,
-                   const FullwaveOverlay *overlay)
+std::optional<QByteArray> plotFileContents(const QString &path, const Curve &curve,
+                                           const QSize &size, QString *error,
+                                           const FullwaveOverlay *overlay)
 {
     if (!overlay)
-        return writePlotFile(path, {{QString(), liveCurveColour(), curve}}, size, error);
+        return plotFileContents(path, {{QString(), liveCurveColour(), curve}}, size, error);
 
     QCustomPlot plot;
     plot.resize(size);
@@ -136,5 +140,5 @@ bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, Q
     chart.setShadedRanges(QStringLiteral("fullwaveValid"),
                           {{overlay->validLow, overlay->validHigh}}, fullwaveBandColour());
     chart.resetView();
-    return writePlotFile(path, plot, size, error);
+    return plotFileContents(path, plot, size, error);
 }

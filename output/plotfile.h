@@ -3,6 +3,7 @@
 #include "curve.h"
 #include "curvescsv.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -15,15 +16,20 @@ enum class PlotFormat { Png, Pdf, Svg };
 // Chosen by the file's suffix, in any letter case.
 std::optional<PlotFormat> plotFormatFor(const QString &path);
 
-// Draws the plot as it stands into a PNG of `size` pixels, or a PDF page or
-// SVG drawing of `size` points, and replaces the file only once it is
-// complete.  Needs a QApplication (QCustomPlot is a widget); the offscreen
-// platform will do.
+// The plot as it stands drawn into the bytes of a PNG of `size` pixels, or
+// of a PDF page or SVG drawing of `size` points, the format chosen by the
+// path's suffix; nothing with the reason in *error.  Needs a QApplication
+// (QCustomPlot is a widget); the offscreen platform will do.
+std::optional<QByteArray> plotFileContents(const QString &path, QCustomPlot &plot,
+                                           const QSize &size, QString *error);
+
+// The same written as the whole file, replaced only once everything reached
+// the system; false with the reason in *error.
 bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QString *error);
 
 // The curves with the 2D page's look (a legend once there are two of them).
-bool writePlotFile(const QString &path, const QVector<NamedCurve> &curves, const QSize &size,
-                   QString *error);
+std::optional<QByteArray> plotFileContents(const QString &path, const QVector<NamedCurve> &curves,
+                                           const QSize &size, QString *error);
 
 // A full-wave curve to draw over the formula's, with its valid band.
 struct FullwaveOverlay {
@@ -35,5 +41,6 @@ struct FullwaveOverlay {
 // The one curve of a run, drawn as the 2D page draws the live result; with
 // an overlay, the full-wave curve over it, a legend naming both, and the
 // band the full-wave record vouches for shaded.
-bool writePlotFile(const QString &path, const Curve &curve, const QSize &size, QString *error,
-                   const FullwaveOverlay *overlay = nullptr);
+std::optional<QByteArray> plotFileContents(const QString &path, const Curve &curve,
+                                           const QSize &size, QString *error,
+                                           const FullwaveOverlay *overlay = nullptr);

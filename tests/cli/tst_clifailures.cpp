@@ -6,6 +6,7 @@
 #include "parametertext.h"
 #include "pointlimit.h"
 #include "resultreading.h"
+#include "smalldisk.h"
 #include "surfacemodellist.h"
 
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@ private slots:
     void oddResultsAreTold_data();
     void oddResultsAreTold();
     void memoryThatRunsOutEndsTheRunAsStopped();
+    void fullDiskFailsAndKeepsEveryOldFile_data();
+    void fullDiskFailsAndKeepsEveryOldFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -254,6 +257,68 @@ void CliFailuresTest::memoryThatRunsOutEndsTheRunAsStopped()
              "calyxon-cli: Расчёт прерван: не хватило памяти для его точек. Уменьшите число "
              "частот или точек наблюдения.\n");
     QVERIFY(!QFile::exists(csv));
+}
+
+void CliFailuresTest::fullDiskFailsAndKeepsEveryOldFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("bytesLeft");
+    // "%" is a small disk filled to the brim, "@" the test's ordinary folder;
+    // every file named exists beforehand and must keep its old text.
+    const QStringList small = {"--set", "nPointsVal=3", "--set", "pstepVal=1"};
+    QTest::newRow("parameter file") << QStringList{"--save-params", "%/p.json"} << 0;
+    QTest::newRow("result file") << QStringList{"--out", "%/r.txt"} + small << 0;
+    QTest::newRow("small CSV") << QStringList{"--csv", "%/r.csv"} + small << 0;
+    QTest::newRow("small PNG") << QStringList{"--plot", "%/p.png", "--plot-size", "20x20"} + small
+                               << 0;
+    QTest::newRow("small SVG") << QStringList{"--plot", "%/p.svg", "--plot-size", "20x20"} + small
+                               << 0;
+    QTest::newRow("10 000-point CSV, 48 KB free")
+        << QStringList{"--csv", "%/r.csv", "--set", "pstepVal=1", "--set", "nPointsVal=10000"}
+        << 48 * 1024;
+    QTest::newRow("an earlier output on a good disk")
+        << QStringList{"--save-params", "@/p.json", "--out", "@/r.txt", "--csv", "%/r.csv"} + small
+        << 0;
+    QTest::newRow("method comparison, plot after a good CSV")
+        << QStringList{"--compare-methods", "--csv", "@/c.csv", "--plot", "%/c.png"} + small << 0;
+}
+
+void CliFailuresTest::fullDiskFailsAndKeepsEveryOldFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, bytesLeft);
+    SmallDisk disk(256);
+    if (!disk.isMounted())
+        QSKIP("mounting a small tmpfs needs root");
+
+    QStringList named;
+    for (QString &argument : arguments) {
+        argument.replace('%', disk.filePath(QString())).replace('@', m_dir->path() + '/');
+        if (argument.contains('/'))
+            named << argument;
+    }
+    const QByteArray old = "old text\n";
+    for (const QString &path : named) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    QVERIFY(disk.fill(bytesLeft));
+
+    const CommandRun run = runCommand(arguments + QStringList{"--quiet"});
+
+    QCOMPARE(run.exitCode, 1);
+    const QString error = QString::fromLocal8Bit(run.standardError);
+    QVERIFY2(error.endsWith(": No space left on device\n") && error.count('\n') == 1,
+             qPrintable(error));
+    for (const QString &path : named) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll() == old, qPrintable(path));
+    }
+    // No new file either, on the small disk or beside the earlier outputs.
+    QCOMPARE(disk.entries().size(), named.filter(disk.filePath(QString())).size());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(),
+             named.filter(m_dir->path()).size());
 }
 
 QTEST_GUILESS_MAIN(CliFailuresTest)

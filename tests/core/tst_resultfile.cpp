@@ -1,5 +1,6 @@
 #include "fuzzy.h"
 #include "resultfile.h"
+#include "smalldisk.h"
 #include "surfacemodellist.h"
 
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@ private slots:
     void fileWithoutResultPointsKeepsTheShownResults();
     void unwritablePathChangesNothing_data();
     void unwritablePathChangesNothing();
+    void fullDiskKeepsTheOldFileAndSaysWhy();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -70,6 +72,8 @@ void comparePoints(const surfaceModelItem &actual, const surfaceModelItem &expec
 void ResultFileTest::initTestCase()
 {
     QVERIFY(dir.isValid());
+    // The signal names the kind without its class; the spies find it by that name.
+    qRegisterMetaType<surfaceModelList::FileProblem>("FileProblem");
 }
 
 QString ResultFileTest::writeFile(const QString &name, const QByteArray &content)
@@ -274,6 +278,36 @@ void ResultFileTest::unwritablePathChangesNothing()
     QCOMPARE(contentOf(dir.filePath(QStringLiteral("blocker"))), QByteArray("keep\n"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
     QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
+}
+
+// On a full disk the window's save said nothing and left an empty file in
+// place of the old one.
+void ResultFileTest::fullDiskKeepsTheOldFileAndSaysWhy()
+{
+    SmallDisk disk(256);
+    if (!disk.isMounted())
+        QSKIP("mounting a small tmpfs needs root");
+    const QString path = disk.filePath(QStringLiteral("result.txt"));
+    const QByteArray old("1\t2\t3\n");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    QVERIFY(disk.fill());
+
+    surfaceModelList list;
+    list.updateGUI({{1e6, 60.5, 0.15}, {2e6, 61.5, 0.15}});
+    QSignalSpy problems(&list, &surfaceModelList::fileProblem);
+    QTest::ignoreMessage(QtDebugMsg,
+                         qPrintable("Could not write the result file \"" + path + "\""));
+    list.save(path);
+
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(problems.first().at(0).value<surfaceModelList::FileProblem>(),
+             surfaceModelList::CannotWrite);
+    QCOMPARE(problems.first().at(2).toString(), QStringLiteral("No space left on device"));
+    QCOMPARE(contentOf(path), old);
+    QCOMPARE(disk.entries(), QStringList{"result.txt"});
+    QVERIFY(list.unsavedResults() || list.shown() != surfaceModelList::Calculation);
 }
 
 void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults_data()

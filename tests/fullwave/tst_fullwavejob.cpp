@@ -7,6 +7,7 @@
 
 #include <constants.h>
 #include <fuzzy.h>
+#include <smalldisk.h>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -62,6 +63,7 @@ private slots:
     void refusesIncompleteOrBrokenJobs_data();
     void refusesIncompleteOrBrokenJobs();
     void cacheKeysOnEveryInput();
+    void fullDiskIsToldAndStoresNothing();
 };
 
 void FullwaveJobTest::writesASelfContainedJob()
@@ -155,6 +157,33 @@ void FullwaveJobTest::cacheKeysOnEveryInput()
     other = model;
     other.preset = Preset::Fine;
     QVERIFY(!cache.find(other));
+}
+
+// A job or a cached record written onto a full disk was taken as written.
+void FullwaveJobTest::fullDiskIsToldAndStoresNothing()
+{
+    SmallDisk disk(256);
+    if (!disk.isMounted())
+        QSKIP("mounting a small tmpfs needs root");
+    QVERIFY(QDir().mkpath(disk.filePath("cache")));
+    QVERIFY(disk.fill());
+    const EnclosureModel model = smallModel();
+
+    RunEstimate estimate;
+    QString error;
+    QVERIFY(!writeJob(disk.filePath("job"), model, 1, &estimate, &error));
+    QVERIFY2(error.endsWith(": No space left on device"), qPrintable(error));
+    QVERIFY(QDir(disk.filePath("job")).isEmpty());
+
+    const ResultCache cache(disk.filePath("cache"));
+    FullwaveResult result;
+    result.frequencies = model.frequencies;
+    result.positions = model.positions;
+    result.se = {{10.0, 20.0}, {30.0, 40.0}};
+    result.noiseFloor = {{90.0, 90.0}, {90.0, 90.0}};
+    QVERIFY(!cache.store(model, result));
+    QVERIFY(!cache.find(model));
+    QVERIFY(QDir(disk.filePath("cache")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(FullwaveJobTest)

@@ -2,6 +2,7 @@
 // (PNG, SVG, PDF) and the shown curves as CSV; and the readout under the
 // pointer.
 #include "customplotitem.h"
+#include "smalldisk.h"
 
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -54,6 +55,8 @@ private slots:
     void plotFileHoldsEveryShownCurve();
     void curvesCsvHoldsTheShownCurves();
     void failedExportSaysWhyAndLeavesNoFile();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
     void nothingToExportBeforeACurve();
     void readoutFollowsThePointer();
     void doubleClickAndHomeResetTheView();
@@ -160,6 +163,38 @@ void TestPlotExport::failedExportSaysWhyAndLeavesNoFile()
         QVERIFY(!QFileInfo::exists(path));
     }
     QVERIFY(!m_item->exportPlot(m_dir->filePath("plot.bmp")).isEmpty());
+}
+
+void TestPlotExport::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "plot.png";
+    QTest::newRow("SVG") << "plot.svg";
+    QTest::newRow("CSV") << "curves.csv";
+}
+
+// An export onto a full disk said nothing and left an empty file in place
+// of the old one.
+void TestPlotExport::fullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, name);
+    SmallDisk disk(256);
+    if (!disk.isMounted())
+        QSKIP("mounting a small tmpfs needs root");
+    const QString path = disk.filePath(name);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old\n") == 4);
+    old.close();
+    QVERIFY(disk.fill());
+    showTwoCurves();
+
+    const QString error =
+        name.endsWith(".csv") ? m_item->exportCurves(path) : m_item->exportPlot(path);
+
+    QCOMPARE(error, QStringLiteral("No space left on device"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old\n"));
+    QCOMPARE(disk.entries(), QStringList{name});
 }
 
 void TestPlotExport::nothingToExportBeforeACurve()

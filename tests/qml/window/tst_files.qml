@@ -112,6 +112,21 @@ WindowTestCase {
         compare(status.visible, false)
     }
 
+    // A save that fails says why, in the system's words.
+    function test_failedSaveSaysWhy() {
+        modList.removeallItems()
+        modList.appendItem()
+        // The scratch folder itself: a folder cannot be replaced by a file.
+        var folder = decodeURIComponent(String(scratchUrl).replace("file://", ""))
+        modList.save(folder)
+        var status = find("statusLine")
+        tryCompare(status, "visible", true)
+        compare(status.text, "Файл «" + folder.substring(folder.lastIndexOf("/") + 1)
+                + "» не удаётся записать (Filename refers to a directory): результаты не сохранены")
+        showPage("modeling.qml")
+        compare(status.visible, false)
+    }
+
     function test_newAsksBeforeDiscardingUnsavedResults() {
         var drawer = find("drawer")
         var dialog = find("discardDialog")
