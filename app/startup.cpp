@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "fullwavechecker.h"
 #include "qmltranslator.h"
 #include "registertypes.h"
 #include "surfacemodellist.h"
@@ -19,10 +20,12 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument)
     QApplication app(argc, argv);
     registerInterfaceTypes();
     surfaceModelList controller;
+    FullwaveChecker fullwaveChecker(controller);
 
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("modList"), &controller);
     engine.rootContext()->setContextProperty(QStringLiteral("rootItem"), &translator);
+    engine.rootContext()->setContextProperty(QStringLiteral("fullwaveChecker"), &fullwaveChecker);
     engine.load(mainDocument);
     if (engine.rootObjects().isEmpty())
         return -1;

@@ -122,21 +122,6 @@ void selectPlotLanguage(QmlTranslator &translator, const QString &language)
                  .arg(language));
 }
 
-// The full-wave curve at the plotted position; points at the record's
-// noise floor are left out.
-FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double position)
-{
-    FullwaveOverlay overlay;
-    const std::size_t p = result.nearestPosition(position);
-    for (std::size_t f = 0; f < result.frequencies.size(); ++f) {
-        overlay.curve.frequencies.append(result.frequencies[f]);
-        overlay.curve.values.append(result.atNoiseFloor(p, f) ? qQNaN() : result.se[p][f]);
-    }
-    overlay.validLow = result.validLow;
-    overlay.validHigh = result.validHigh;
-    return overlay;
-}
-
 // The outputs of a run; the plot is drawn beforehand, so that all of them
 // can be written or none.
 std::optional<QVector<Output>>

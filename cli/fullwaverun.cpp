@@ -2,6 +2,7 @@
 
 #include "parameterfile.h"
 #include "surfacemodellist.h"
+#include "sweepgrid.h"
 
 #include <checkedsavefile.h>
 #include <fullwavecheck.h>
@@ -9,31 +10,15 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QThread>
 
 namespace
 {
 
-// The grid of the analytic sweep: its positions in order and the
-// frequencies of the first one (every position has the same).
-void sweepGrid(const SurfacePoints &points, std::vector<double> &positions,
-               std::vector<double> &frequencies)
-{
-    for (const surfaceModelItem &point : points) {
-        if (positions.empty() || positions.back() != point.z)
-            positions.push_back(point.z);
-        if (positions.size() == 1)
-            frequencies.push_back(point.x);
-    }
-}
-
 bool sameGrid(const fullwave::FullwaveResult &result, const SurfacePoints &points)
 {
-    std::vector<double> positions;
-    std::vector<double> frequencies;
-    sweepGrid(points, positions, frequencies);
-    return positions == result.positions && frequencies == result.frequencies &&
-           std::size_t(points.size()) == positions.size() * frequencies.size();
+    const SweepGrid grid = sweepGridOf(points);
+    return grid.complete && grid.positions == result.positions &&
+           grid.frequencies == result.frequencies;
 }
 
 QString estimateText(const fullwave::RunEstimate &estimate)
@@ -46,17 +31,10 @@ QString estimateText(const fullwave::RunEstimate &estimate)
 
 fullwave::ModelOutcome modelOfRun(const surfaceModelList &controller, fullwave::Preset preset)
 {
-    std::vector<double> positions;
-    std::vector<double> frequencies;
-    sweepGrid(controller.items(), positions, frequencies);
+    const SweepGrid grid = sweepGridOf(controller.items());
     // The parameter block the analytic sweep has just used.
-    return fullwave::buildEnclosureModel(controller.request().params, positions, frequencies,
-                                         preset);
-}
-
-int solverThreads()
-{
-    return std::max(1, QThread::idealThreadCount());
+    return fullwave::buildEnclosureModel(controller.request().params, grid.positions,
+                                         grid.frequencies, preset);
 }
 
 FullwaveOutcome failure(ExitCode code, const QString &message)
@@ -69,7 +47,7 @@ FullwaveOutcome writeJobFolder(const surfaceModelList &controller,
 {
     fullwave::RunEstimate estimate;
     QString error;
-    if (!fullwave::writeJob(folder, model, solverThreads(), &estimate, &error))
+    if (!fullwave::writeJob(folder, model, fullwave::solverThreads(), &estimate, &error))
         return failure(ExitInputOutput, error);
     const QString parameters = fullwaveJobParameterFile(folder);
     if (!writeWholeFile(parameters, parameterFileContents(controller), &error))
@@ -111,7 +89,9 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
                          outcome.result = result;
                          outcome.summary =
                              fromCache ? QStringLiteral("full-wave curve from the cache")
-                                       : QStringLiteral("full-wave run: %1").arg(estimateLine);
+                                       : QStringLiteral("full-wave run: %1; the solver took %2 s")
+                                             .arg(estimateLine)
+                                             .arg(result.runSeconds, 0, 'f', 0);
                          loop.quit();
                      });
     QObject::connect(&check, &fullwave::FullwaveCheck::failed, [&](const QString &message, bool) {
@@ -119,7 +99,7 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
                            QStringLiteral("full-wave check failed: %1").arg(message)};
         loop.quit();
     });
-    check.start(model, solverThreads());
+    check.start(model, fullwave::solverThreads());
     loop.exec();
     return outcome;
 }

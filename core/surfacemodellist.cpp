@@ -291,6 +291,7 @@ void surfaceModelList::save(QString path)
         return;
     }
     setUnsavedResults(false);
+    emit resultsSaved(path);
 }
 
 void surfaceModelList::load(QString path)
@@ -332,6 +333,7 @@ void surfaceModelList::load(QString path)
     }
     clearItems();
     deliver(points, ResultFile);
+    emit resultFileRead(path);
     qDebug() << "fin du load";
 }
 

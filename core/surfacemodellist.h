@@ -203,6 +203,11 @@ signals:
     // The shown points stay as they were.  `reason` is the system's word on
     // a failed write (empty for the other problems).
     void fileProblem(FileProblem problem, const QString &path, const QString &reason);
+    // The shown points were written to a result file.
+    void resultsSaved(const QString &path);
+    // A result file was read; its points are shown on a later turn
+    // (runFinished).
+    void resultFileRead(const QString &path);
 
 public slots:
     // The commands of the window and the command line.

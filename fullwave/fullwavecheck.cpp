@@ -2,6 +2,9 @@
 
 #include "fullwavejob.h"
 
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
 namespace fullwave
 {
 
@@ -43,6 +46,7 @@ void FullwaveCheck::start(const EnclosureModel &model, int threads)
         return;
     }
     emit estimated(estimate);
+    m_clock.start();
     m_run.start(m_folder->path(), threads, estimate.timeSteps, estimate.cells);
 }
 
@@ -56,20 +60,43 @@ bool FullwaveCheck::isRunning() const
     return m_run.isRunning();
 }
 
+namespace
+{
+
+struct Collected {
+    std::optional<CollectedJob> job;
+    QString error;
+};
+
+} // namespace
+
+// Reading the probe files and their Fourier transforms at every frequency
+// of the sweep take seconds for a long record, so they run on a pool thread
+// and the caller's event loop keeps turning.
 void FullwaveCheck::runEnded(OpenEmsRun::End end, const QString &message)
 {
     if (end != OpenEmsRun::End::Completed) {
         emit failed(message, end == OpenEmsRun::End::Cancelled);
         return;
     }
-    QString error;
-    const std::optional<CollectedJob> job = collectJob(m_folder->path(), &error);
-    if (!job) {
-        emit failed(error, false);
-        return;
-    }
-    m_cache.store(m_model, job->result);
-    emit finished(job->result, false);
+    const double runSeconds = double(m_clock.nsecsElapsed()) * 1e-9;
+    auto *collection = new QFutureWatcher<Collected>(this);
+    connect(collection, &QFutureWatcher<Collected>::finished, this, [this, collection, runSeconds] {
+        collection->deleteLater();
+        Collected collected = collection->result();
+        if (!collected.job) {
+            emit failed(collected.error, false);
+            return;
+        }
+        collected.job->result.runSeconds = runSeconds;
+        m_cache.store(m_model, collected.job->result);
+        emit finished(collected.job->result, false);
+    });
+    collection->setFuture(QtConcurrent::run([folder = m_folder->path()] {
+        Collected collected;
+        collected.job = collectJob(folder, &collected.error);
+        return collected;
+    }));
 }
 
 } // namespace fullwave

@@ -6,6 +6,7 @@
 #include "resultcache.h"
 #include "runestimate.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTemporaryDir>
 #include <memory>
@@ -40,6 +41,7 @@ private:
     OpenEmsRun m_run;
     std::unique_ptr<QTemporaryDir> m_folder;
     EnclosureModel m_model;
+    QElapsedTimer m_clock; // the solver's wall-clock time
 };
 
 } // namespace fullwave

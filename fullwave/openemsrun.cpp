@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <algorithm>
 
 namespace fullwave
@@ -30,10 +31,20 @@ QString solverExecutable()
     return QStandardPaths::findExecutable(solverName);
 }
 
+int solverThreads()
+{
+    return std::max(1, QThread::idealThreadCount());
+}
+
+QString solverInstallCommand()
+{
+    return QStringLiteral("sudo apt-get install openems");
+}
+
 QString solverInstallHint()
 {
-    return QStringLiteral("the full-wave check needs the openEMS solver; install it with "
-                          "\"sudo apt-get install openems\"");
+    return QStringLiteral("the full-wave check needs the openEMS solver; install it with \"%1\"")
+        .arg(solverInstallCommand());
 }
 
 OpenEmsRun::OpenEmsRun(QObject *parent) : QObject(parent)

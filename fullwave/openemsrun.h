@@ -10,6 +10,10 @@ namespace fullwave
 
 // The solver's executable on PATH, empty when it is not installed.
 QString solverExecutable();
+// Threads the solver is given: one per core (it runs at low priority).
+int solverThreads();
+// The command that installs the solver on Debian and Ubuntu.
+QString solverInstallCommand();
 // What to tell a user who has no solver.
 QString solverInstallHint();
 

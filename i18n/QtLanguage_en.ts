@@ -17,7 +17,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+63"/>
+        <location filename="../plot/curvestyle.cpp" line="+78"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
@@ -73,14 +73,141 @@
         <translation>%1: %2 at %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+131"/>
+        <location filename="../output/plotfile.cpp" line="+148"/>
         <source>Формула</source>
         <translation>Formula</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../plot/curvestyle.cpp" line="-47"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Full-wave (openEMS)</translation>
+    </message>
+</context>
+<context>
+    <name>FullwaveCheck</name>
+    <message>
+        <location filename="../qml/FullwaveCheck.qml" line="+16"/>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 мин</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+71"/>
+        <source>Полноволновая проверка</source>
+        <translation>Full-wave check</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>openEMS считает…</source>
+        <translation>openEMS is computing…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>осталось %1</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Полноволновая проверка не удалась: %1</source>
+        <translation>Full-wave check failed: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Полноволновая проверка отменена</source>
+        <translation>Full-wave check cancelled</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>неизвестно</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>openEMS: из кэша (расчёт занял %1)</source>
+        <translation>openEMS: from the cache (the run took %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>openEMS: расчёт занял %1</source>
+        <translation>openEMS: the run took %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Тот же корпус рассчитывается методом FDTD (openEMS); кривая ляжет поверх кривой формулы.</source>
+        <translation>The same enclosure is simulated with the FDTD method (openEMS); its curve is drawn over the formula&apos;s.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Грубая сетка (минуты)</source>
+        <translation>Coarse mesh (minutes)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Точная сетка, толстые стенки (десятки минут)</source>
+        <translation>Fine mesh, thick walls (tens of minutes)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 ячеек, %2 шагов по времени, около %3</source>
+        <translation>%1 cells, %2 time steps, about %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Нужен решатель openEMS. Установите его командой: %1</source>
+        <translation>The openEMS solver is needed. Install it with: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Запустить</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FullwaveChecker</name>
+    <message>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+87"/>
+        <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
+        <translation>The full-wave check simulates the enclosure of a calculated method: run a calculation first.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Полноволновая проверка моделирует корпус метода, а не данные из файла.</source>
+        <translation>The full-wave check simulates a method&apos;s enclosure, not data from a file.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Нет полноволновой модели: %1</source>
+        <translation>No full-wave model: %1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Показанные точки сменились во время проверки; её результат сохранён, и для тех же точек повторная проверка будет мгновенной.</source>
+        <translation>The shown points changed during the check; its result is kept, and the check of the same points again will be instant.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Не удалось удалить устаревший файл %1</source>
+        <translation>Could not remove the outdated file %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Не удалось сохранить полноволновой результат в %1: %2</source>
+        <translation>Could not save the full-wave result to %1: %2</translation>
     </message>
 </context>
 <context>
@@ -805,7 +932,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Reset view</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Экспорт…</source>
         <translation>Export…</translation>
     </message>

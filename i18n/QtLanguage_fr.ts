@@ -17,7 +17,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+63"/>
+        <location filename="../plot/curvestyle.cpp" line="+78"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -73,14 +73,141 @@
         <translation>%1 : %2 à %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+131"/>
+        <location filename="../output/plotfile.cpp" line="+148"/>
         <source>Формула</source>
         <translation>Formule</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../plot/curvestyle.cpp" line="-47"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Calcul pleine onde (openEMS)</translation>
+    </message>
+</context>
+<context>
+    <name>FullwaveCheck</name>
+    <message>
+        <location filename="../qml/FullwaveCheck.qml" line="+16"/>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 мин</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+71"/>
+        <source>Полноволновая проверка</source>
+        <translation>Vérification pleine onde</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>openEMS считает…</source>
+        <translation>openEMS calcule…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>осталось %1</source>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Полноволновая проверка не удалась: %1</source>
+        <translation>La vérification pleine onde a échoué : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Полноволновая проверка отменена</source>
+        <translation>Vérification pleine onde annulée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>неизвестно</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>openEMS: из кэша (расчёт занял %1)</source>
+        <translation>openEMS : depuis le cache (le calcul a pris %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>openEMS: расчёт занял %1</source>
+        <translation>openEMS : le calcul a pris %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Тот же корпус рассчитывается методом FDTD (openEMS); кривая ляжет поверх кривой формулы.</source>
+        <translation>Le même boîtier est simulé par la méthode FDTD (openEMS) ; sa courbe est tracée sur celle de la formule.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Грубая сетка (минуты)</source>
+        <translation>Maillage grossier (minutes)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Точная сетка, толстые стенки (десятки минут)</source>
+        <translation>Maillage fin, parois épaisses (dizaines de minutes)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 ячеек, %2 шагов по времени, около %3</source>
+        <translation>%1 cellules, %2 pas de temps, environ %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Нужен решатель openEMS. Установите его командой: %1</source>
+        <translation>Le solveur openEMS est nécessaire. Installez-le avec : %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Запустить</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Закрыть</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>FullwaveChecker</name>
+    <message>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+87"/>
+        <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
+        <translation>La vérification pleine onde simule le boîtier d&apos;une méthode calculée : lancez d&apos;abord un calcul.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Полноволновая проверка моделирует корпус метода, а не данные из файла.</source>
+        <translation>La vérification pleine onde simule le boîtier d&apos;une méthode, pas des données d&apos;un fichier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Нет полноволновой модели: %1</source>
+        <translation>Pas de modèle pleine onde : %1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Показанные точки сменились во время проверки; её результат сохранён, и для тех же точек повторная проверка будет мгновенной.</source>
+        <translation>Les points affichés ont changé pendant la vérification ; son résultat est conservé, et la même vérification sera instantanée.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Не удалось удалить устаревший файл %1</source>
+        <translation>Impossible de supprimer le fichier périmé %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Не удалось сохранить полноволновой результат в %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le résultat pleine onde dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -805,7 +932,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Vue initiale</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Экспорт…</source>
         <translation>Exporter…</translation>
     </message>

@@ -122,6 +122,19 @@ std::optional<QByteArray> plotFileContents(const QString &path, const QVector<Na
     return plotFileContents(path, plot, size, error);
 }
 
+FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double position)
+{
+    FullwaveOverlay overlay;
+    const std::size_t p = result.nearestPosition(position);
+    for (std::size_t f = 0; f < result.frequencies.size(); ++f) {
+        overlay.curve.frequencies.append(result.frequencies[f]);
+        overlay.curve.values.append(result.atNoiseFloor(p, f) ? qQNaN() : result.se[p][f]);
+    }
+    overlay.validLow = result.validLow;
+    overlay.validHigh = result.validHigh;
+    return overlay;
+}
+
 std::optional<QByteArray> plotFileContents(const QString &path, const Curve &curve,
                                            const QSize &size, QString *error,
                                            const FullwaveOverlay *overlay)
@@ -134,11 +147,10 @@ std::optional<QByteArray> plotFileContents(const QString &path, const Curve &cur
     CurveChart chart(plot);
     chart.setCurve(QStringLiteral("live"), QCoreApplication::translate("CustomPlotItem", "Формула"),
                    liveCurveColour(), curve.frequencies, curve.values);
-    chart.setCurve(QStringLiteral("fullwave"),
-                   QCoreApplication::translate("CustomPlotItem", "Полноволновой расчёт (openEMS)"),
-                   fullwaveCurveColour(), overlay->curve.frequencies, overlay->curve.values);
-    chart.setShadedRanges(QStringLiteral("fullwaveValid"),
-                          {{overlay->validLow, overlay->validHigh}}, fullwaveBandColour());
+    chart.setCurve(fullwaveCurveKey(), fullwaveCurveLabel(), fullwaveCurveColour(),
+                   overlay->curve.frequencies, overlay->curve.values);
+    chart.setShadedRanges(fullwaveBandGroup(), {{overlay->validLow, overlay->validHigh}},
+                          fullwaveBandColour());
     chart.resetView();
     return plotFileContents(path, plot, size, error);
 }

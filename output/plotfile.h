@@ -3,6 +3,8 @@
 #include "curve.h"
 #include "curvescsv.h"
 
+#include <fullwaveresult.h>
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -37,6 +39,10 @@ struct FullwaveOverlay {
     double validLow = 0.0;
     double validHigh = 0.0;
 };
+
+// The full-wave curve at the observation position nearest to `position`;
+// points at the record's noise floor are left out (NaN, a gap in the line).
+FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double position);
 
 // The one curve of a run, drawn as the 2D page draws the live result; with
 // an overlay, the full-wave curve over it, a legend naming both, and the

@@ -17,6 +17,21 @@ QColor liveCurveColour()
     return Qt::red;
 }
 
+QString fullwaveCurveKey()
+{
+    return QStringLiteral("fullwave");
+}
+
+QString fullwaveBandGroup()
+{
+    return QStringLiteral("fullwaveValid");
+}
+
+QString fullwaveCurveLabel()
+{
+    return QCoreApplication::translate("CustomPlotItem", "Полноволновой расчёт (openEMS)");
+}
+
 QColor fullwaveCurveColour()
 {
     return QColor(0, 90, 200);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QVector>
 
 class QCustomPlot;
@@ -14,7 +15,11 @@ class QCPRange;
 
 // The colour of the live result's curve.
 QColor liveCurveColour();
-// The full-wave check's curve, and the band of frequencies it vouches for.
+// The full-wave check's curve, and the band of frequencies it vouches for:
+// their key and shaded group on a chart, legend text and colours.
+QString fullwaveCurveKey();
+QString fullwaveBandGroup();
+QString fullwaveCurveLabel();
 QColor fullwaveCurveColour();
 QColor fullwaveBandColour();
 

@@ -57,6 +57,9 @@ Page {
             text: qsTr("Исходный вид") + rootItem.emptyString
             onClicked: customPlot.resetView()
         }
+        FullwaveCheck {
+            plot: customPlot
+        }
         Button {
             objectName: "exportButton"
             text: qsTr("Экспорт…") + rootItem.emptyString
