@@ -1,13 +1,17 @@
 #include "surfacemodellist.h"
 
+#include "checkedsavefile.h"
 #include "curve.h"
 #include "estimates.h"
+#include "methodcomparison.h"
 #include "modelwarnings.h"
+#include "parameterfile.h"
 #include "pointlimit.h"
 #include "resultfile.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -112,6 +116,99 @@ QVariantList surfaceModelList::methodsOfKind(int kind) const
     return methods;
 }
 
+QString surfaceModelList::producedBy() const
+{
+    if (m_items.isEmpty())
+        return QString();
+    const QString source = describeSource(m_shownSource, QLocale(m_locale));
+    switch (m_shown) {
+    case SnapshotOne:
+        return tr("Снимок 1: %1").arg(source);
+    case SnapshotTwo:
+        return tr("Снимок 2: %1").arg(source);
+    default:
+        return source;
+    }
+}
+
+QString surfaceModelList::openParameters(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_recentParameterFiles.remove(path);
+        emit recentParameterFilesChanged();
+        return file.errorString();
+    }
+    QString error;
+    if (!applyParameterFile(*this, file.readAll(), &error))
+        return error;
+    m_recentParameterFiles.add(path);
+    emit recentParameterFilesChanged();
+    return QString();
+}
+
+QString surfaceModelList::saveParameters(const QString &path)
+{
+    QString error;
+    if (!writeWholeFile(path, parameterFileContents(*this), &error))
+        return error;
+    m_recentParameterFiles.add(path);
+    emit recentParameterFilesChanged();
+    return QString();
+}
+
+// The selected row's position among the shown points; the first
+// observation point when no row is selected or nothing is shown.
+double surfaceModelList::curvePosition() const
+{
+    if (m_items.isEmpty() || std::isnan(m_selectedPosition))
+        return m_request.params.pVal;
+    return nearestPosition(m_items, m_selectedPosition);
+}
+
+namespace
+{
+
+QVariantMap curveEntry(const QString &key, const QString &label, int series, const Curve &curve)
+{
+    return {{QStringLiteral("key"), key},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("series"), series},
+            {QStringLiteral("frequencies"), QVariant::fromValue(curve.frequencies)},
+            {QStringLiteral("values"), QVariant::fromValue(curve.values)}};
+}
+
+} // namespace
+
+QVariantList surfaceModelList::snapshotCurves() const
+{
+    // Cut as the shown curve is: at the selected row's position, and not at
+    // all with no row selected.
+    QVariantList curves;
+    const auto add = [&](const SurfacePoints &snapshot, Shown itself, const QString &key,
+                         const QString &label, int series) {
+        const Curve curve = curveNearestTo(snapshot, m_selectedPosition);
+        if (m_shown != itself && !curve.frequencies.isEmpty())
+            curves.append(curveEntry(key, label, series, curve));
+    };
+    add(m_savedOne, SnapshotOne, QStringLiteral("snapshot1"), tr("Снимок 1"), 1);
+    add(m_savedTwo, SnapshotTwo, QStringLiteral("snapshot2"), tr("Снимок 2"), 2);
+    return curves;
+}
+
+QVariantList surfaceModelList::methodCurves() const
+{
+    QVariantList curves;
+    for (const MethodCurve &entry : compareMethods(m_request, curvePosition())) {
+        if (entry.curve.frequencies.isEmpty())
+            continue;
+        const shielding::MethodInfo *method = shielding::findMethod(entry.method);
+        curves.append(curveEntry(QStringLiteral("method_") + QLatin1String(method->commandLineName),
+                                 entry.name, entry.method, entry.curve));
+    }
+    return curves;
+}
+
 bool surfaceModelList::setItemAt(int index, const surfaceModelItem &item)
 {
     if (index < 0 || index >= m_items.size())
@@ -162,6 +259,7 @@ void surfaceModelList::clearItems()
     m_items.resize(0);
     emit postItemRemoved();
     setShown(NothingShown);
+    setShownSource(PointsSource());
     setUnsavedResults(false);
 }
 
@@ -171,6 +269,12 @@ void surfaceModelList::setShown(Shown what)
         return;
     m_shown = what;
     emit shownChanged();
+}
+
+void surfaceModelList::setShownSource(const PointsSource &source)
+{
+    m_shownSource = source;
+    emit producedByChanged();
 }
 
 void surfaceModelList::setUnsavedResults(bool unsaved)
@@ -202,6 +306,7 @@ void surfaceModelList::recalculate()
     }
     m_running = true;
     setShown(Calculation);
+    setShownSource({PointsSource::Sweep, m_request, QString()});
     m_lastRequest = m_request;
     m_worker->clearStopRequest();
     CalculationWorker *worker = m_worker;
@@ -332,15 +437,16 @@ void surfaceModelList::load(QString path)
         return;
     }
     clearItems();
-    deliver(points, ResultFile);
+    deliver(points, ResultFile, {PointsSource::ResultFile, SweepRequest(), path});
     emit resultFileRead(path);
     qDebug() << "fin du load";
 }
 
-void surfaceModelList::deliver(const SurfacePoints &points, Shown what)
+void surfaceModelList::deliver(const SurfacePoints &points, Shown what, const PointsSource &source)
 {
     setRunNotice(QString());
     setShown(what);
+    setShownSource(source);
     m_running = true;
     m_lastCalculation.clear();
     QMetaObject::invokeMethod(
@@ -355,36 +461,37 @@ void surfaceModelList::deliver(const SurfacePoints &points, Shown what)
 
 // A snapshot keeps what is on screen, replacing what it held; with nothing
 // shown it stays as it was.
-void surfaceModelList::keepShownAs(SurfacePoints &snapshot)
+void surfaceModelList::keepShownAs(SurfacePoints &snapshot, PointsSource &source)
 {
     if (m_items.isEmpty())
         return;
     snapshot = m_items;
+    source = m_shownSource;
     emit snapshotsChanged();
 }
 
 void surfaceModelList::saveOne()
 {
     if (!refuseWhileRunning("saveOne"))
-        keepShownAs(m_savedOne);
+        keepShownAs(m_savedOne, m_savedOneSource);
 }
 
 void surfaceModelList::saveTwo()
 {
     if (!refuseWhileRunning("saveTwo"))
-        keepShownAs(m_savedTwo);
+        keepShownAs(m_savedTwo, m_savedTwoSource);
 }
 
 void surfaceModelList::showOne()
 {
     if (!refuseWhileRunning("showOne"))
-        deliver(m_savedOne, SnapshotOne);
+        deliver(m_savedOne, SnapshotOne, m_savedOneSource);
 }
 
 void surfaceModelList::showTwo()
 {
     if (!refuseWhileRunning("showTwo"))
-        deliver(m_savedTwo, SnapshotTwo);
+        deliver(m_savedTwo, SnapshotTwo, m_savedTwoSource);
 }
 
 void surfaceModelList::clearSnapshots()
@@ -407,7 +514,7 @@ void surfaceModelList::differenceBetweenSaves()
         const surfaceModelItem &one = m_savedOne.at(k);
         difference.append({one.x, one.y - m_savedTwo.at(k).y, one.z});
     }
-    deliver(difference, Difference);
+    deliver(difference, Difference, {PointsSource::Difference, SweepRequest(), QString()});
 }
 
 void surfaceModelList::callTest(QObject *test)
@@ -444,6 +551,7 @@ void surfaceModelList::updateGUI(QVector<surfaceModelItem> gui)
     emit preItemsRemoved(0, m_items.size());
     m_items = gui;
     emit postItemRemoved();
+    emit producedByChanged();
     // A stopped run delivers nothing and leaves nothing to save.
     if (m_shown == Calculation)
         setUnsavedResults(!m_items.isEmpty());

@@ -2,6 +2,8 @@
 
 #include "calculationworker.h"
 #include "parametertable.h"
+#include "recentfiles.h"
+#include "rundescription.h"
 #include "surfacemodelitem.h"
 #include "sweeprequest.h"
 
@@ -52,6 +54,11 @@ class surfaceModelList : public QObject
     // The assumptions of the chosen method's model that the parameters
     // break: a list of {message, from, to, wholeSweep} (Hz).
     Q_PROPERTY(QVariantList modelWarnings READ modelWarnings NOTIFY parametersChanged)
+    // Which method and parameters produced the shown points, one line in
+    // the interface's language; empty with nothing shown.
+    Q_PROPERTY(QString producedBy READ producedBy NOTIFY producedByChanged)
+    // The parameter files last opened or saved, newest first.
+    Q_PROPERTY(QStringList recentParameterFiles READ recentParameterFiles NOTIFY recentParameterFilesChanged)
     // clang-format on
 
     // clang-format off
@@ -141,6 +148,26 @@ public:
     // index order: a list of {index, name}.
     Q_INVOKABLE QVariantList methodsOfKind(int kind) const;
 
+    QString producedBy() const;
+    QStringList recentParameterFiles() const
+    {
+        return m_recentParameterFiles.files();
+    }
+    // The parameter set of a JSON parameter file, the same file as the
+    // command line's --params and --save-params.  Empty on success, else
+    // why (and nothing changed).
+    Q_INVOKABLE QString openParameters(const QString &path);
+    Q_INVOKABLE QString saveParameters(const QString &path);
+    // The curves the 2D page draws beside the shown one, as [{key, label,
+    // series, frequencies, values}] (series numbers the colour): the
+    // snapshots that are not the shown points themselves, at their position
+    // nearest to selectedPosition (none with no row selected),
+    Q_INVOKABLE QVariantList snapshotCurves() const;
+    // and every method of the current enclosure kind swept with the current
+    // parameters, at the shown position nearest to selectedPosition (pVal
+    // with no row selected).
+    Q_INVOKABLE QVariantList methodCurves() const;
+
     SurfacePoints savedOne() const
     {
         return m_savedOne;
@@ -199,6 +226,8 @@ signals:
     void shownChanged();
     void snapshotsChanged();
     void unsavedResultsChanged();
+    void producedByChanged();
+    void recentParameterFilesChanged();
     void runNoticeChanged();
     // The shown points stay as they were.  `reason` is the system's word on
     // a failed write (empty for the other problems).
@@ -250,8 +279,10 @@ private:
     void clearItems();
     void showResult(const CalculationResult &result);
     void endRun();
-    void keepShownAs(SurfacePoints &snapshot);
-    void deliver(const SurfacePoints &points, Shown what);
+    void keepShownAs(SurfacePoints &snapshot, PointsSource &source);
+    void deliver(const SurfacePoints &points, Shown what, const PointsSource &source);
+    void setShownSource(const PointsSource &source);
+    double curvePosition() const;
     void setShown(Shown what);
     void setUnsavedResults(bool unsaved);
     void reviewRun(const CalculationResult &result);
@@ -262,6 +293,10 @@ private:
     SurfacePoints m_savedTwo;
     SurfacePoints m_lastCalculation;
     Shown m_shown = NothingShown;
+    PointsSource m_shownSource;
+    PointsSource m_savedOneSource;
+    PointsSource m_savedTwoSource;
+    RecentFiles m_recentParameterFiles{QStringLiteral("parameterFiles")};
     bool m_unsavedResults = false;
     QString m_runNotice;
     QString m_runFailure;

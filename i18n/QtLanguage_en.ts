@@ -27,12 +27,12 @@
         <translation>SE, dB</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+45"/>
+        <location filename="../plot/customplotitem.cpp" line="+55"/>
         <source>Расчёт</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+174"/>
         <location line="+20"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
@@ -288,12 +288,12 @@
         <translation>Observation point, m</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>ЭЭ, дБ</source>
         <translation>SE, dB</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>ЭЭ в точке (@xLabel, @zLabel м): @yLabel дБ</source>
         <translation>SE at point (@xLabel, @zLabel m): @yLabel dB</translation>
     </message>
@@ -353,7 +353,7 @@
         <translation>Clear</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+59"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choose a color</translation>
@@ -507,7 +507,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../plot/hzformatter.cpp" line="+40"/>
+        <location filename="../plot/hzformatter.cpp" line="+80"/>
         <source>×10³</source>
         <translation>×10³</translation>
     </message>
@@ -520,6 +520,39 @@
         <location line="+2"/>
         <source>×10⁹</source>
         <translation>×10⁹</translation>
+    </message>
+</context>
+<context>
+    <name>RunDescription</name>
+    <message>
+        <location filename="../core/rundescription.cpp" line="+40"/>
+        <source>%1 = %2 мм</source>
+        <translation>%1 = %2 mm</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Файл данных «%1»</source>
+        <translation>Data file “%1”</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 точек наблюдения</source>
+        <translation>%1 observation points</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1–%2 МГц, %3 × %4 точек</source>
+        <translation>%1–%2 MHz, %3 × %4 points</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Файл результатов «%1»</source>
+        <translation>Result file “%1”</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Разность снимков 1 и 2</source>
+        <translation>Difference of snapshots 1 and 2</translation>
     </message>
 </context>
 <context>
@@ -613,7 +646,17 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+33"/>
+        <source>Параметры из «%1» не открыты: %2</source>
+        <translation>Parameters from “%1” not opened: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Параметры в «%1» не сохранены: %2</source>
+        <translation>Parameters not saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>В файле «%1» нет точек результатов: показаны прежние результаты</source>
         <translation>“%1” holds no result points: the previous results stay on screen</translation>
     </message>
@@ -638,7 +681,7 @@
         <translation>The file “%1” has more lines than memory can hold: it was not loaded</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+150"/>
         <source>Открыть…</source>
         <translation>Open…</translation>
     </message>
@@ -648,7 +691,22 @@
         <translation>Save…</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+6"/>
+        <source>Открыть параметры…</source>
+        <translation>Open parameters…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Сохранить параметры…</source>
+        <translation>Save parameters…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Недавние параметры</source>
+        <translation>Recent parameters</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
@@ -725,18 +783,36 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+14"/>
+        <location line="+37"/>
         <source>Результаты (*.txt)</source>
         <translation>Results (*.txt)</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-36"/>
         <location line="+14"/>
+        <location line="+12"/>
+        <location line="+11"/>
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
+        <location line="-26"/>
+        <source>Открыть параметры</source>
+        <translation>Open parameters</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>Параметры (*.json)</source>
+        <translation>Parameters (*.json)</translation>
+    </message>
+    <message>
         <location line="-3"/>
+        <source>Сохранить параметры</source>
+        <translation>Save parameters</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Выберите файл</source>
         <translation>Choose a file</translation>
     </message>
@@ -928,6 +1004,11 @@ Source code: in the program&apos;s archive</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>Сравнить методы</source>
+        <translation>Compare methods</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Исходный вид</source>
         <translation>Reset view</translation>
     </message>
@@ -937,7 +1018,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Export…</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>Не удалось сохранить: </source>
         <translation>Could not save: </translation>
     </message>
@@ -973,7 +1054,27 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>surfaceModelList</name>
     <message>
-        <location filename="../core/surfacemodellist.cpp" line="+255"/>
+        <location filename="../core/surfacemodellist.cpp" line="+126"/>
+        <source>Снимок 1: %1</source>
+        <translation>Snapshot 1: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Снимок 2: %1</source>
+        <translation>Snapshot 2: %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Снимок 1</source>
+        <translation>Snapshot 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Снимок 2</source>
+        <translation>Snapshot 2</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>The calculation gave no points.</translation>
     </message>

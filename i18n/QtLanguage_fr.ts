@@ -27,12 +27,12 @@
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+45"/>
+        <location filename="../plot/customplotitem.cpp" line="+55"/>
         <source>Расчёт</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+174"/>
         <location line="+20"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
@@ -288,12 +288,12 @@
         <translation>Point d&apos;observation, m</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>ЭЭ, дБ</source>
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>ЭЭ в точке (@xLabel, @zLabel м): @yLabel дБ</source>
         <translation>EB au point (@xLabel, @zLabel m) : @yLabel dB</translation>
     </message>
@@ -353,7 +353,7 @@
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+59"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choisissez une couleur</translation>
@@ -507,7 +507,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../plot/hzformatter.cpp" line="+40"/>
+        <location filename="../plot/hzformatter.cpp" line="+80"/>
         <source>×10³</source>
         <translation>×10³</translation>
     </message>
@@ -520,6 +520,39 @@
         <location line="+2"/>
         <source>×10⁹</source>
         <translation>×10⁹</translation>
+    </message>
+</context>
+<context>
+    <name>RunDescription</name>
+    <message>
+        <location filename="../core/rundescription.cpp" line="+40"/>
+        <source>%1 = %2 мм</source>
+        <translation>%1 = %2 mm</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Файл данных «%1»</source>
+        <translation>Fichier de données « %1 »</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 точек наблюдения</source>
+        <translation>%1 points d’observation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1–%2 МГц, %3 × %4 точек</source>
+        <translation>%1–%2 MHz, %3 × %4 points</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Файл результатов «%1»</source>
+        <translation>Fichier de résultats « %1 »</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Разность снимков 1 и 2</source>
+        <translation>Différence des instantanés 1 et 2</translation>
     </message>
 </context>
 <context>
@@ -613,7 +646,17 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+33"/>
+        <source>Параметры из «%1» не открыты: %2</source>
+        <translation>Paramètres de « %1 » non ouverts : %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Параметры в «%1» не сохранены: %2</source>
+        <translation>Paramètres non enregistrés dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>В файле «%1» нет точек результатов: показаны прежние результаты</source>
         <translation>« %1 » ne contient aucun point de résultat : les résultats précédents restent affichés</translation>
     </message>
@@ -638,7 +681,7 @@
         <translation>Le fichier « %1 » a plus de lignes que la mémoire ne peut en contenir : il n&apos;a pas été chargé</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+150"/>
         <source>Открыть…</source>
         <translation>Ouvrir…</translation>
     </message>
@@ -648,7 +691,22 @@
         <translation>Enregistrer…</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+6"/>
+        <source>Открыть параметры…</source>
+        <translation>Ouvrir des paramètres…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Сохранить параметры…</source>
+        <translation>Enregistrer les paramètres…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Недавние параметры</source>
+        <translation>Paramètres récents</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
@@ -725,18 +783,36 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+14"/>
+        <location line="+37"/>
         <source>Результаты (*.txt)</source>
         <translation>Résultats (*.txt)</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-36"/>
         <location line="+14"/>
+        <location line="+12"/>
+        <location line="+11"/>
         <source>Все файлы (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
+        <location line="-26"/>
+        <source>Открыть параметры</source>
+        <translation>Ouvrir des paramètres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>Параметры (*.json)</source>
+        <translation>Paramètres (*.json)</translation>
+    </message>
+    <message>
         <location line="-3"/>
+        <source>Сохранить параметры</source>
+        <translation>Enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Выберите файл</source>
         <translation>Choisissez un fichier</translation>
     </message>
@@ -928,6 +1004,11 @@ Code source : dans l&apos;archive du programme</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>Сравнить методы</source>
+        <translation>Comparer les méthodes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Исходный вид</source>
         <translation>Vue initiale</translation>
     </message>
@@ -937,7 +1018,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>Не удалось сохранить: </source>
         <translation>Échec de l&apos;enregistrement : </translation>
     </message>
@@ -973,7 +1054,27 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>surfaceModelList</name>
     <message>
-        <location filename="../core/surfacemodellist.cpp" line="+255"/>
+        <location filename="../core/surfacemodellist.cpp" line="+126"/>
+        <source>Снимок 1: %1</source>
+        <translation>Instantané 1 : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Снимок 2: %1</source>
+        <translation>Instantané 2 : %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Снимок 1</source>
+        <translation>Instantané 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Снимок 2</source>
+        <translation>Instantané 2</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>

@@ -266,6 +266,30 @@ void CurveChart::setLogFrequency(bool logarithmic)
     resetView();
 }
 
+void CurveChart::setCaption(const QString &caption)
+{
+    if (caption.isEmpty()) {
+        if (m_caption) {
+            m_plot.plotLayout()->remove(m_caption);
+            m_plot.plotLayout()->simplify();
+            m_caption = nullptr;
+        }
+        return;
+    }
+    if (!m_caption) {
+        m_plot.plotLayout()->insertRow(0);
+        m_caption =
+            new QCPTextElement(&m_plot, QString(), QFont(m_plot.font().family(), legendPointSize));
+        m_plot.plotLayout()->addElement(0, 0, m_caption);
+    }
+    m_caption->setText(caption);
+}
+
+QString CurveChart::caption() const
+{
+    return m_caption ? m_caption->text() : QString();
+}
+
 void CurveChart::resetView()
 {
     QVector<double> frequencies, values;

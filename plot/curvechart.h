@@ -16,6 +16,7 @@ class QCPAxisTicker;
 class QCPGraph;
 class QCPItemRect;
 class QCPItemStraightLine;
+class QCPTextElement;
 
 // One curve of the chart as the legend lists it.
 struct ChartCurve {
@@ -82,6 +83,11 @@ public:
     double threshold() const { return m_threshold; }
     QVector<FrequencyRange> rangesBelowThreshold() const;
 
+    // A line above the axes saying what produced the curves; empty removes
+    // it.  It is part of the plot, so exported images carry it.
+    void setCaption(const QString &caption);
+    QString caption() const;
+
     void setLogFrequency(bool logarithmic);
     bool logFrequency() const { return m_logFrequency; }
 
@@ -111,6 +117,7 @@ private:
     double m_threshold;
     QCPItemStraightLine *m_thresholdLine = nullptr;
     QList<QCPItemRect *> m_thresholdMarks;
+    QCPTextElement *m_caption = nullptr;
     bool m_logFrequency = false;
     QSharedPointer<QCPAxisTicker> m_linearTicker;
 };

@@ -24,6 +24,16 @@ bool sameThreshold(double a, double b)
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
+// A list of numbers as the controller hands it over (QVector<double>) or as
+// the interface passes it on (a JavaScript array).
+QVector<double> doublesOf(const QVariant &list)
+{
+    QVector<double> numbers;
+    for (const QVariant &number : list.value<QSequentialIterable>())
+        numbers.append(number.toDouble());
+    return numbers;
+}
+
 } // namespace
 
 const QString CustomPlotItem::liveKey = QStringLiteral("live");
@@ -58,6 +68,7 @@ void CustomPlotItem::ensureCustomPlot()
     m_chart->setThreshold(m_threshold);
     if (m_logFrequency)
         m_chart->setLogFrequency(true);
+    m_chart->setCaption(m_caption);
     m_cursor = new QCPItemStraightLine(m_customPlot.get());
     m_cursor->setPen(QPen(cursorColour, 1, Qt::DotLine));
     m_cursor->setVisible(false);
@@ -93,6 +104,26 @@ void CustomPlotItem::removeCurve(const QString &key)
     if (!m_chart || !m_chart->hasCurve(key))
         return;
     m_chart->removeCurve(key);
+    replot();
+    emit curvesChanged();
+}
+
+void CustomPlotItem::setCurveGroup(const QString &prefix, const QVariantList &curves)
+{
+    ensureCustomPlot();
+    for (const ChartCurve &curve : m_chart->curves()) {
+        if (curve.key.startsWith(prefix))
+            m_chart->removeCurve(curve.key);
+    }
+    for (const QVariant &entry : curves) {
+        const QVariantMap curve = entry.toMap();
+        m_chart->setCurve(curve.value(QStringLiteral("key")).toString(),
+                          curve.value(QStringLiteral("label")).toString(),
+                          seriesColour(curve.value(QStringLiteral("series")).toInt()),
+                          doublesOf(curve.value(QStringLiteral("frequencies"))),
+                          doublesOf(curve.value(QStringLiteral("values"))));
+    }
+    m_chart->resetView();
     replot();
     emit curvesChanged();
 }
@@ -166,6 +197,18 @@ void CustomPlotItem::setLogFrequency(bool logarithmic)
         replot();
     }
     emit logFrequencyChanged();
+}
+
+void CustomPlotItem::setCaption(const QString &caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = caption;
+    if (m_chart) {
+        m_chart->setCaption(caption);
+        replot();
+    }
+    emit captionChanged();
 }
 
 void CustomPlotItem::setThreshold(double value)

@@ -35,6 +35,9 @@ class CustomPlotItem : public QQuickPaintedItem
     Q_PROPERTY(double threshold      READ threshold WRITE setThreshold  NOTIFY thresholdChanged)
     // The readout of the pointer's position, empty when it is off the axes.
     Q_PROPERTY(QString readout       READ readout                       NOTIFY readoutChanged)
+    // A line above the axes saying what produced the curves, exported with
+    // the plot.
+    Q_PROPERTY(QString caption       READ caption WRITE setCaption      NOTIFY captionChanged)
     // clang-format on
 
 public:
@@ -52,6 +55,10 @@ public:
     Q_INVOKABLE void setCurveBand(const QString &key, const QVector<double> &frequencies,
                                   const QVector<double> &lower, const QVector<double> &upper);
     Q_INVOKABLE void removeCurve(const QString &key);
+    // Replaces the curves whose keys start with `prefix` by `curves`, given
+    // as [{key, label, series, frequencies, values}]; series k is drawn in
+    // the k-th colour of a set.
+    Q_INVOKABLE void setCurveGroup(const QString &prefix, const QVariantList &curves);
     Q_INVOKABLE void setCurveShown(const QString &key, bool shown);
     // `ranges` as [{from, to}] in Hz.
     Q_INVOKABLE void setShadedRanges(const QString &group, const QVariantList &ranges,
@@ -72,6 +79,8 @@ public:
     double threshold() const { return m_threshold; }
     void setThreshold(double value);
     QString readout() const { return m_readout; }
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
 
     void paint(QPainter *painter) override;
 
@@ -80,6 +89,7 @@ signals:
     void logFrequencyChanged();
     void thresholdChanged();
     void readoutChanged();
+    void captionChanged();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -110,5 +120,6 @@ private:
     QString m_readout;
     // Kept until the widget exists, which is once there is a curve.
     bool m_logFrequency = false;
+    QString m_caption;
     double m_threshold;
 };

@@ -1,6 +1,8 @@
 #include "hzformatter.h"
 
 #include <QCoreApplication>
+#include <QtDataVisualization/QValue3DAxis>
+#include <cmath>
 
 namespace
 {
@@ -8,6 +10,18 @@ namespace
 QString shortNumber(qreal value)
 {
     return QString::number(value, 'g', 6);
+}
+
+// The smallest step of 1, 2, 2.5 or 5 times a power of ten that is at least
+// `wanted`.
+double roundStep(double wanted)
+{
+    const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
+    for (double mantissa : {1.0, 2.0, 2.5, 5.0}) {
+        if (mantissa * decade >= wanted * (1.0 - 1e-9))
+            return mantissa * decade;
+    }
+    return 10.0 * decade;
 }
 
 } // namespace
@@ -28,6 +42,32 @@ void HZformatter::setSelectedLocale(const QString &locale)
 QtDataVisualization::QValue3DAxisFormatter *HZformatter::createNewInstance() const
 {
     return new HZformatter();
+}
+
+void HZformatter::recalculate()
+{
+    const double low = axis()->min();
+    const double high = axis()->max();
+    const double span = high - low;
+    if (!(span > 0.0) || !std::isfinite(span)) {
+        QValue3DAxisFormatter::recalculate();
+        return;
+    }
+    gridPositions().clear();
+    subGridPositions().clear();
+    labelPositions().clear();
+    labelStrings().clear();
+    const double step = roundStep(span / std::max(1, axis()->segmentCount()));
+    // Ticks are counted from zero so that rounding never drifts them.
+    const double first = std::ceil(low / step - 1e-9);
+    const double last = std::floor(high / step + 1e-9);
+    for (double k = first; k <= last; ++k) {
+        const double value = k * step;
+        const float position = float((value - low) / span);
+        gridPositions().append(position);
+        labelPositions().append(position);
+        labelStrings().append(stringForValue(value, axis()->labelFormat()));
+    }
 }
 
 // The threshold tests use the exact value; rounding to six digits comes after,

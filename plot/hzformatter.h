@@ -4,7 +4,8 @@
 
 // Labels of the frequency axis of the 3D surface: short numbers with a
 // power-of-ten multiplier ("2,5×10³") and the decimal separator of the chosen
-// language.
+// language, on grid lines at round frequencies (steps of 1, 2, 2.5 or 5 times
+// a power of ten, about as many as the axis has segments).
 class HZformatter : public QtDataVisualization::QValue3DAxisFormatter
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ signals:
 
 protected:
     QtDataVisualization::QValue3DAxisFormatter *createNewInstance() const override;
+    void recalculate() override;
     QString stringForValue(qreal value, const QString &format) const override;
     void populateCopy(QtDataVisualization::QValue3DAxisFormatter &copy) const override;
 

@@ -185,6 +185,9 @@ Page {
             }
             axisY: ValueAxis3D {
                 labelFormat: "%d"
+                // Whole decibels: an empty graph's default -1..1 in five
+                // segments would read "1, 0, 0, 0, 0, -1".
+                segmentCount: surfDatProx.rowCount > 0 ? 5 : 2
                 title: qsTr("ЭЭ, дБ") + rootItem.emptyString
                 titleVisible: true
                 labelAutoRotation: 90
@@ -198,6 +201,9 @@ Page {
                 baseGradient: rtb
                 flatShadingEnabled: false
                 meshSmooth: true
+                // The scene's own label is hard to read over the surface; the
+                // value is said under the panels instead.
+                itemLabelVisible: false
                 // The label is for reading only; the 2D page cuts its curve
                 // at the selected row's position.
                 itemLabelFormat: qsTr("ЭЭ в точке (@xLabel, @zLabel м): @yLabel дБ")
@@ -224,12 +230,12 @@ Page {
             ColorGradientStop {
                 id: cgs2
                 position: 0
-                color: "#021cf0"
+                color: window.surfaceLowColour
             }
             ColorGradientStop {
                 id: cgs1
                 position: 0.5
-                color: "#ff1f1f"
+                color: window.surfaceHighColour
             }
         }
 
@@ -434,6 +440,22 @@ Page {
                 elide: Text.ElideRight
                 text: pag.shownText(modList.shown) + rootItem.emptyString
             }
+            Label {
+                objectName: "producedByLabel"
+                width: parent.width
+                visible: text !== ""
+                wrapMode: Text.Wrap
+                font.pixelSize: window.font.pixelSize * 0.9
+                text: modList.producedBy + rootItem.emptyString
+            }
+            Label {
+                objectName: "selectedValue"
+                width: parent.width
+                visible: text !== ""
+                elide: Text.ElideRight
+                font.bold: true
+                text: surfaceSeries.itemLabel
+            }
             ProgressBar {
                 id: prb
                 objectName: "prb"
@@ -453,11 +475,12 @@ Page {
 
     ColorDialog {
         id: colorDialog
+        objectName: "highColourDialog"
         title: qsTr("Выберите цвет") + rootItem.emptyString
         color: cgs1.color
         onAccepted: {
             console.log("You chose: " + colorDialog.color)
-            cgs1.color = colorDialog.color
+            window.surfaceHighColour = colorDialog.color
         }
         onRejected: console.log("Canceled")
     }
@@ -468,7 +491,7 @@ Page {
         color: cgs2.color
         onAccepted: {
             console.log("You chose: " + colorDialog2.color)
-            cgs2.color = colorDialog2.color
+            window.surfaceLowColour = colorDialog2.color
         }
         onRejected: console.log("Canceled")
     }

@@ -28,6 +28,11 @@ ApplicationWindow {
     flags: Qt.FramelessWindowHint | Qt.Window
     title: qsTr("3D Calyxon") + " v1.9" + rootItem.emptyString
 
+    // The colours of the 3D surface's gradient, kept while the pages come
+    // and go.
+    property color surfaceLowColour: "#021cf0"
+    property color surfaceHighColour: "#ff1f1f"
+
     // Counts that are no whole positive numbers give no estimate ("-5
     // points" made "-0.00005 s", no positions "Infinity" MB).
     function estimateText(value) {
@@ -45,6 +50,29 @@ ApplicationWindow {
     property int fileProblem: -1
     property string fileProblemPath
     property string fileProblemReason
+
+    // The last parameter file that could not be opened or saved, and why.
+    property string parameterFileProblem
+
+    // Opens a parameter file; the parameter pages read the controller when
+    // they are made, so the one on screen is made again.
+    function openParameters(path) {
+        var error = modList.openParameters(path)
+        window.parameterFileProblem = error === "" ? ""
+            : qsTr("Параметры из «%1» не открыты: %2").arg(path.substring(path.lastIndexOf("/") + 1)).arg(error)
+        if (error !== "")
+            return
+        if (currentID === 1)
+            showPage("modeling.qml")
+        else if (currentID === 2)
+            showPage("calculating.qml")
+    }
+
+    function saveParameters(path) {
+        var error = modList.saveParameters(path)
+        window.parameterFileProblem = error === "" ? ""
+            : qsTr("Параметры в «%1» не сохранены: %2").arg(path.substring(path.lastIndexOf("/") + 1)).arg(error)
+    }
 
     // Where the result-file dialogs open: the desktop, then the folder of
     // the last file chosen.
@@ -104,6 +132,7 @@ ApplicationWindow {
     // the first page never pops and stays hidden at the bottom.
     function showPage(page) {
         fileProblem = -1
+        parameterFileProblem = ""
         stackView.pop()
         stackView.push(page)
     }
@@ -229,6 +258,32 @@ ApplicationWindow {
                     text: qsTr("Сохранить…") + rootItem.emptyString
                     onTriggered: window.chooseResultFile(folderDialog)
                 }
+                MenuSeparator {}
+                MenuItem {
+                    objectName: "openParametersItem"
+                    text: qsTr("Открыть параметры…") + rootItem.emptyString
+                    onTriggered: openParametersDialog.open()
+                }
+                MenuItem {
+                    objectName: "saveParametersItem"
+                    text: qsTr("Сохранить параметры…") + rootItem.emptyString
+                    onTriggered: saveParametersDialog.open()
+                }
+                Menu {
+                    objectName: "recentParametersMenu"
+                    title: qsTr("Недавние параметры") + rootItem.emptyString
+                    enabled: modList.recentParameterFiles.length > 0
+
+                    Repeater {
+                        model: modList.recentParameterFiles
+
+                        MenuItem {
+                            objectName: "recentParameters_" + index
+                            text: modelData.substring(modelData.lastIndexOf("/") + 1)
+                            onTriggered: window.openParameters(modelData)
+                        }
+                    }
+                }
             }
         }
         ToolButton {
@@ -288,6 +343,7 @@ ApplicationWindow {
             // What the shown page cannot use, else the last file that failed,
             // else what the last run could not do or holds that is odd.
             text: (window.pageProblem !== "" ? window.pageProblem
+                   : window.parameterFileProblem !== "" ? window.parameterFileProblem
                    : window.fileProblem >= 0
                      ? window.fileProblemText(window.fileProblem, window.fileProblemPath,
                                               window.fileProblemReason)
@@ -477,6 +533,29 @@ ApplicationWindow {
             close()
         }
         onRejected: console.log("Canceled")
+    }
+
+    Lab.FileDialog {
+        id: openParametersDialog
+        objectName: "openParametersDialog"
+        title: qsTr("Открыть параметры") + rootItem.emptyString
+        fileMode: Lab.FileDialog.OpenFile
+        nameFilters: [qsTr("Параметры (*.json)") + rootItem.emptyString,
+                      qsTr("Все файлы (*)") + rootItem.emptyString]
+        folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DocumentsLocation)[0]
+        onAccepted: window.openParameters(FileUrl.toPath(file))
+    }
+
+    Lab.FileDialog {
+        id: saveParametersDialog
+        objectName: "saveParametersDialog"
+        title: qsTr("Сохранить параметры") + rootItem.emptyString
+        fileMode: Lab.FileDialog.SaveFile
+        defaultSuffix: "json"
+        nameFilters: [qsTr("Параметры (*.json)") + rootItem.emptyString,
+                      qsTr("Все файлы (*)") + rootItem.emptyString]
+        folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DocumentsLocation)[0]
+        onAccepted: window.saveParameters(FileUrl.toPath(file))
     }
 
     Lab.FileDialog {

@@ -53,6 +53,11 @@ Page {
             readonly property real value: text.trim() === "" ? NaN : Number(text.trim().replace(",", "."))
         }
         Button {
+            objectName: "compareMethods"
+            text: qsTr("Сравнить методы") + rootItem.emptyString
+            onClicked: customPlot.setCurveGroup("method_", modList.methodCurves())
+        }
+        Button {
             objectName: "resetView"
             text: qsTr("Исходный вид") + rootItem.emptyString
             onClicked: customPlot.resetView()
@@ -77,10 +82,12 @@ Page {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         focus: true
+        caption: modList.producedBy + rootItem.emptyString
         threshold: thresholdShown.checked && isFinite(thresholdField.value) ? thresholdField.value
                                                                             : NaN
         Component.onCompleted: {
             modList.callTest(customPlot)
+            customPlot.setCurveGroup("snapshot", modList.snapshotCurves())
             results.shadeModelWarnings()
         }
     }

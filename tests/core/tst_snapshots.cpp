@@ -1,3 +1,4 @@
+#include "curve.h"
 #include "fuzzy.h"
 #include "surfacemodellist.h"
 
@@ -44,6 +45,8 @@ private slots:
     void curveAtTheSelectedPosition();
     void curveIsNoLongerThanTheShownPoints_data();
     void curveIsNoLongerThanTheShownPoints();
+    void producedBySaysWhatIsShown();
+    void overlaidCurvesBesideTheShownOne();
 
 private:
     QTemporaryDir dir;
@@ -401,6 +404,84 @@ void SnapshotsTest::curveIsNoLongerThanTheShownPoints()
     QCOMPARE(plot.calls, 1);
     QCOMPARE(plot.frequencies, frequencies);
     QCOMPARE(plot.values, values);
+}
+
+void SnapshotsTest::producedBySaysWhatIsShown()
+{
+    surfaceModelList list;
+    QSignalSpy changed(&list, &surfaceModelList::producedByChanged);
+    QCOMPARE(list.producedBy(), QString());
+    QVERIFY(calculate(list));
+    QVERIFY2(list.producedBy().startsWith(QStringLiteral("Robinson et al. · a = 300 мм")),
+             qPrintable(list.producedBy()));
+    QVERIFY(changed.count() > 0);
+    list.saveOne();
+
+    // The line follows the shown points, not the parameters written since.
+    list.setProperty("funcVal", 3);
+    QVERIFY(list.producedBy().startsWith(QStringLiteral("Robinson et al.")));
+    QVERIFY(calculate(list));
+    QVERIFY(list.producedBy().startsWith(QStringLiteral("Vessik · ")));
+    list.saveTwo();
+
+    QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
+    QVERIFY(list.producedBy().startsWith(QStringLiteral("Снимок 1: Robinson et al.")));
+    QVERIFY(deliveredAfter(list, [&] { list.differenceBetweenSaves(); }));
+    QCOMPARE(list.producedBy(), QStringLiteral("Разность снимков 1 и 2"));
+
+    const QString path = dir.filePath(QStringLiteral("described.txt"));
+    list.save(path);
+    QVERIFY(deliveredAfter(list, [&] { list.load(path); }));
+    QCOMPARE(list.producedBy(), QStringLiteral("Файл результатов «described.txt»"));
+    list.removeallItems();
+    QCOMPARE(list.producedBy(), QString());
+}
+
+// The 2D page draws the snapshots that are not on screen and every method of
+// the kind beside the shown curve, all at the selected position.
+void SnapshotsTest::overlaidCurvesBesideTheShownOne()
+{
+    surfaceModelList list;
+    list.setProperty("nPointsVal", 50);
+    QVERIFY(calculate(list));
+    list.saveOne();
+    list.setProperty("fMinVal", 2e6);
+    QVERIFY(calculate(list));
+    list.saveTwo();
+    QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
+
+    QVERIFY(list.snapshotCurves().isEmpty()); // no row selected
+    const double position = 0.195;
+    list.setProperty("selectedPosition", position);
+    const QVariantList snapshots = list.snapshotCurves();
+    QCOMPARE(snapshots.size(), 1);
+    const QVariantMap two = snapshots.first().toMap();
+    QCOMPARE(two.value("key").toString(), QStringLiteral("snapshot2"));
+    const Curve expected = curveNearestTo(list.savedTwo(), position);
+    QCOMPARE(two.value("frequencies").value<QVector<double>>(), expected.frequencies);
+    QCOMPARE(two.value("values").value<QVector<double>>(), expected.values);
+    QCOMPARE(expected.frequencies.first(), 2e6);
+
+    // Robinson's curve of the comparison is the one its own sweep gave.
+    QVERIFY(calculate(list));
+    const QVariantList methods = list.methodCurves();
+    QStringList keys;
+    for (const QVariant &entry : methods)
+        keys.append(entry.toMap().value("key").toString());
+    QCOMPARE(keys, QStringList({"method_robinson", "method_shi", "method_poad", "method_vessik",
+                                "method_nie-waveguide"}));
+    const Curve shown = curveNearestTo(list.items(), position);
+    QCOMPARE(methods.first().toMap().value("values").value<QVector<double>>(), shown.values);
+    QCOMPARE(methods.first().toMap().value("frequencies").value<QVector<double>>(),
+             shown.frequencies);
+
+    // With no row selected the comparison is made at the first observation
+    // point.
+    list.setProperty("selectedPosition", qQNaN());
+    const QVariantList atFirst = list.methodCurves();
+    QCOMPARE(atFirst.size(), methods.size());
+    QCOMPARE(atFirst.first().toMap().value("values").value<QVector<double>>(),
+             curveNearestTo(list.items(), 0.15).values);
 }
 
 QTEST_GUILESS_MAIN(SnapshotsTest)

@@ -1,3 +1,4 @@
+#include "curvestyle.h"
 #include "customplotitem.h"
 #include "fuzzy.h"
 
@@ -72,6 +73,8 @@ private slots:
     void axisRangesSpanTheData();
     void unsortedInputIsShownByFrequency();
     void secondCallReplacesTheCurve();
+    void curveGroupReplacesItsOwnCurves();
+    void captionIsPartOfThePlot();
     void destroyingTheItemDeletesTheWidget();
     void paintsOnlyWithData();
     void inputReachesTheWidgetOnlyWithData_data();
@@ -170,6 +173,51 @@ void TestCustomPlotItem::secondCallReplacesTheCurve()
     QCOMPARE(plot->graph(0)->data()->size(), 3);
     FUZZY_COMPARE(plot->xAxis->range().lower, 10.0, 0.0);
     FUZZY_COMPARE(plot->yAxis->range().upper, -1.0, 0.0);
+}
+
+// A group's curves come from the controller as QVector<double> and from the
+// interface as plain lists; a new group replaces only its own keys.
+void TestCustomPlotItem::curveGroupReplacesItsOwnCurves()
+{
+    m_item->initCustomPlot({1e6, 2e6}, {10.0, 20.0});
+    const auto curve = [](const QString &key, int series, const QVariant &values) {
+        return QVariantMap{{"key", key},
+                           {"label", key},
+                           {"series", series},
+                           {"frequencies", QVariant::fromValue(QVector<double>{1e6, 2e6})},
+                           {"values", values}};
+    };
+    m_item->setCurveGroup("method_",
+                          {curve("method_a", 1, QVariant::fromValue(QVector<double>{5, 6})),
+                           curve("method_b", 2, QVariantList{7.0, 8.0})});
+    m_item->setCurveGroup("snapshot", {curve("snapshot1", 1, QVariantList{1.0, 2.0})});
+    m_item->setCurveGroup("method_", {curve("method_c", 3, QVariantList{3.0, 4.0})});
+
+    QStringList keys;
+    for (const QVariant &entry : m_item->curves())
+        keys.append(entry.toMap().value("key").toString());
+    QCOMPARE(keys, QStringList({"live", "snapshot1", "method_c"}));
+    QCustomPlot *plot = hostedPlot();
+    QCOMPARE(plot->graphCount(), 3);
+    QCOMPARE(plot->graph(2)->data()->at(1)->value, 4.0);
+    QCOMPARE(plot->graph(2)->pen().color(), seriesColour(3));
+}
+
+// The line saying what produced the curves sits above the axes, so the
+// exported image carries it; an empty caption takes the row away again.
+void TestCustomPlotItem::captionIsPartOfThePlot()
+{
+    m_item->setCaption(QStringLiteral("Robinson et al. · a = 300 мм"));
+    m_item->initCustomPlot({1e6, 2e6}, {10.0, 20.0});
+    QCustomPlot *plot = hostedPlot();
+    QCOMPARE(plot->plotLayout()->rowCount(), 2);
+    auto *caption = qobject_cast<QCPTextElement *>(plot->plotLayout()->element(0, 0));
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QStringLiteral("Robinson et al. · a = 300 мм"));
+
+    m_item->setCaption(QString());
+    QCOMPARE(plot->plotLayout()->rowCount(), 1);
+    QVERIFY(qobject_cast<QCPAxisRect *>(plot->plotLayout()->element(0, 0)));
 }
 
 void TestCustomPlotItem::destroyingTheItemDeletesTheWidget()

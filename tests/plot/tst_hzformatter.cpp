@@ -26,6 +26,8 @@ private slots:
     void labelText();
     void newInstanceStartsWithoutLocale();
     void localeChangeRegeneratesAxisLabels();
+    void ticksAtRoundFrequencies_data();
+    void ticksAtRoundFrequencies();
 };
 
 void TestHZformatter::labelText_data()
@@ -108,6 +110,37 @@ void TestHZformatter::localeChangeRegeneratesAxisLabels()
     QCOMPARE(localeSpy.count(), 2);
     QCOMPARE(labelsSpy.count(), 2);
     QCOMPARE(axis.labels(), QStringList({"0", "2,5×10⁹", "5×10⁹"}));
+}
+
+void TestHZformatter::ticksAtRoundFrequencies_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::newRow("default sweep")
+        << 1e6 << 999.001e6 << QStringList{"200×10⁶", "400×10⁶", "600×10⁶", "800×10⁶"};
+    QTest::newRow("round ends kept")
+        << 0.0 << 1e9 << QStringList{"0", "200×10⁶", "400×10⁶", "600×10⁶", "800×10⁶", "1×10⁹"};
+    QTest::newRow("narrow band") << 1.013e9 << 1.087e9
+                                 << QStringList{"1,02×10⁹", "1,04×10⁹", "1,06×10⁹", "1,08×10⁹"};
+}
+
+// The grid and its labels fall on round frequencies whatever the sweep's
+// ends, about as many as the axis's segments.
+void TestHZformatter::ticksAtRoundFrequencies()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QStringList, labels);
+
+    QValue3DAxis axis;
+    auto *formatter = new HZformatter;
+    formatter->setSelectedLocale(QStringLiteral("ru_RU"));
+    axis.setFormatter(formatter);
+    axis.setSegmentCount(5);
+    axis.setRange(low, high);
+    QCOMPARE(axis.labels(), labels);
 }
 
 QTEST_MAIN(TestHZformatter)

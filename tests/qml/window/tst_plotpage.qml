@@ -110,4 +110,33 @@ WindowTestCase {
         modList.tVal = 0.0015
         tryVerify(function() { return messages().length === 0 })
     }
+
+    // Every method of the kind beside the shown curve at one press; the
+    // caption says what produced the shown points, and snapshots are drawn
+    // as curves of their own.
+    function test_compareMethodsSnapshotsAndCaption() {
+        modList.removeallItems()
+        compare(plot.caption, "")
+        modList.recalculate()
+        tryVerify(function() { return modList.producedBy !== "" }, 10000)
+        compare(plot.caption, modList.producedBy)
+
+        mouseClick(pageItem("compareMethods"))
+        var methodKeys = []
+        for (var i = 0; i < plot.curves.length; ++i) {
+            if (plot.curves[i].key.indexOf("method_") === 0)
+                methodKeys.push(plot.curves[i].key)
+        }
+        compare(methodKeys.length, modList.methodsOfKind(modList.selType).length)
+        curveSwitch("method_robinson")
+
+        modList.saveOne()
+        modList.selectedPosition = 0.15
+        page = showPage("results.qml")
+        plot = pageItem("customPlot")
+        curveSwitch("snapshot1")
+        modList.selectedPosition = NaN
+        modList.clearSnapshots()
+        modList.removeallItems()
+    }
 }

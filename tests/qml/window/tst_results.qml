@@ -146,4 +146,31 @@ WindowTestCase {
         win.width = 740
         win.height = 530
     }
+
+    // Under the panels: which method and parameters made the surface, and
+    // the value of the point the user picks.
+    function test_producedByAndSelectedValue() {
+        verify(!pageItem("producedByLabel").visible)
+        calculate()
+        var line = pageItem("producedByLabel")
+        compare(line.text, modList.producedBy)
+        verify(/^Robinson et al\. · a = 300 мм/.test(line.text), line.text)
+        compare(pageItem("surface").seriesList[0].itemLabelVisible, false)
+        pageItem("surface").seriesList[0].selectedPoint = Qt.point(2, 500)
+        tryVerify(function() { return /^ЭЭ в точке/.test(pageItem("selectedValue").text) })
+    }
+
+    // The colours chosen for the surface stay when the page is made again.
+    function test_surfaceColoursKept() {
+        var dialog = findChild(currentPage(), "highColourDialog")
+        verify(dialog)
+        dialog.color = "#00ff00"
+        dialog.accepted()
+        click("backbut")
+        click("nextbut")
+        compare(win.currentID, 3)
+        var stops = pageItem("surface").seriesList[0].baseGradient.stops
+        verify(Qt.colorEqual(stops[1].color, "#00ff00"), stops[1].color)
+        win.surfaceHighColour = "#ff1f1f"
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace
@@ -37,6 +39,8 @@ private slots:
     void listsEveryParameter();
     void refusesDocuments_data();
     void refusesDocuments();
+    void windowOpensWhatItSaved();
+    void recentFilesNewestFirst();
 };
 
 void ParameterFileTest::roundTripKeepsEveryValue()
@@ -118,6 +122,57 @@ void ParameterFileTest::refusesDocuments()
     QVERIFY2(error.contains(message), qPrintable(error));
     // Checked before anything is written: aVal keeps its default.
     QCOMPARE(controller.property("aVal").toDouble(), 0.3);
+}
+
+// The window's open and save go through the same file as the command line;
+// a file that cannot be used changes nothing and says why.
+void ParameterFileTest::windowOpensWhatItSaved()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("box.json"));
+    surfaceModelList saved;
+    saved.setProperty("aVal", 0.25);
+    saved.setProperty("funcVal", 3);
+    QCOMPARE(saved.saveParameters(path), QString());
+
+    surfaceModelList opened;
+    QCOMPARE(opened.openParameters(path), QString());
+    QCOMPARE(opened.property("aVal").toDouble(), 0.25);
+    QCOMPARE(opened.property("funcVal").toInt(), 3);
+
+    QFile broken(dir.filePath(QStringLiteral("broken.json")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(
+        R"({"format": "calyxon-parameters", "version": 1, "parameters": {"aVal": "wide"}})");
+    broken.close();
+    QVERIFY(!opened.openParameters(broken.fileName()).isEmpty());
+    QVERIFY(!opened.openParameters(dir.filePath(QStringLiteral("missing.json"))).isEmpty());
+    QCOMPARE(opened.property("aVal").toDouble(), 0.25);
+
+    QVERIFY(
+        !saved.saveParameters(dir.filePath(QStringLiteral("no/such/folder/box.json"))).isEmpty());
+}
+
+void ParameterFileTest::recentFilesNewestFirst()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    const auto file = [&](int k) { return dir.filePath(QStringLiteral("set%1.json").arg(k)); };
+    {
+        surfaceModelList list;
+        for (int k = 0; k < 7; ++k)
+            QCOMPARE(list.saveParameters(file(k)), QString());
+        QCOMPARE(list.openParameters(file(3)), QString());
+        QCOMPARE(list.recentParameterFiles(),
+                 QStringList({file(3), file(6), file(5), file(4), file(2)}));
+        QFile::remove(file(6));
+        QVERIFY(!list.openParameters(file(6)).isEmpty());
+        QCOMPARE(list.recentParameterFiles(), QStringList({file(3), file(5), file(4), file(2)}));
+    }
+    // Kept for the next session.
+    surfaceModelList next;
+    QCOMPARE(next.recentParameterFiles(), QStringList({file(3), file(5), file(4), file(2)}));
 }
 
 QTEST_APPLESS_MAIN(ParameterFileTest)
