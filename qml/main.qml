@@ -543,7 +543,7 @@ ApplicationWindow {
         nameFilters: [qsTr("Параметры (*.json)") + rootItem.emptyString,
                       qsTr("Все файлы (*)") + rootItem.emptyString]
         folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DocumentsLocation)[0]
-        onAccepted: window.openParameters(FileUrl.toPath(file))
+        onAccepted: window.openParameters(FileUrl.toPath(openParametersDialog.file))
     }
 
     Lab.FileDialog {
@@ -555,7 +555,7 @@ ApplicationWindow {
         nameFilters: [qsTr("Параметры (*.json)") + rootItem.emptyString,
                       qsTr("Все файлы (*)") + rootItem.emptyString]
         folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DocumentsLocation)[0]
-        onAccepted: window.saveParameters(FileUrl.toPath(file))
+        onAccepted: window.saveParameters(FileUrl.toPath(saveParametersDialog.file))
     }
 
     Lab.FileDialog {

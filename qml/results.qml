@@ -151,6 +151,6 @@ Page {
         nameFilters: ["PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)", "CSV (*.csv)"]
         defaultSuffix: ["png", "svg", "pdf", "csv"][Math.max(0, selectedNameFilter.index)]
         folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.DocumentsLocation)[0]
-        onAccepted: results.exportTo(FileUrl.toPath(file))
+        onAccepted: results.exportTo(FileUrl.toPath(exportDialog.file))
     }
 }

@@ -61,6 +61,33 @@ WindowTestCase {
         tryVerify(function() { return shown.rowCount() === 3 }, 5000)
     }
 
+    // A parameter set saved through its dialog opens again through the other
+    // and heads the recent files, which open it too.
+    function test_parameterSetsThroughTheDialogs() {
+        var url = scratchUrl + "/box%20set.json"
+        modList.aVal = 0.25
+        var save = find("saveParametersDialog")
+        save.file = url
+        save.accepted()
+        compare(modList.recentParameterFiles[0], FileUrl.toPath(url))
+
+        modList.aVal = 0.3
+        var open = find("openParametersDialog")
+        open.file = url
+        open.accepted()
+        compare(modList.aVal, 0.25)
+
+        modList.aVal = 0.3
+        win.openParameters(modList.recentParameterFiles[0])
+        compare(modList.aVal, 0.25)
+        compare(find("statusLine").text, "")
+
+        win.openParameters(FileUrl.toPath(scratchUrl + "/missing.json"))
+        verify(/^Параметры из «missing\.json» не открыты/.test(find("statusLine").text),
+               find("statusLine").text)
+        modList.aVal = 0.3
+    }
+
     function test_drawerNewClearsTheResults() {
         modList.appendItem()
         compare(shown.rowCount(), 1)
