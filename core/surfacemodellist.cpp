@@ -199,12 +199,14 @@ QVariantList surfaceModelList::snapshotCurves() const
 QVariantList surfaceModelList::methodCurves() const
 {
     QVariantList curves;
+    // Colours 1 and 2 are the snapshots'; the methods take those after.
+    int series = 3;
     for (const MethodCurve &entry : compareMethods(m_request, curvePosition())) {
         if (entry.curve.frequencies.isEmpty())
             continue;
         const shielding::MethodInfo *method = shielding::findMethod(entry.method);
         curves.append(curveEntry(QStringLiteral("method_") + QLatin1String(method->commandLineName),
-                                 entry.name, entry.method, entry.curve));
+                                 entry.name, series++, entry.curve));
     }
     return curves;
 }

@@ -434,23 +434,20 @@ Page {
             width: parent.width - 20
             spacing: 4
 
-            Label {
+            StatusLabel {
                 objectName: "shownLabel"
-                width: parent.width
                 elide: Text.ElideRight
                 text: pag.shownText(modList.shown) + rootItem.emptyString
             }
-            Label {
+            StatusLabel {
                 objectName: "producedByLabel"
-                width: parent.width
                 visible: text !== ""
                 wrapMode: Text.Wrap
                 font.pixelSize: window.font.pixelSize * 0.9
                 text: modList.producedBy + rootItem.emptyString
             }
-            Label {
+            StatusLabel {
                 objectName: "selectedValue"
-                width: parent.width
                 visible: text !== ""
                 elide: Text.ElideRight
                 font.bold: true
@@ -494,5 +491,13 @@ Page {
             window.surfaceLowColour = colorDialog2.color
         }
         onRejected: console.log("Canceled")
+    }
+
+    // A line under the panels, readable over the surface behind it.
+    component StatusLabel: Label {
+        width: parent.width
+        background: Rectangle {
+            color: "#d9ffffff"
+        }
     }
 }
