@@ -96,13 +96,13 @@
         <translation>%1 min</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+71"/>
+        <location line="+21"/>
+        <location line="+74"/>
         <source>Полноволновая проверка</source>
         <translation>Full-wave check</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-57"/>
         <source>openEMS считает…</source>
         <translation>openEMS is computing…</translation>
     </message>
@@ -117,7 +117,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Полноволновая проверка не удалась: %1</source>
         <translation>Full-wave check failed: %1</translation>
     </message>
@@ -163,8 +163,10 @@
     </message>
     <message>
         <location line="+12"/>
-        <source>Нужен решатель openEMS. Установите его командой: %1</source>
-        <translation>The openEMS solver is needed. Install it with: %1</translation>
+        <source>Нужен решатель openEMS. Установите его командой:
+%1</source>
+        <translation>The openEMS solver is needed. Install it with:
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -353,7 +355,7 @@
         <translation>Clear</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+56"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choose a color</translation>
@@ -1074,7 +1076,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Snapshot 2</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+167"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>The calculation gave no points.</translation>
     </message>

@@ -96,13 +96,13 @@
         <translation>%1 min</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+71"/>
+        <location line="+21"/>
+        <location line="+74"/>
         <source>Полноволновая проверка</source>
         <translation>Vérification pleine onde</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-57"/>
         <source>openEMS считает…</source>
         <translation>openEMS calcule…</translation>
     </message>
@@ -117,7 +117,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Полноволновая проверка не удалась: %1</source>
         <translation>La vérification pleine onde a échoué : %1</translation>
     </message>
@@ -163,8 +163,10 @@
     </message>
     <message>
         <location line="+12"/>
-        <source>Нужен решатель openEMS. Установите его командой: %1</source>
-        <translation>Le solveur openEMS est nécessaire. Installez-le avec : %1</translation>
+        <source>Нужен решатель openEMS. Установите его командой:
+%1</source>
+        <translation>Le solveur openEMS est nécessaire. Installez-le avec :
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -353,7 +355,7 @@
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+56"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choisissez une couleur</translation>
@@ -1074,7 +1076,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Instantané 2</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+167"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>

@@ -17,12 +17,19 @@ Row {
                             : qsTr("%1 мин").arg(Math.round(seconds / 60))
     }
 
-    Component.onCompleted: fullwaveChecker.drawOn(plot)
+    // The axes span the full-wave curve too, which may reach lower than the
+    // formula's.
+    function draw() {
+        fullwaveChecker.drawOn(plot)
+        plot.resetView()
+    }
+
+    Component.onCompleted: draw()
 
     Connections {
         target: fullwaveChecker
         function onResultChanged() {
-            fullwaveChecker.drawOn(check.plot)
+            check.draw()
         }
     }
 
@@ -58,6 +65,9 @@ Row {
     Label {
         objectName: "fullwaveOutcome"
         anchors.verticalCenter: parent.verticalCenter
+        // A failure names the solver's log, a long path.
+        width: Math.min(implicitWidth, 420)
+        wrapMode: Text.Wrap
         visible: !fullwaveChecker.running && text !== ""
         color: fullwaveChecker.failure !== "" ? "#b00000" : palette.windowText
         text: {
@@ -136,7 +146,7 @@ Row {
                 wrapMode: Text.Wrap
                 visible: !fullwaveChecker.solverInstalled
                 color: "#b00000"
-                text: qsTr("Нужен решатель openEMS. Установите его командой: %1")
+                text: qsTr("Нужен решатель openEMS. Установите его командой:\n%1")
                       .arg(fullwaveChecker.installCommand) + rootItem.emptyString
             }
             Row {
