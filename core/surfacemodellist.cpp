@@ -22,7 +22,6 @@ surfaceModelList::surfaceModelList(QObject *parent)
 {
     registerCalculationTypes();
     m_worker->moveToThread(&m_workerThread);
-    connect(&m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &CalculationWorker::progress, this, &surfaceModelList::updateProgress);
     connect(m_worker, &CalculationWorker::finished, this, &surfaceModelList::showResult);
     m_workerThread.start();
@@ -33,6 +32,9 @@ surfaceModelList::~surfaceModelList()
     m_worker->requestStop();
     m_workerThread.quit();
     m_workerThread.wait();
+    // Deleted here rather than by a deleteLater at the thread's end, which
+    // a thread stopped before its event loop ran never carried out.
+    delete m_worker;
 }
 
 void surfaceModelList::setLocale(const QString &locale)

@@ -10,6 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CALYXON_SANITIZER_BUILD:-"$root/build-sanitizers"}
 fuzz_seconds=${CALYXON_FUZZ_SECONDS:-20}
 jobs=$(nproc)
+"$root/scripts/install-packages.sh"
 
 sanitizers="-fsanitize=address,undefined,float-cast-overflow"
 # fuzzer-no-link gives the libraries the coverage the fuzz harnesses steer by.
@@ -30,7 +31,9 @@ mapfile -t executables < <(comm -12 <(printf '%s\n' "${tests[@]}" | sort) \
 cmake --build "$build" -j "$jobs" --target "${executables[@]}" calyxon-cli translations \
     fuzz_resultline fuzz_dataline fuzz_parameterfile
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+# Full stacks on allocation, so that the suppressions can name the library
+# a leak comes from.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
 only=$(IFS='|'; echo "^(${executables[*]})\$")

@@ -3,8 +3,11 @@
 // same two values to the last bit (NaN as NaN).
 #include "filemode.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -26,8 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         if (!read)
             continue;
-        const QString written = QString::asprintf("%.17g\t%.17g", read->frequency, read->value);
-        const std::optional<DataLine> again = parseDataLine(written);
+        // The C library's printf, which keeps the sign of a zero (Qt's
+        // asprintf drops it).
+        char written[64];
+        std::snprintf(written, sizeof written, "%.17g\t%.17g", read->frequency, read->value);
+        const std::optional<DataLine> again = parseDataLine(QString::fromLatin1(written));
         if (!again || !sameBits(again->frequency, read->frequency) ||
             !sameBits(again->value, read->value))
             std::abort();
