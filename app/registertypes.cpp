@@ -4,8 +4,8 @@
 #include "platformtypes.h"
 #include "plottypes.h"
 #include "surfacemodel.h"
-#include "surfacemodelitem.h"
-#include "surfacemodellist.h"
+#include "surfacepoint.h"
+#include "sweepcontroller.h"
 
 #include <QtQml>
 
@@ -14,10 +14,9 @@ void registerInterfaceTypes()
     registerPlotTypes();
     registerPointTypes();
     qmlRegisterType<SurfaceModel>("SfModel", 1, 0, "SurfaceModel");
-    // QML type names must begin with a capital letter; the controller's
-    // class name does not, so its (uncreatable) QML name is capitalised.
-    qmlRegisterUncreatableType<surfaceModelList>("SfModel", 1, 0, "SurfaceModelList",
-                                                 QStringLiteral("Coudlnt be created"));
+    // The interface knows the controller by its older name.
+    qmlRegisterUncreatableType<SweepController>("SfModel", 1, 0, "SurfaceModelList",
+                                                QStringLiteral("Coudlnt be created"));
     registerEnclosureViewTypes();
     registerPlatformTypes();
 }

@@ -3,7 +3,7 @@
 #include "fullwavechecker.h"
 #include "qmltranslator.h"
 #include "registertypes.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 #include "systemmemory.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument)
 
     QApplication app(argc, argv);
     registerInterfaceTypes();
-    surfaceModelList controller;
+    SweepController controller;
     FullwaveChecker fullwaveChecker(controller);
 
     QQmlApplicationEngine engine;

@@ -1,17 +1,17 @@
 #include "calculationrun.h"
 
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
-RunSummary runCalculation(surfaceModelList &controller, const std::function<void()> &tick)
+RunSummary runCalculation(SweepController &controller, const std::function<void()> &tick)
 {
     QEventLoop loop;
     // The controller holds the points when its run has finished; a data
     // file that cannot be opened ends the run with nothing else.
-    QObject::connect(&controller, &surfaceModelList::runFinished, &loop, &QEventLoop::quit);
+    QObject::connect(&controller, &SweepController::runFinished, &loop, &QEventLoop::quit);
     QTimer ticker;
     ticker.setInterval(100);
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&tick] {

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <functional>
 
-class surfaceModelList;
+class SweepController;
 
 struct RunSummary {
     int points = 0;
@@ -18,4 +18,4 @@ struct RunSummary {
 // (recalculate()) and waits in an event loop until its points have reached
 // the controller.  `tick` is
 // called every tenth of a second meanwhile.
-RunSummary runCalculation(surfaceModelList &controller, const std::function<void()> &tick);
+RunSummary runCalculation(SweepController &controller, const std::function<void()> &tick);

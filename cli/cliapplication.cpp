@@ -17,7 +17,7 @@
 #include "progressbar.h"
 #include "qmltranslator.h"
 #include "resultfile.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <checkedsavefile.h>
 #include <methodcatalogue.h>
@@ -85,7 +85,7 @@ Failure checkDataFile(const QObject &controller)
 
 // Everything that can be found wrong before the run, so that a mistake
 // costs no calculation and leaves no file.
-Failure prepare(surfaceModelList &controller, const CliOptions &options)
+Failure prepare(SweepController &controller, const CliOptions &options)
 {
     Failure failure = configureController(controller, options);
     if (!failure.failed())
@@ -100,7 +100,7 @@ Failure prepare(surfaceModelList &controller, const CliOptions &options)
 
 // The assumptions of the method's model that the parameters break: told
 // on standard error, and a reason to stop under --strict.
-Failure checkModelWarnings(const surfaceModelList &controller, bool strict)
+Failure checkModelWarnings(const SweepController &controller, bool strict)
 {
     const QVector<ModelWarning> warnings = modelWarnings(controller.request());
     for (const ModelWarning &warning : warnings)
@@ -125,7 +125,7 @@ void selectPlotLanguage(QmlTranslator &translator, const QString &language)
 // The outputs of a run; the plot is drawn beforehand, so that all of them
 // can be written or none.
 std::optional<QVector<Output>>
-requestedOutputs(const CliOptions &options, const surfaceModelList &controller, const Curve &curve,
+requestedOutputs(const CliOptions &options, const SweepController &controller, const Curve &curve,
                  const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition,
                  Failure *failure)
 {
@@ -158,7 +158,7 @@ requestedOutputs(const CliOptions &options, const surfaceModelList &controller, 
     return outputs;
 }
 
-Failure writeOutputs(const CliOptions &options, const surfaceModelList &controller,
+Failure writeOutputs(const CliOptions &options, const SweepController &controller,
                      const Curve &curve, const std::optional<fullwave::FullwaveResult> &simulated,
                      double plotPosition)
 {
@@ -170,7 +170,7 @@ Failure writeOutputs(const CliOptions &options, const surfaceModelList &controll
 
 // --compare-methods: the curves of every method of the kind at one
 // position, as columns of --csv and curves of --plot.
-int runComparison(const surfaceModelList &controller, const CliOptions &options)
+int runComparison(const SweepController &controller, const CliOptions &options)
 {
     const double position = options.plotPosition.value_or(controller.property("pVal").toDouble());
     const QVector<MethodCurve> curves = compareMethods(controller.request(), position);
@@ -220,7 +220,7 @@ void tellAboutResults(const SurfacePoints &points, const RunSummary &summary, bo
                  .arg(points.size())
                  .arg(swept ? QStringLiteral(" and are stored as 0") : QString()));
     const auto infinite = std::count_if(points.cbegin(), points.cend(),
-                                        [](const surfaceModelItem &p) { return std::isinf(p.y); });
+                                        [](const SurfacePoint &p) { return std::isinf(p.se); });
     if (infinite > 0)
         tell(QStringLiteral("warning: %1 of %2 points have an infinite SE")
                  .arg(infinite)
@@ -258,7 +258,7 @@ int runCli(int &argc, char **argv)
         selectPlotLanguage(translator, options.language);
     else
         translator.selectLanguage(options.language);
-    surfaceModelList controller;
+    SweepController controller;
     Failure prepared = prepare(controller, options);
     if (!prepared.failed())
         prepared = checkModelWarnings(controller, options.strict);

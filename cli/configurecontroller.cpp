@@ -5,7 +5,7 @@
 #include "parameterrules.h"
 #include "parametertable.h"
 #include "parametertext.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QFile>
 #include <QStringList>
@@ -27,7 +27,7 @@ Failure readParameterFile(QObject &controller, const QString &path)
 
 // The rules the window's fields show, so that both refuse the same values:
 // all problems on one line.
-Failure checkParameters(const surfaceModelList &controller)
+Failure checkParameters(const SweepController &controller)
 {
     QStringList problems;
     for (const ParameterProblem &problem : parameterProblems(controller.request()))
@@ -56,7 +56,7 @@ Failure assignParameter(QObject &controller, const QString &assignment)
     return Failure::none();
 }
 
-Failure configureController(surfaceModelList &controller, const CliOptions &options)
+Failure configureController(SweepController &controller, const CliOptions &options)
 {
     if (!options.parameterFile.isEmpty()) {
         const Failure failure = readParameterFile(controller, options.parameterFile);

@@ -4,14 +4,14 @@
 #include "exitcode.h"
 
 class QObject;
-class surfaceModelList;
+class SweepController;
 
 // Writes the parameter set the options describe into the controller: the
 // parameter file first, then --method, --data-file and --unit, then every
 // --set in the order given, so that the most specific word wins; then
 // checks the whole set by the parameter table's rules, as the window does.
 // Stops at the first problem; the controller may then hold part of the set.
-Failure configureController(surfaceModelList &controller, const CliOptions &options);
+Failure configureController(SweepController &controller, const CliOptions &options);
 
 // Writes one "NAME=VALUE" assignment.
 Failure assignParameter(QObject &controller, const QString &assignment);

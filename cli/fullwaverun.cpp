@@ -1,7 +1,7 @@
 #include "fullwaverun.h"
 
 #include "parameterfile.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 #include "sweepgrid.h"
 
 #include <checkedsavefile.h>
@@ -29,7 +29,7 @@ QString estimateText(const fullwave::RunEstimate &estimate)
         .arg(std::max(1.0, estimate.seconds / 60.0), 0, 'f', 0);
 }
 
-fullwave::ModelOutcome modelOfRun(const surfaceModelList &controller, fullwave::Preset preset)
+fullwave::ModelOutcome modelOfRun(const SweepController &controller, fullwave::Preset preset)
 {
     const SweepGrid grid = sweepGridOf(controller.items());
     // The parameter block the analytic sweep has just used.
@@ -42,7 +42,7 @@ FullwaveOutcome failure(ExitCode code, const QString &message)
     return {{code, message}, std::nullopt, QString()};
 }
 
-FullwaveOutcome writeJobFolder(const surfaceModelList &controller,
+FullwaveOutcome writeJobFolder(const SweepController &controller,
                                const fullwave::EnclosureModel &model, const QString &folder)
 {
     fullwave::RunEstimate estimate;
@@ -57,7 +57,7 @@ FullwaveOutcome writeJobFolder(const surfaceModelList &controller,
             QStringLiteral("full-wave job written to %1: %2").arg(folder, estimateText(estimate))};
 }
 
-FullwaveOutcome collectJobFolder(const surfaceModelList &controller, const QString &folder)
+FullwaveOutcome collectJobFolder(const SweepController &controller, const QString &folder)
 {
     QString error;
     const std::optional<fullwave::CollectedJob> job = fullwave::collectJob(folder, &error);
@@ -125,7 +125,7 @@ Failure checkFullwaveRequest(const QObject &controller, const CliOptions &option
     return Failure::none();
 }
 
-FullwaveOutcome runFullwave(const surfaceModelList &controller, const CliOptions &options,
+FullwaveOutcome runFullwave(const SweepController &controller, const CliOptions &options,
                             const std::function<void(double, double)> &progress)
 {
     if (!options.fullwaveCollect.isEmpty())

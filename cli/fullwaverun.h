@@ -5,7 +5,7 @@
 #include <fullwaveresult.h>
 #include <optional>
 
-class surfaceModelList;
+class SweepController;
 
 // The full-wave side of a command-line run, after the analytic sweep: the
 // same enclosure simulated by the solver (--fullwave), written as a job
@@ -25,5 +25,5 @@ Failure checkFullwaveRequest(const QObject &controller, const CliOptions &option
 
 // `progress` gets the fraction done and the seconds left (negative while
 // unknown).
-FullwaveOutcome runFullwave(const surfaceModelList &controller, const CliOptions &options,
+FullwaveOutcome runFullwave(const SweepController &controller, const CliOptions &options,
                             const std::function<void(double, double)> &progress);

@@ -113,6 +113,6 @@ CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
     result.pointCount = evaluateDataFile(request, lines, result.points);
     result.undefinedPoints =
         int(std::count_if(result.points.cbegin(), result.points.cend(),
-                          [](const surfaceModelItem &point) { return std::isnan(point.y); }));
+                          [](const SurfacePoint &point) { return std::isnan(point.se); }));
     return result;
 }

@@ -6,11 +6,11 @@ double nearestPosition(const SurfacePoints &points, double x)
 {
     double nearest = x;
     double smallestDistance = INFINITY;
-    for (const surfaceModelItem &point : points) {
-        const double distance = std::fabs(point.z - x);
+    for (const SurfacePoint &point : points) {
+        const double distance = std::fabs(point.position - x);
         if (distance < smallestDistance) {
             smallestDistance = distance;
-            nearest = point.z;
+            nearest = point.position;
         }
     }
     return nearest;
@@ -19,10 +19,10 @@ double nearestPosition(const SurfacePoints &points, double x)
 Curve curveAtPosition(const SurfacePoints &points, double position)
 {
     Curve curve;
-    for (const surfaceModelItem &point : points) {
-        if (point.z == position) {
-            curve.frequencies.append(point.x);
-            curve.values.append(point.y);
+    for (const SurfacePoint &point : points) {
+        if (point.position == position) {
+            curve.frequencies.append(point.frequency);
+            curve.values.append(point.se);
         }
     }
     return curve;

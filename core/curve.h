@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surfacemodelitem.h"
+#include "surfacepoint.h"
 
 #include <QVector>
 

@@ -22,9 +22,9 @@ QVector<MethodCurve> compareMethods(const SweepRequest &request, double position
         SurfacePoints points;
         runSweep(one, points, {});
         MethodCurve entry{method.index, QString::fromUtf8(method.displayName), {}};
-        for (const surfaceModelItem &point : qAsConst(points)) {
-            entry.curve.frequencies.append(point.x);
-            entry.curve.values.append(point.y);
+        for (const SurfacePoint &point : qAsConst(points)) {
+            entry.curve.frequencies.append(point.frequency);
+            entry.curve.values.append(point.se);
         }
         curves.append(entry);
     }

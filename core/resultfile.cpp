@@ -22,22 +22,22 @@ double takeField(QString &rest)
 
 } // namespace
 
-QString formatResultLine(const surfaceModelItem &point, const QString &locale)
+QString formatResultLine(const SurfacePoint &point, const QString &locale)
 {
-    QString line = QString::asprintf("%g\t%g\t%g", point.x, point.y, point.z);
+    QString line = QString::asprintf("%g\t%g\t%g", point.frequency, point.se, point.position);
     if (locale == QLatin1String("ru_RU"))
         line.replace(QLatin1Char('.'), QLatin1Char(','));
     return line;
 }
 
-surfaceModelItem parseResultLine(QString line)
+SurfacePoint parseResultLine(QString line)
 {
     line.replace(QLatin1Char(','), QLatin1Char('.'));
-    surfaceModelItem point;
-    point.x = takeField(line);
-    point.y = takeField(line);
+    SurfacePoint point;
+    point.frequency = takeField(line);
+    point.se = takeField(line);
     const int lineFeed = line.indexOf(QLatin1Char('\n'), 1);
-    point.z = readNumberField(lineFeed < 0 ? line : line.left(lineFeed));
+    point.position = readNumberField(lineFeed < 0 ? line : line.left(lineFeed));
     return point;
 }
 
@@ -56,7 +56,7 @@ bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const 
     // Lines are gathered into blocks of about this size before they are written.
     const int blockBytes = 1 << 20;
     QByteArray block;
-    for (const surfaceModelItem &point : points) {
+    for (const SurfacePoint &point : points) {
         block += formatResultLine(point, locale).toLatin1();
         block += '\n';
         if (block.size() >= blockBytes) {

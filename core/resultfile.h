@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surfacemodelitem.h"
+#include "surfacepoint.h"
 
 #include <QString>
 
@@ -9,12 +9,12 @@ class CheckedSaveFile;
 // The result file: one point per line, x TAB y TAB z, each number with six
 // significant digits ("%g"), and a decimal comma for the Russian locale.
 
-QString formatResultLine(const surfaceModelItem &point, const QString &locale);
+QString formatResultLine(const SurfacePoint &point, const QString &locale);
 
 // Reads one line back; commas and points are both accepted as decimal
 // separators, and each field is read by the rule of numberfield.h (a field
 // that holds no number reads as 0).
-surfaceModelItem parseResultLine(QString line);
+SurfacePoint parseResultLine(QString line);
 
 // True for a line as writeResultFile writes it: three numbers between tabs
 // (numbers as numberfield.h spells them).

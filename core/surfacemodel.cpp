@@ -1,6 +1,6 @@
 #include "surfacemodel.h"
 
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 SurfaceModel::SurfaceModel(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -18,14 +18,14 @@ QVariant SurfaceModel::data(const QModelIndex &index, int role) const
     const SurfacePoints items = m_list->items();
     if (index.row() >= items.size())
         return QVariant();
-    const surfaceModelItem &item = items.at(index.row());
+    const SurfacePoint &item = items.at(index.row());
     switch (role) {
     case XRole:
-        return item.x;
+        return item.frequency;
     case YRole:
-        return item.y;
+        return item.se;
     case ZRole:
-        return item.z;
+        return item.position;
     default:
         return QVariant();
     }
@@ -35,16 +35,16 @@ bool SurfaceModel::setData(const QModelIndex &index, const QVariant &value, int 
 {
     if (!m_list)
         return false;
-    surfaceModelItem item = m_list->items().value(index.row());
+    SurfacePoint item = m_list->items().value(index.row());
     switch (role) {
     case XRole:
-        item.x = value.toDouble();
+        item.frequency = value.toDouble();
         break;
     case YRole:
-        item.y = value.toDouble();
+        item.se = value.toDouble();
         break;
     case ZRole:
-        item.z = value.toDouble();
+        item.position = value.toDouble();
         break;
     default:
         break;
@@ -67,27 +67,27 @@ QHash<int, QByteArray> SurfaceModel::roleNames() const
     return {{XRole, "x"}, {YRole, "y"}, {ZRole, "z"}};
 }
 
-surfaceModelList *SurfaceModel::list() const
+SweepController *SurfaceModel::list() const
 {
     return m_list;
 }
 
-void SurfaceModel::setList(surfaceModelList *list)
+void SurfaceModel::setList(SweepController *list)
 {
     beginResetModel();
     if (m_list)
         m_list->disconnect(this);
     m_list = list;
     if (m_list) {
-        connect(m_list, &surfaceModelList::preItemAppended, this, [this] {
+        connect(m_list, &SweepController::preItemAppended, this, [this] {
             const int row = m_list->items().size();
             beginInsertRows(QModelIndex(), row, row);
         });
-        connect(m_list, &surfaceModelList::postItemAppended, this, [this] { endInsertRows(); });
-        connect(m_list, &surfaceModelList::preItemRemoved, this, &SurfaceModel::beginRowRemoval);
-        connect(m_list, &surfaceModelList::preItemsRemoved, this,
+        connect(m_list, &SweepController::postItemAppended, this, [this] { endInsertRows(); });
+        connect(m_list, &SweepController::preItemRemoved, this, &SurfaceModel::beginRowRemoval);
+        connect(m_list, &SweepController::preItemsRemoved, this,
                 [this](int, int) { beginResetModel(); });
-        connect(m_list, &surfaceModelList::postItemRemoved, this, &SurfaceModel::endRemoval);
+        connect(m_list, &SweepController::postItemRemoved, this, &SurfaceModel::endRemoval);
         // A controller that goes away leaves no rows behind: tell the views.
         connect(m_list, &QObject::destroyed, this, [this] {
             beginResetModel();

@@ -3,7 +3,7 @@
 #include <QAbstractListModel>
 #include <QPointer>
 
-class surfaceModelList;
+class SweepController;
 
 // Flat list model over the controller's result points: one row per point,
 // roles "x" (frequency), "y" (SE) and "z" (position).  The controller's item
@@ -11,7 +11,7 @@ class surfaceModelList;
 class SurfaceModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(surfaceModelList *list READ list WRITE setList)
+    Q_PROPERTY(SweepController *list READ list WRITE setList)
 
 public:
     enum Roles { XRole = Qt::UserRole, YRole, ZRole };
@@ -24,8 +24,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    surfaceModelList *list() const;
-    void setList(surfaceModelList *list);
+    SweepController *list() const;
+    void setList(SweepController *list);
 
     Q_INVOKABLE void updateModel();
 
@@ -33,7 +33,7 @@ private:
     void beginRowRemoval(int index);
     void endRemoval();
 
-    QPointer<surfaceModelList> m_list;
+    QPointer<SweepController> m_list;
     // A single-row removal is open: the next end-of-removal closes it
     // rather than a reset.
     bool m_rowRemovalOpen = false;

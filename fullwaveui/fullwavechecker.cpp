@@ -3,7 +3,7 @@
 #include "curve.h"
 #include "curvestyle.h"
 #include "plotfile.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 #include "sweepgrid.h"
 
 #include <checkedsavefile.h>
@@ -44,7 +44,7 @@ bool holdsGridOf(const fullwave::FullwaveResult &result, const SurfacePoints &po
 
 } // namespace
 
-FullwaveChecker::FullwaveChecker(surfaceModelList &controller, const QString &cacheFolder,
+FullwaveChecker::FullwaveChecker(SweepController &controller, const QString &cacheFolder,
                                  QObject *parent)
     : QObject(parent), m_controller(controller), m_check(fullwave::ResultCache(cacheFolder))
 {
@@ -56,10 +56,9 @@ FullwaveChecker::FullwaveChecker(surfaceModelList &controller, const QString &ca
             });
     connect(&m_check, &fullwave::FullwaveCheck::finished, this, &FullwaveChecker::checkFinished);
     connect(&m_check, &fullwave::FullwaveCheck::failed, this, &FullwaveChecker::checkFailed);
-    connect(&m_controller, &surfaceModelList::runFinished, this,
-            &FullwaveChecker::showsOtherPoints);
-    connect(&m_controller, &surfaceModelList::resultsSaved, this, &FullwaveChecker::writeSidecar);
-    connect(&m_controller, &surfaceModelList::resultFileRead, this, &FullwaveChecker::readSidecar);
+    connect(&m_controller, &SweepController::runFinished, this, &FullwaveChecker::showsOtherPoints);
+    connect(&m_controller, &SweepController::resultsSaved, this, &FullwaveChecker::writeSidecar);
+    connect(&m_controller, &SweepController::resultFileRead, this, &FullwaveChecker::readSidecar);
 }
 
 QString FullwaveChecker::sidecarPath(const QString &resultFile)
@@ -82,7 +81,7 @@ QString FullwaveChecker::installCommand() const
 fullwave::ModelOutcome FullwaveChecker::modelOfShownPoints(fullwave::Preset preset) const
 {
     const SweepGrid grid = sweepGridOf(m_controller.items());
-    if (m_controller.shown() != surfaceModelList::Calculation || m_controller.isRunning() ||
+    if (m_controller.shown() != SweepController::Calculation || m_controller.isRunning() ||
         !grid.complete)
         return {std::nullopt, tr("Полноволновая проверка моделирует корпус рассчитанного "
                                  "метода: сначала выполните расчёт.")};
@@ -181,7 +180,7 @@ void FullwaveChecker::setResult(const std::optional<fullwave::FullwaveResult> &r
 // A result belongs to the points it was computed or saved with.
 void FullwaveChecker::showsOtherPoints()
 {
-    if (m_controller.shown() == surfaceModelList::ResultFile) {
+    if (m_controller.shown() == SweepController::ResultFile) {
         const bool matches = m_sidecar && holdsGridOf(*m_sidecar, m_controller.items());
         m_resultModel.reset();
         setResult(matches ? m_sidecar : std::nullopt, false);

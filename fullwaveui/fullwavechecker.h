@@ -8,7 +8,7 @@
 #include <QVariantMap>
 #include <optional>
 
-class surfaceModelList;
+class SweepController;
 
 // The window's full-wave check of the shown calculation: what a run would
 // cost before it starts, the solver run in the background (a separate
@@ -39,7 +39,7 @@ class FullwaveChecker : public QObject
 
 public:
     // `cacheFolder` empty: the user's cache folder.
-    explicit FullwaveChecker(surfaceModelList &controller, const QString &cacheFolder = QString(),
+    explicit FullwaveChecker(SweepController &controller, const QString &cacheFolder = QString(),
                              QObject *parent = nullptr);
 
     // The check of the shown calculation with preset 0 (coarse) or 1
@@ -83,7 +83,7 @@ private:
     void writeSidecar(const QString &resultFile);
     void readSidecar(const QString &resultFile);
 
-    surfaceModelList &m_controller;
+    SweepController &m_controller;
     fullwave::FullwaveCheck m_check;
     std::optional<fullwave::EnclosureModel> m_runningModel;
     std::optional<fullwave::FullwaveResult> m_result;

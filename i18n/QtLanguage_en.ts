@@ -182,7 +182,7 @@
 <context>
     <name>FullwaveChecker</name>
     <message>
-        <location filename="../fullwaveui/fullwavechecker.cpp" line="+87"/>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+86"/>
         <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
         <translation>The full-wave check simulates the enclosure of a calculated method: run a calculation first.</translation>
     </message>
@@ -555,6 +555,54 @@
         <location line="+3"/>
         <source>Разность снимков 1 и 2</source>
         <translation>Difference of snapshots 1 and 2</translation>
+    </message>
+</context>
+<context>
+    <name>SweepController</name>
+    <message>
+        <location filename="../core/sweepcontroller.cpp" line="+127"/>
+        <source>Снимок 1: %1</source>
+        <translation>Snapshot 1: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Снимок 2: %1</source>
+        <translation>Snapshot 2: %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Снимок 1</source>
+        <translation>Snapshot 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Снимок 2</source>
+        <translation>Snapshot 2</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Расчёт не дал ни одной точки.</source>
+        <translation>The calculation gave no points.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
+        <translation>%1 of %2 points have no defined SE (not a number) and are shown as 0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
+        <translation>%1 of %2 points have no defined SE (not a number).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ЭЭ бесконечна во всех точках: график пуст.</source>
+        <translation>The SE is infinite at every point: the plot is empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ бесконечна.</source>
+        <translation>%1 of %2 points have an infinite SE.</translation>
     </message>
 </context>
 <context>
@@ -1051,54 +1099,6 @@ Source code: in the program&apos;s archive</translation>
         <location line="+8"/>
         <source>Выберите шрифт</source>
         <translation>Choose a font</translation>
-    </message>
-</context>
-<context>
-    <name>surfaceModelList</name>
-    <message>
-        <location filename="../core/surfacemodellist.cpp" line="+126"/>
-        <source>Снимок 1: %1</source>
-        <translation>Snapshot 1: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Снимок 2: %1</source>
-        <translation>Snapshot 2: %1</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <source>Снимок 1</source>
-        <translation>Snapshot 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Снимок 2</source>
-        <translation>Snapshot 2</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Расчёт не дал ни одной точки.</source>
-        <translation>The calculation gave no points.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
-        <translation>%1 of %2 points have no defined SE (not a number) and are shown as 0.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
-        <translation>%1 of %2 points have no defined SE (not a number).</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>ЭЭ бесконечна во всех точках: график пуст.</source>
-        <translation>The SE is infinite at every point: the plot is empty.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>У %1 из %2 точек ЭЭ бесконечна.</source>
-        <translation>%1 of %2 points have an infinite SE.</translation>
     </message>
 </context>
 </TS>

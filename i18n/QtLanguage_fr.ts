@@ -182,7 +182,7 @@
 <context>
     <name>FullwaveChecker</name>
     <message>
-        <location filename="../fullwaveui/fullwavechecker.cpp" line="+87"/>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+86"/>
         <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
         <translation>La vérification pleine onde simule le boîtier d&apos;une méthode calculée : lancez d&apos;abord un calcul.</translation>
     </message>
@@ -555,6 +555,54 @@
         <location line="+3"/>
         <source>Разность снимков 1 и 2</source>
         <translation>Différence des instantanés 1 et 2</translation>
+    </message>
+</context>
+<context>
+    <name>SweepController</name>
+    <message>
+        <location filename="../core/sweepcontroller.cpp" line="+127"/>
+        <source>Снимок 1: %1</source>
+        <translation>Instantané 1 : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Снимок 2: %1</source>
+        <translation>Instantané 2 : %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Снимок 1</source>
+        <translation>Instantané 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Снимок 2</source>
+        <translation>Instantané 2</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Расчёт не дал ни одной точки.</source>
+        <translation>Le calcul n&apos;a donné aucun point.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
+        <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre) et sont affichés à 0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
+        <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ЭЭ бесконечна во всех точках: график пуст.</source>
+        <translation>L&apos;EB est infinie en tous les points : le graphique est vide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>У %1 из %2 точек ЭЭ бесконечна.</source>
+        <translation>%1 points sur %2 ont une EB infinie.</translation>
     </message>
 </context>
 <context>
@@ -1051,54 +1099,6 @@ Code source : dans l&apos;archive du programme</translation>
         <location line="+8"/>
         <source>Выберите шрифт</source>
         <translation>Choisissez une police</translation>
-    </message>
-</context>
-<context>
-    <name>surfaceModelList</name>
-    <message>
-        <location filename="../core/surfacemodellist.cpp" line="+126"/>
-        <source>Снимок 1: %1</source>
-        <translation>Instantané 1 : %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Снимок 2: %1</source>
-        <translation>Instantané 2 : %1</translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <source>Снимок 1</source>
-        <translation>Instantané 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Снимок 2</source>
-        <translation>Instantané 2</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Расчёт не дал ни одной точки.</source>
-        <translation>Le calcul n&apos;a donné aucun point.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
-        <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre) et sont affichés à 0.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
-        <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre).</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>ЭЭ бесконечна во всех точках: график пуст.</source>
-        <translation>L&apos;EB est infinie en tous les points : le graphique est vide.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>У %1 из %2 точек ЭЭ бесконечна.</source>
-        <translation>%1 points sur %2 ont une EB infinie.</translation>
     </message>
 </context>
 </TS>

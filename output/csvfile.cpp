@@ -40,14 +40,14 @@ char *writeFullwaveCells(char *out, const fullwave::FullwaveResult &result, int 
 
 // Writes the line at `out`, which has room for longestLine characters,
 // and returns the end of what was written.
-char *writeLine(char *out, const surfaceModelItem &point)
+char *writeLine(char *out, const SurfacePoint &point)
 {
     char *const last = out + longestLine;
-    out = appendNumber(out, last, point.x);
+    out = appendNumber(out, last, point.frequency);
     *out++ = ',';
-    out = appendNumber(out, last, point.y);
+    out = appendNumber(out, last, point.se);
     *out++ = ',';
-    return appendNumber(out, last, point.z);
+    return appendNumber(out, last, point.position);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ QByteArray csvNumber(double value)
     return QByteArray(text, int(appendNumber(text, text + longestLine, value) - text));
 }
 
-QByteArray csvLine(const surfaceModelItem &point)
+QByteArray csvLine(const SurfacePoint &point)
 {
     char line[longestLine];
     return QByteArray(line, int(writeLine(line, point) - line));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surfacemodelitem.h"
+#include "surfacepoint.h"
 
 #include <fullwaveresult.h>
 
@@ -17,7 +17,7 @@ class CheckedSaveFile;
 QByteArray csvNumber(double value);
 
 // One line without its line end.
-QByteArray csvLine(const surfaceModelItem &point);
+QByteArray csvLine(const SurfacePoint &point);
 
 // The header and one line per point into an open file; false once a write
 // fails.  With a full-wave result on the same grid the lines go on with

@@ -3,8 +3,8 @@
 // whole road the window takes, from recalculate() through the controller's
 // worker thread and its progress reports to the points in the controller.
 // The second should cost little more than the first.
-#include "surfacemodellist.h"
 #include "sweep.h"
+#include "sweepcontroller.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -32,12 +32,12 @@ BENCHMARK(defaultRobinsonSweep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void defaultRobinsonThroughTheWorker(benchmark::State &state)
 {
-    surfaceModelList controller;
+    SweepController controller;
     int progressReports = 0;
-    QObject::connect(&controller, &surfaceModelList::progressChanged,
+    QObject::connect(&controller, &SweepController::progressChanged,
                      [&progressReports] { ++progressReports; });
     QEventLoop loop;
-    QObject::connect(&controller, &surfaceModelList::runFinished, &loop, &QEventLoop::quit);
+    QObject::connect(&controller, &SweepController::runFinished, &loop, &QEventLoop::quit);
     for (auto _ : state) {
         progressReports = 0;
         controller.recalculate();

@@ -32,11 +32,11 @@ bool sameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-QString describePoint(int index, const surfaceModelItem &point)
+QString describePoint(int index, const SurfacePoint &point)
 {
     return QStringLiteral("point %1: %2, %3, %4")
         .arg(index)
-        .arg(point.x, 0, 'g', 17)
-        .arg(point.y, 0, 'g', 17)
-        .arg(point.z, 0, 'g', 17);
+        .arg(point.frequency, 0, 'g', 17)
+        .arg(point.se, 0, 'g', 17)
+        .arg(point.position, 0, 'g', 17);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surfacemodelitem.h"
+#include "surfacepoint.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,4 +14,4 @@ SurfacePoints readCsv(const QString &path);
 
 bool sameBits(double a, double b);
 
-QString describePoint(int index, const surfaceModelItem &point);
+QString describePoint(int index, const SurfacePoint &point);

@@ -7,7 +7,7 @@
 #include "pointlimit.h"
 #include "resultreading.h"
 #include "smalldisk.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -185,7 +185,7 @@ void CliFailuresTest::helpListsEveryParameterWithItsDefault()
     const CommandRun run = runCommand({"--help"});
     QCOMPARE(run.exitCode, 0);
     const QString help = QString::fromLocal8Bit(run.standardOutput);
-    const surfaceModelList defaults;
+    const SweepController defaults;
     for (const ParameterRow &parameter : parameterTable()) {
         QString value = parameterValueText(defaults.property(parameter.name));
         if (value.isEmpty())

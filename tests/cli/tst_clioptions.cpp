@@ -4,7 +4,7 @@
 #include "commandline.h"
 #include "configurecontroller.h"
 #include "parametertable.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,14 +60,14 @@ void CliOptionsTest::initTestCase()
 // property besides the three that choose how results are shown.
 void CliOptionsTest::everyParameterIsDescribed()
 {
-    const surfaceModelList controller;
+    const SweepController controller;
     for (const ParameterRow &parameter : parameterTable()) {
         const QVariant value = controller.property(parameter.name);
         QVERIFY2(value.isValid(), parameter.name);
         QCOMPARE(value.userType(), parameter.type);
         QVERIFY2(*parameter.meaning, parameter.name);
     }
-    const QMetaObject &meta = surfaceModelList::staticMetaObject;
+    const QMetaObject &meta = SweepController::staticMetaObject;
     QStringList others;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
@@ -130,7 +130,7 @@ void CliOptionsTest::setReachesTheSweep()
                  .parse({"calyxon-cli", "--set", "nPointsVal=2", "--set", "pstepVal=1", "--set",
                          assignment})
                  .failed());
-    surfaceModelList controller;
+    SweepController controller;
     const Failure failure = configureController(controller, commandLine.options());
     QVERIFY2(!failure.failed(), qPrintable(failure.message));
     const QVariant stored = controller.property(qPrintable(name));
@@ -178,7 +178,7 @@ void CliOptionsTest::optionsReachTheController()
 
     CommandLine commandLine;
     QVERIFY(!commandLine.parse(arguments).failed());
-    surfaceModelList controller;
+    SweepController controller;
     const Failure failure = configureController(controller, commandLine.options());
     QVERIFY2(!failure.failed(), qPrintable(failure.message));
     const QVariant stored = controller.property(qPrintable(name));

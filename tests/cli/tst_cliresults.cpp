@@ -6,7 +6,7 @@
 #include "configurecontroller.h"
 #include "fuzzy.h"
 #include "resultreading.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <dispatch.h>
 #include <filedata.h>
@@ -24,7 +24,7 @@ SurfacePoints computeInProcess(const QStringList &arguments)
     CommandLine commandLine;
     if (commandLine.parse(QStringList{"calyxon-cli"} + arguments).failed())
         return {};
-    surfaceModelList controller;
+    SweepController controller;
     if (configureController(controller, commandLine.options()).failed())
         return {};
     runCalculation(controller, {});
@@ -72,7 +72,7 @@ void CliResultsTest::defaultSweepMatchesTheWindowsSave()
     const CommandRun run = runCommand({"--out", commandFile, "--locale", locale, "--quiet"});
     QVERIFY2(run.exitCode == 0, run.standardError.constData());
 
-    surfaceModelList window;
+    SweepController window;
     window.setLocale(locale);
     runCalculation(window, {});
     const QString windowFile = m_dir->filePath("window.txt");
@@ -121,12 +121,12 @@ void CliResultsTest::oneEvaluationEqualsTheMethod()
                                               parameters, iterations, workspace);
     if (std::isnan(direct))
         direct = 0.0; // as the sweep stores it
-    QVERIFY(sameBits(points[0].x, frequency));
-    QVERIFY(sameBits(points[0].z, parameters.pVal));
-    QVERIFY2(sameBits(points[0].y, direct),
-             qPrintable(testing_support::describe(points[0].y, direct, 0)));
+    QVERIFY(sameBits(points[0].frequency, frequency));
+    QVERIFY(sameBits(points[0].position, parameters.pVal));
+    QVERIFY2(sameBits(points[0].se, direct),
+             qPrintable(testing_support::describe(points[0].se, direct, 0)));
     if (!std::isnan(expected))
-        FUZZY_COMPARE(points[0].y, expected, 0.01);
+        FUZZY_COMPARE(points[0].se, expected, 0.01);
 }
 
 void CliResultsTest::csvHoldsTheSweepBitForBit_data()
@@ -150,9 +150,9 @@ void CliResultsTest::csvHoldsTheSweepBitForBit()
     QVERIFY(!computed.isEmpty());
     QCOMPARE(written.size(), computed.size());
     for (int i = 0; i < computed.size(); ++i) {
-        const bool same = sameBits(written[i].x, computed[i].x) &&
-                          sameBits(written[i].y, computed[i].y) &&
-                          sameBits(written[i].z, computed[i].z);
+        const bool same = sameBits(written[i].frequency, computed[i].frequency) &&
+                          sameBits(written[i].se, computed[i].se) &&
+                          sameBits(written[i].position, computed[i].position);
         QVERIFY2(same,
                  qPrintable(describePoint(i, written[i]) + " / " + describePoint(i, computed[i])));
     }
@@ -179,8 +179,8 @@ void CliResultsTest::fileModeEvaluatesEveryLineAtEveryPosition()
         const double *line = lines[i % 3];
         const double position = positions[i / 3];
         const double se = shielding::fileSE(0.3, 0.2, position, line[0], 1e6, line[1]);
-        QVERIFY2(sameBits(points[i].x, line[0] * 1e6) && sameBits(points[i].z, position) &&
-                     sameBits(points[i].y, se),
+        QVERIFY2(sameBits(points[i].frequency, line[0] * 1e6) &&
+                     sameBits(points[i].position, position) && sameBits(points[i].se, se),
                  qPrintable(describePoint(i, points[i])));
     }
 }

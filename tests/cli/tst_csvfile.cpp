@@ -54,8 +54,9 @@ void CsvFileTest::roundTripIsBitExact()
     const SurfacePoints read = readCsv(path);
     QCOMPARE(read.size(), points.size());
     for (int i = 0; i < points.size(); ++i) {
-        const bool same = sameBits(read[i].x, points[i].x) && sameBits(read[i].y, points[i].y) &&
-                          sameBits(read[i].z, points[i].z);
+        const bool same = sameBits(read[i].frequency, points[i].frequency) &&
+                          sameBits(read[i].se, points[i].se) &&
+                          sameBits(read[i].position, points[i].position);
         QVERIFY2(same, qPrintable(describePoint(i, read[i])));
     }
 }

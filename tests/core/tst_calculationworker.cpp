@@ -1,6 +1,6 @@
 #include "fuzzy.h"
 #include "pointlimit.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,13 +28,13 @@ private:
     void calculate();
     QString writeDataFile(const QByteArray &content);
 
-    surfaceModelList *controller = nullptr;
+    SweepController *controller = nullptr;
     QTemporaryDir dir;
 };
 
 void CalculationWorkerTest::init()
 {
-    controller = new surfaceModelList;
+    controller = new SweepController;
 }
 
 void CalculationWorkerTest::cleanup()
@@ -45,7 +45,7 @@ void CalculationWorkerTest::cleanup()
 
 void CalculationWorkerTest::calculate()
 {
-    QSignalSpy finished(controller, &surfaceModelList::runFinished);
+    QSignalSpy finished(controller, &SweepController::runFinished);
     controller->recalculate();
     QVERIFY(finished.wait(10000));
 }
@@ -62,18 +62,18 @@ QString CalculationWorkerTest::writeDataFile(const QByteArray &content)
 
 void CalculationWorkerTest::defaultSweepReachesTheController()
 {
-    QSignalSpy progressChanged(controller, &surfaceModelList::progressChanged);
-    QSignalSpy time(controller, &surfaceModelList::timeChanged);
-    QSignalSpy iter(controller, &surfaceModelList::iterChanged);
-    QSignalSpy shown(controller, &surfaceModelList::postItemRemoved);
+    QSignalSpy progressChanged(controller, &SweepController::progressChanged);
+    QSignalSpy time(controller, &SweepController::timeChanged);
+    QSignalSpy iter(controller, &SweepController::iterChanged);
+    QSignalSpy shown(controller, &SweepController::postItemRemoved);
     // The order the window sees: progress, iterations, duration, the
     // points, progress 0.
     QStringList order;
     const auto note = [&order](const char *what) { return [&order, what] { order.append(what); }; };
-    connect(controller, &surfaceModelList::iterChanged, this, note("iter"));
-    connect(controller, &surfaceModelList::timeChanged, this, note("time"));
-    connect(controller, &surfaceModelList::postItemRemoved, this, note("points"));
-    connect(controller, &surfaceModelList::progressChanged, this,
+    connect(controller, &SweepController::iterChanged, this, note("iter"));
+    connect(controller, &SweepController::timeChanged, this, note("time"));
+    connect(controller, &SweepController::postItemRemoved, this, note("points"));
+    connect(controller, &SweepController::progressChanged, this,
             [&order, this] { order.append(controller->progress() == 0 ? "0" : "progress"); });
     calculate();
     QCOMPARE(controller->items().size(), 10000);
@@ -95,9 +95,9 @@ void CalculationWorkerTest::longSweepReportsProgressPerTenthOfAPercent()
     // 20 x 10 000 points: at most a report every 200 points (and every
     // 16 ms), the last at 100 %.
     controller->setProperty("nPointsVal", 20000);
-    QSignalSpy progress(controller, &surfaceModelList::progressChanged);
+    QSignalSpy progress(controller, &SweepController::progressChanged);
     QVector<double> values;
-    connect(controller, &surfaceModelList::progressChanged, this,
+    connect(controller, &SweepController::progressChanged, this,
             [&values, this] { values.append(controller->progress()); });
     calculate();
     QCOMPARE(controller->items().size(), 200000);
@@ -114,9 +114,9 @@ void CalculationWorkerTest::longSweepReportsProgressPerTenthOfAPercent()
 void CalculationWorkerTest::stopEmptiesTheResultButReportsTimeAndCount()
 {
     controller->setProperty("nPointsVal", 1e7);
-    QSignalSpy iter(controller, &surfaceModelList::iterChanged);
-    QSignalSpy time(controller, &surfaceModelList::timeChanged);
-    QSignalSpy finished(controller, &surfaceModelList::runFinished);
+    QSignalSpy iter(controller, &SweepController::iterChanged);
+    QSignalSpy time(controller, &SweepController::timeChanged);
+    QSignalSpy finished(controller, &SweepController::runFinished);
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
     controller->recalculate();
     QTRY_VERIFY(controller->property("progress").toDouble() > 0);
@@ -132,7 +132,7 @@ void CalculationWorkerTest::stopEmptiesTheResultButReportsTimeAndCount()
 void CalculationWorkerTest::commandsAreIgnoredWhileRunning()
 {
     controller->setProperty("nPointsVal", 1e7);
-    QSignalSpy finished(controller, &surfaceModelList::runFinished);
+    QSignalSpy finished(controller, &SweepController::runFinished);
     controller->recalculate();
     QVERIFY(controller->isRunning());
     const double runningWidth = controller->lastRequest().params.aVal;
@@ -181,8 +181,8 @@ void CalculationWorkerTest::fileModeSkipsCommentsAndIncludesDVal()
     const double positions[] = {0.1, 0.15, 0.2};
     const double frequencies[] = {100e6, 1000e6, 300e6};
     for (int i = 0; i < 9; ++i) {
-        FUZZY_COMPARE(items.at(i).z, positions[i / 3], 1e-12);
-        QCOMPARE(items.at(i).x, frequencies[i % 3]);
+        FUZZY_COMPARE(items.at(i).position, positions[i / 3], 1e-12);
+        QCOMPARE(items.at(i).frequency, frequencies[i % 3]);
     }
     QCOMPARE(controller->lastCalculation().size(), 9);
 }
@@ -197,8 +197,8 @@ void CalculationWorkerTest::fileModeWithZeroStepEvaluatesOnePosition()
     calculate();
     const SurfacePoints items = controller->items();
     QCOMPARE(items.size(), 1);
-    QCOMPARE(items.at(0).x, 1000.0);
-    QCOMPARE(items.at(0).z, 0.15);
+    QCOMPARE(items.at(0).frequency, 1000.0);
+    QCOMPARE(items.at(0).position, 0.15);
 }
 
 void CalculationWorkerTest::unreadableDataFileEmitsNothing()
@@ -206,10 +206,10 @@ void CalculationWorkerTest::unreadableDataFileEmitsNothing()
     calculate(); // something shown
     controller->setProperty("fileBool", true);
     controller->setProperty("file", dir.filePath(QStringLiteral("missing.txt")));
-    QSignalSpy finished(controller, &surfaceModelList::runFinished);
+    QSignalSpy finished(controller, &SweepController::runFinished);
     controller->recalculate(); // clears the shown points first
-    QSignalSpy shown(controller, &surfaceModelList::postItemRemoved);
-    QSignalSpy progress(controller, &surfaceModelList::progressChanged);
+    QSignalSpy shown(controller, &SweepController::postItemRemoved);
+    QSignalSpy progress(controller, &SweepController::progressChanged);
     QVERIFY(finished.wait(10000));
     QCOMPARE(shown.count(), 0);
     QCOMPARE(progress.count(), 0);
@@ -276,7 +276,7 @@ void CalculationWorkerTest::runNoticeSaysWhatTheRunHolds()
              qPrintable(controller->runNotice()));
     QCOMPARE(controller->runFailure().isEmpty(), !failed);
     // The next run starts without the last one's notice.
-    QSignalSpy noticeChanged(controller, &surfaceModelList::runNoticeChanged);
+    QSignalSpy noticeChanged(controller, &SweepController::runNoticeChanged);
     controller->setProperty("fileBool", false);
     controller->setProperty("funcVal", 0);
     controller->setProperty("pVal", 0.15);

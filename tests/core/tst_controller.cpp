@@ -1,4 +1,4 @@
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QtTest>
 
@@ -41,7 +41,7 @@ void ControllerTest::defaults()
 {
     QFETCH(QByteArray, name);
     QFETCH(QVariant, expected);
-    surfaceModelList controller;
+    SweepController controller;
     const QVariant actual = controller.property(name);
     QVERIFY2(actual.isValid(), name.constData());
     QCOMPARE(actual.userType(), expected.userType());
@@ -50,7 +50,7 @@ void ControllerTest::defaults()
 
 void ControllerTest::snapshotsStartEmpty()
 {
-    surfaceModelList controller;
+    SweepController controller;
     QVERIFY(controller.items().isEmpty());
     QVERIFY(controller.savedOne().isEmpty());
     QVERIFY(controller.savedTwo().isEmpty());
@@ -71,9 +71,9 @@ void ControllerTest::parameterWritesNotifyOnChangeOnly()
 {
     QFETCH(QByteArray, name);
     QFETCH(QVariant, value);
-    surfaceModelList controller;
-    QSignalSpy changed(&controller, &surfaceModelList::parametersChanged);
-    QSignalSpy locale(&controller, &surfaceModelList::localeChanged);
+    SweepController controller;
+    QSignalSpy changed(&controller, &SweepController::parametersChanged);
+    QSignalSpy locale(&controller, &SweepController::localeChanged);
     QVERIFY(controller.setProperty(name, value));
     QVERIFY(controller.setProperty(name, value));
     QCOMPARE(controller.property(name), value);
@@ -105,7 +105,7 @@ void ControllerTest::problemsOfDraftValues()
     QFETCH(QString, name);
     QFETCH(QVariantMap, draft);
     QFETCH(bool, refused);
-    surfaceModelList controller;
+    SweepController controller;
     QCOMPARE(!controller.draftProblem(name, draft).isEmpty(), refused);
     QVERIFY(controller.problemFor(name).isEmpty());
     QVERIFY(controller.problems().isEmpty());
@@ -113,7 +113,7 @@ void ControllerTest::problemsOfDraftValues()
 
 void ControllerTest::problemsFollowTheParameters()
 {
-    surfaceModelList controller;
+    SweepController controller;
     controller.setProperty("fMinVal", 2e9);
     QCOMPARE(controller.problemFor("fMinVal"),
              QStringLiteral("Нижняя частота должна быть меньше верхней"));
@@ -125,8 +125,8 @@ void ControllerTest::problemsFollowTheParameters()
 
 void ControllerTest::localeNotifiesOnChangeOnly()
 {
-    surfaceModelList controller;
-    QSignalSpy changed(&controller, &surfaceModelList::localeChanged);
+    SweepController controller;
+    QSignalSpy changed(&controller, &SweepController::localeChanged);
     controller.setProperty("locale", QStringLiteral("en_US"));
     controller.setProperty("locale", QStringLiteral("en_US"));
     QCOMPARE(changed.count(), 1);
@@ -135,10 +135,10 @@ void ControllerTest::localeNotifiesOnChangeOnly()
 
 void ControllerTest::updateSlotsAlwaysNotify()
 {
-    surfaceModelList controller;
-    QSignalSpy progress(&controller, &surfaceModelList::progressChanged);
-    QSignalSpy time(&controller, &surfaceModelList::timeChanged);
-    QSignalSpy iter(&controller, &surfaceModelList::iterChanged);
+    SweepController controller;
+    QSignalSpy progress(&controller, &SweepController::progressChanged);
+    QSignalSpy time(&controller, &SweepController::timeChanged);
+    QSignalSpy iter(&controller, &SweepController::iterChanged);
     controller.updateProgress(37.5);
     controller.updateProgress(37.5);
     controller.updateTime(12);

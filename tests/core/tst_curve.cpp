@@ -47,13 +47,13 @@ void CurveAtPositionTest::nearestPosition()
     QFETCH(double, wanted);
     QFETCH(int, positionIndex);
     const SurfacePoints points = sweepPoints();
-    QCOMPARE(::nearestPosition(points, wanted), points[2 * positionIndex].z);
+    QCOMPARE(::nearestPosition(points, wanted), points[2 * positionIndex].position);
 }
 
 void CurveAtPositionTest::curveHoldsThatPositionOnly()
 {
     const SurfacePoints points = sweepPoints();
-    const Curve curve = curveAtPosition(points, points[6].z);
+    const Curve curve = curveAtPosition(points, points[6].position);
     QCOMPARE(curve.frequencies, (QVector<double>{1e6, 2e6}));
     QCOMPARE(curve.values, (QVector<double>{103.0, 93.0}));
     QVERIFY(curveAtPosition(points, 0.2).frequencies.isEmpty());

@@ -43,7 +43,7 @@ void MethodComparisonTest::eachCurveIsItsMethodsOwnSweep()
     // The position as the sweep itself reaches it, step by step.
     SurfacePoints chosenSweep;
     runSweep(request, chosenSweep, {});
-    const double position = chosenSweep.at(positionIndex * 40).z;
+    const double position = chosenSweep.at(positionIndex * 40).position;
 
     const QVector<MethodCurve> curves = compareMethods(request, position);
     QVector<int> methods;
@@ -58,10 +58,10 @@ void MethodComparisonTest::eachCurveIsItsMethodsOwnSweep()
         SurfacePoints sweep;
         runSweep(own, sweep, {});
         QVector<double> frequencies, values;
-        for (const surfaceModelItem &point : qAsConst(sweep)) {
-            if (point.z == position) {
-                frequencies.append(point.x);
-                values.append(point.y);
+        for (const SurfacePoint &point : qAsConst(sweep)) {
+            if (point.position == position) {
+                frequencies.append(point.frequency);
+                values.append(point.se);
             }
         }
         QCOMPARE(frequencies.size(), 40);

@@ -58,7 +58,7 @@ void NumberFieldTest::everyReaderFollowsTheRule()
     // A result line: the field read as SE, and the line a result line
     // only when the field holds a number.
     const QString resultLine = QStringLiteral("1e+06\t%1\t0.15").arg(field);
-    FUZZY_COMPARE(parseResultLine(resultLine).y, value, 0.0);
+    FUZZY_COMPARE(parseResultLine(resultLine).se, value, 0.0);
     QCOMPARE(isResultLine(resultLine), number);
 
     // A data line: the field read as the value.

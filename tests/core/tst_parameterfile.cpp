@@ -2,7 +2,7 @@
 // and refuses documents it would misread without changing anything.
 #include "parameterfile.h"
 #include "parametertable.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,12 +45,12 @@ private slots:
 
 void ParameterFileTest::roundTripKeepsEveryValue()
 {
-    surfaceModelList written;
+    SweepController written;
     for (const ParameterRow &parameter : parameterTable())
         QVERIFY(
             written.setProperty(parameter.name, changedValue(written.property(parameter.name))));
 
-    surfaceModelList read;
+    SweepController read;
     QString error;
     QVERIFY2(applyParameterFile(read, parameterFileContents(written), &error), qPrintable(error));
     for (const ParameterRow &parameter : parameterTable()) {
@@ -66,7 +66,7 @@ void ParameterFileTest::roundTripKeepsEveryValue()
 
 void ParameterFileTest::listsEveryParameter()
 {
-    surfaceModelList controller;
+    SweepController controller;
     const QJsonObject parameters = QJsonDocument::fromJson(parameterFileContents(controller))
                                        .object()
                                        .value("parameters")
@@ -116,7 +116,7 @@ void ParameterFileTest::refusesDocuments()
 {
     QFETCH(QByteArray, document);
     QFETCH(QString, message);
-    surfaceModelList controller;
+    SweepController controller;
     QString error;
     QVERIFY(!applyParameterFile(controller, document, &error));
     QVERIFY2(error.contains(message), qPrintable(error));
@@ -131,12 +131,12 @@ void ParameterFileTest::windowOpensWhatItSaved()
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("box.json"));
-    surfaceModelList saved;
+    SweepController saved;
     saved.setProperty("aVal", 0.25);
     saved.setProperty("funcVal", 3);
     QCOMPARE(saved.saveParameters(path), QString());
 
-    surfaceModelList opened;
+    SweepController opened;
     QCOMPARE(opened.openParameters(path), QString());
     QCOMPARE(opened.property("aVal").toDouble(), 0.25);
     QCOMPARE(opened.property("funcVal").toInt(), 3);
@@ -160,7 +160,7 @@ void ParameterFileTest::recentFilesNewestFirst()
     QTemporaryDir dir;
     const auto file = [&](int k) { return dir.filePath(QStringLiteral("set%1.json").arg(k)); };
     {
-        surfaceModelList list;
+        SweepController list;
         for (int k = 0; k < 7; ++k)
             QCOMPARE(list.saveParameters(file(k)), QString());
         QCOMPARE(list.openParameters(file(3)), QString());
@@ -171,7 +171,7 @@ void ParameterFileTest::recentFilesNewestFirst()
         QCOMPARE(list.recentParameterFiles(), QStringList({file(3), file(5), file(4), file(2)}));
     }
     // Kept for the next session.
-    surfaceModelList next;
+    SweepController next;
     QCOMPARE(next.recentParameterFiles(), QStringList({file(3), file(5), file(4), file(2)}));
 }
 

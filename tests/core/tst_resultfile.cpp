@@ -1,7 +1,7 @@
 #include "fuzzy.h"
 #include "resultfile.h"
 #include "smalldisk.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,9 +43,9 @@ namespace
 // Runs a command that shows points and waits until they have reached the
 // controller (updateGUI closes its reset with postItemRemoved; any clearing
 // the command itself does comes before).
-bool deliveredAfter(surfaceModelList &list, const std::function<void()> &command)
+bool deliveredAfter(SweepController &list, const std::function<void()> &command)
 {
-    QSignalSpy announced(&list, &surfaceModelList::postItemRemoved);
+    QSignalSpy announced(&list, &SweepController::postItemRemoved);
     command();
     announced.clear();
     const bool delivered = announced.wait(20000);
@@ -60,11 +60,11 @@ QByteArray contentOf(const QString &path)
     return file.readAll();
 }
 
-void comparePoints(const surfaceModelItem &actual, const surfaceModelItem &expected)
+void comparePoints(const SurfacePoint &actual, const SurfacePoint &expected)
 {
-    FUZZY_COMPARE(actual.x, expected.x, 1e-9 * qAbs(expected.x));
-    FUZZY_COMPARE(actual.y, expected.y, 1e-12);
-    FUZZY_COMPARE(actual.z, expected.z, 1e-12);
+    FUZZY_COMPARE(actual.frequency, expected.frequency, 1e-9 * qAbs(expected.frequency));
+    FUZZY_COMPARE(actual.se, expected.se, 1e-12);
+    FUZZY_COMPARE(actual.position, expected.position, 1e-12);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ void ResultFileTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     // The signal names the kind without its class; the spies find it by that name.
-    qRegisterMetaType<surfaceModelList::FileProblem>("FileProblem");
+    qRegisterMetaType<SweepController::FileProblem>("FileProblem");
 }
 
 QString ResultFileTest::writeFile(const QString &name, const QByteArray &content)
@@ -88,13 +88,13 @@ QString ResultFileTest::writeFile(const QString &name, const QByteArray &content
 
 void ResultFileTest::formatsSixSignificantDigits_data()
 {
-    QTest::addColumn<surfaceModelItem>("point");
+    QTest::addColumn<SurfacePoint>("point");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("line");
 
-    const surfaceModelItem typical{1000000, 60.5, 0.15};
-    const surfaceModelItem rounded{999001000, -23.456789, 0.165};
-    const surfaceModelItem small{1e-5, 0, -0.0015};
+    const SurfacePoint typical{1000000, 60.5, 0.15};
+    const SurfacePoint rounded{999001000, -23.456789, 0.165};
+    const SurfacePoint small{1e-5, 0, -0.0015};
 
     QTest::newRow("ru_RU commas") << typical << "ru_RU"
                                   << "1e+06\t60,5\t0,15";
@@ -112,7 +112,7 @@ void ResultFileTest::formatsSixSignificantDigits_data()
 
 void ResultFileTest::formatsSixSignificantDigits()
 {
-    QFETCH(surfaceModelItem, point);
+    QFETCH(SurfacePoint, point);
     QFETCH(QString, locale);
     QFETCH(QString, line);
     QCOMPARE(formatResultLine(point, locale), line);
@@ -121,60 +121,60 @@ void ResultFileTest::formatsSixSignificantDigits()
 void ResultFileTest::parsesBothDecimalSeparators_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<surfaceModelItem>("point");
+    QTest::addColumn<SurfacePoint>("point");
 
-    QTest::newRow("commas") << "1e+06\t60,5\t0,15" << surfaceModelItem{1e6, 60.5, 0.15};
-    QTest::newRow("points") << "1e+06\t60.5\t0.15" << surfaceModelItem{1e6, 60.5, 0.15};
-    QTest::newRow("empty") << "" << surfaceModelItem{0, 0, 0};
-    QTest::newRow("no number") << "abc\t-2,5\tx" << surfaceModelItem{0, -2.5, 0};
-    QTest::newRow("two fields") << "3\t4" << surfaceModelItem{3, 4, 0};
-    QTest::newRow("one field") << "7,25" << surfaceModelItem{7.25, 0, 0};
+    QTest::newRow("commas") << "1e+06\t60,5\t0,15" << SurfacePoint{1e6, 60.5, 0.15};
+    QTest::newRow("points") << "1e+06\t60.5\t0.15" << SurfacePoint{1e6, 60.5, 0.15};
+    QTest::newRow("empty") << "" << SurfacePoint{0, 0, 0};
+    QTest::newRow("no number") << "abc\t-2,5\tx" << SurfacePoint{0, -2.5, 0};
+    QTest::newRow("two fields") << "3\t4" << SurfacePoint{3, 4, 0};
+    QTest::newRow("one field") << "7,25" << SurfacePoint{7.25, 0, 0};
 }
 
 void ResultFileTest::parsesBothDecimalSeparators()
 {
     QFETCH(QString, line);
-    QFETCH(surfaceModelItem, point);
+    QFETCH(SurfacePoint, point);
     comparePoints(parseResultLine(line), point);
 }
 
 void ResultFileTest::savedPointsLoadBack_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<surfaceModelItem>("point");
+    QTest::addColumn<SurfacePoint>("point");
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<surfaceModelItem>("loaded");
+    QTest::addColumn<SurfacePoint>("loaded");
 
-    const surfaceModelItem typical{1000000, 60.5, 0.15};
+    const SurfacePoint typical{1000000, 60.5, 0.15};
     QTest::newRow("ru_RU") << "ru_RU" << typical << QByteArray("1e+06\t60,5\t0,15\n") << typical;
     QTest::newRow("en_US") << "en_US" << typical << QByteArray("1e+06\t60.5\t0.15\n") << typical;
     // Six significant digits: the last digits of the frequency are lost.
-    QTest::newRow("precision lost") << "ru_RU" << surfaceModelItem{999001234, -23.456789, 0.165}
-                                    << QByteArray("9,99001e+08\t-23,4568\t0,165\n")
-                                    << surfaceModelItem{999001000, -23.4568, 0.165};
+    QTest::newRow("precision lost")
+        << "ru_RU" << SurfacePoint{999001234, -23.456789, 0.165}
+        << QByteArray("9,99001e+08\t-23,4568\t0,165\n") << SurfacePoint{999001000, -23.4568, 0.165};
 }
 
 void ResultFileTest::savedPointsLoadBack()
 {
     QFETCH(QString, locale);
-    QFETCH(surfaceModelItem, point);
+    QFETCH(SurfacePoint, point);
     QFETCH(QByteArray, text);
-    QFETCH(surfaceModelItem, loaded);
+    QFETCH(SurfacePoint, loaded);
 
     const QString path = dir.filePath(QStringLiteral("roundtrip.txt"));
-    surfaceModelList saver;
+    SweepController saver;
     saver.setLocale(locale);
     saver.updateGUI({point});
     saver.save(path);
     QCOMPARE(contentOf(path), text);
 
     // The reader takes either separator, whatever the reading locale.
-    surfaceModelList loader;
+    SweepController loader;
     loader.setLocale(locale == QLatin1String("ru_RU") ? QStringLiteral("en_US")
                                                       : QStringLiteral("ru_RU"));
     QVERIFY(deliveredAfter(loader, [&] { loader.load(path); }));
     QCOMPARE(loader.items().size(), 1);
-    QCOMPARE(loader.items().first().x, loaded.x);
+    QCOMPARE(loader.items().first().frequency, loaded.frequency);
     comparePoints(loader.items().first(), loaded);
 }
 
@@ -185,7 +185,7 @@ void ResultFileTest::savingNoPointsLeavesTheFileAlone()
     QVERIFY(!existing.isEmpty());
     const QString absent = dir.filePath(QStringLiteral("absent.txt"));
 
-    surfaceModelList list;
+    SweepController list;
     list.save(existing);
     list.save(absent);
 
@@ -197,7 +197,7 @@ void ResultFileTest::emptyLineLoadsAsOrigin()
 {
     const QString path = writeFile(QStringLiteral("gap.txt"), "1\t2\t3\n\n4\t5\t6\n");
     QVERIFY(!path.isEmpty());
-    surfaceModelList list;
+    SweepController list;
     QTest::ignoreMessage(QtDebugMsg, "loadwork");
     QTest::ignoreMessage(QtDebugMsg, "je suis open");
     QTest::ignoreMessage(QtDebugMsg, "fin du load");
@@ -220,25 +220,25 @@ void ResultFileTest::loadsTenThousandLinesInOrder()
     const QString path = writeFile(QStringLiteral("large.txt"), text);
     QVERIFY(!path.isEmpty());
 
-    surfaceModelList list;
+    SweepController list;
     list.updateGUI({{1, 1, 1}, {2, 2, 2}}); // replaced, not appended to
     QVERIFY(deliveredAfter(list, [&] { list.load(path); }));
 
     const SurfacePoints items = list.items();
     QCOMPARE(items.size(), count);
     for (int i = 0; i < count; ++i) {
-        const surfaceModelItem expected{double(i), -(i % 100) - 0.5, (100 + i % 10) / 1000.0};
+        const SurfacePoint expected{double(i), -(i % 100) - 0.5, (100 + i % 10) / 1000.0};
         comparePoints(items.at(i), expected);
     }
 }
 
 void ResultFileTest::loadingAMissingFileChangesNothing()
 {
-    surfaceModelList list;
+    SweepController list;
     const SurfacePoints shown{{1e6, 60.5, 0.15}};
     list.updateGUI(shown);
-    QSignalSpy aboutToRemove(&list, &surfaceModelList::preItemsRemoved);
-    QSignalSpy removed(&list, &surfaceModelList::postItemRemoved);
+    QSignalSpy aboutToRemove(&list, &SweepController::preItemsRemoved);
+    QSignalSpy removed(&list, &SweepController::postItemRemoved);
 
     QTest::ignoreMessage(QtDebugMsg, "loadwork");
     QTest::ignoreMessage(QtDebugMsg, "fin du load");
@@ -267,10 +267,10 @@ void ResultFileTest::unwritablePathChangesNothing()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
     const QString target = dir.filePath(path);
 
-    surfaceModelList list;
+    SweepController list;
     const SurfacePoints shown{{1e6, 60.5, 0.15}, {2e6, 61.5, 0.15}};
     list.updateGUI(shown);
-    QSignalSpy aboutToRemove(&list, &surfaceModelList::preItemsRemoved);
+    QSignalSpy aboutToRemove(&list, &SweepController::preItemsRemoved);
     list.save(target);
 
     QCOMPARE(aboutToRemove.count(), 0);
@@ -294,20 +294,20 @@ void ResultFileTest::fullDiskKeepsTheOldFileAndSaysWhy()
     file.close();
     QVERIFY(disk.fill());
 
-    surfaceModelList list;
+    SweepController list;
     list.updateGUI({{1e6, 60.5, 0.15}, {2e6, 61.5, 0.15}});
-    QSignalSpy problems(&list, &surfaceModelList::fileProblem);
+    QSignalSpy problems(&list, &SweepController::fileProblem);
     QTest::ignoreMessage(QtDebugMsg,
                          qPrintable("Could not write the result file \"" + path + "\""));
     list.save(path);
 
     QCOMPARE(problems.count(), 1);
-    QCOMPARE(problems.first().at(0).value<surfaceModelList::FileProblem>(),
-             surfaceModelList::CannotWrite);
+    QCOMPARE(problems.first().at(0).value<SweepController::FileProblem>(),
+             SweepController::CannotWrite);
     QCOMPARE(problems.first().at(2).toString(), QStringLiteral("No space left on device"));
     QCOMPARE(contentOf(path), old);
     QCOMPARE(disk.entries(), QStringList{"result.txt"});
-    QVERIFY(list.unsavedResults() || list.shown() != surfaceModelList::Calculation);
+    QVERIFY(list.unsavedResults() || list.shown() != SweepController::Calculation);
 }
 
 void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults_data()
@@ -324,11 +324,11 @@ void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults()
     QFETCH(QByteArray, content);
     const QString path = writeFile(QStringLiteral("other.txt"), content);
     QVERIFY(!path.isEmpty());
-    surfaceModelList list;
+    SweepController list;
     const SurfacePoints shown{{1e6, 60.5, 0.15}, {2e6, 61.5, 0.15}};
     list.updateGUI(shown);
-    QSignalSpy removed(&list, &surfaceModelList::postItemRemoved);
-    QSignalSpy problems(&list, &surfaceModelList::fileProblem);
+    QSignalSpy removed(&list, &SweepController::postItemRemoved);
+    QSignalSpy problems(&list, &SweepController::fileProblem);
 
     QTest::ignoreMessage(QtDebugMsg, "loadwork");
     QTest::ignoreMessage(QtDebugMsg, "je suis open");
@@ -340,8 +340,8 @@ void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults()
     QCOMPARE(list.items().size(), 2);
     comparePoints(list.items().at(1), shown.at(1));
     QCOMPARE(problems.count(), 1);
-    QCOMPARE(problems.first().at(0).value<surfaceModelList::FileProblem>(),
-             surfaceModelList::NoResultPoints);
+    QCOMPARE(problems.first().at(0).value<SweepController::FileProblem>(),
+             SweepController::NoResultPoints);
     QCOMPARE(problems.first().at(1).toString(), path);
 }
 

@@ -1,6 +1,6 @@
 #include "curve.h"
 #include "fuzzy.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,16 +61,16 @@ const int frequenciesPerPosition = 1000;
 // Runs a command that starts the calculation thread and waits until the
 // run's points have reached the controller (updateGUI closes its reset
 // with postItemRemoved; any clearing the command itself does comes before).
-bool deliveredAfter(surfaceModelList &list, const std::function<void()> &command)
+bool deliveredAfter(SweepController &list, const std::function<void()> &command)
 {
-    QSignalSpy announced(&list, &surfaceModelList::postItemRemoved);
+    QSignalSpy announced(&list, &SweepController::postItemRemoved);
     command();
     announced.clear();
     const bool delivered = announced.wait(30000);
     return delivered && !list.isRunning();
 }
 
-bool calculate(surfaceModelList &list)
+bool calculate(SweepController &list)
 {
     return deliveredAfter(list, [&] { list.recalculate(); });
 }
@@ -81,9 +81,9 @@ bool samePoints(const SurfacePoints &actual, const SurfacePoints &expected)
     if (actual.size() != expected.size())
         return false;
     for (int k = 0; k < actual.size(); ++k) {
-        const surfaceModelItem &a = actual.at(k);
-        const surfaceModelItem &e = expected.at(k);
-        if (a.x != e.x || a.y != e.y || a.z != e.z)
+        const SurfacePoint &a = actual.at(k);
+        const SurfacePoint &e = expected.at(k);
+        if (a.frequency != e.frequency || a.se != e.se || a.position != e.position)
             return false;
     }
     return true;
@@ -98,8 +98,8 @@ void SnapshotsTest::initTestCase()
 
 void SnapshotsTest::saveOneReplacesWithTheShownResult()
 {
-    surfaceModelList list;
-    QSignalSpy snapshots(&list, &surfaceModelList::snapshotsChanged);
+    SweepController list;
+    QSignalSpy snapshots(&list, &SweepController::snapshotsChanged);
     QVERIFY(!list.hasSnapshotOne());
     QVERIFY(calculate(list));
     const SurfacePoints first = list.items();
@@ -114,7 +114,7 @@ void SnapshotsTest::saveOneReplacesWithTheShownResult()
     QVERIFY(calculate(list));
     const SurfacePoints second = list.items();
     QCOMPARE(second.size(), defaultPointCount);
-    QCOMPARE(second.first().x, 2e6);
+    QCOMPARE(second.first().frequency, 2e6);
     list.saveOne();
 
     QVERIFY(samePoints(list.savedOne(), second));
@@ -125,31 +125,31 @@ void SnapshotsTest::saveOneReplacesWithTheShownResult()
 
 void SnapshotsTest::shownResultIsNamed()
 {
-    surfaceModelList list;
-    QSignalSpy shown(&list, &surfaceModelList::shownChanged);
-    QCOMPARE(list.shown(), surfaceModelList::NothingShown);
+    SweepController list;
+    QSignalSpy shown(&list, &SweepController::shownChanged);
+    QCOMPARE(list.shown(), SweepController::NothingShown);
     QVERIFY(calculate(list));
-    QCOMPARE(list.shown(), surfaceModelList::Calculation);
+    QCOMPARE(list.shown(), SweepController::Calculation);
     list.saveOne();
     list.saveTwo();
     QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
-    QCOMPARE(list.shown(), surfaceModelList::SnapshotOne);
+    QCOMPARE(list.shown(), SweepController::SnapshotOne);
     QVERIFY(deliveredAfter(list, [&] { list.showTwo(); }));
-    QCOMPARE(list.shown(), surfaceModelList::SnapshotTwo);
+    QCOMPARE(list.shown(), SweepController::SnapshotTwo);
     QVERIFY(deliveredAfter(list, [&] { list.differenceBetweenSaves(); }));
-    QCOMPARE(list.shown(), surfaceModelList::Difference);
+    QCOMPARE(list.shown(), SweepController::Difference);
     list.removeallItems();
-    QCOMPARE(list.shown(), surfaceModelList::NothingShown);
+    QCOMPARE(list.shown(), SweepController::NothingShown);
     QCOMPARE(shown.count(), 5);
 }
 
 void SnapshotsTest::clearSnapshotsEmptiesBoth()
 {
-    surfaceModelList list;
+    SweepController list;
     QVERIFY(calculate(list));
     list.saveOne();
     list.saveTwo();
-    QSignalSpy snapshots(&list, &surfaceModelList::snapshotsChanged);
+    QSignalSpy snapshots(&list, &SweepController::snapshotsChanged);
     list.clearSnapshots();
     QVERIFY(list.savedOne().isEmpty());
     QVERIFY(list.savedTwo().isEmpty());
@@ -164,7 +164,7 @@ void SnapshotsTest::clearSnapshotsEmptiesBoth()
 
 void SnapshotsTest::calculatedResultsAreUnsavedUntilSaved()
 {
-    surfaceModelList list;
+    SweepController list;
     QVERIFY(!list.unsavedResults());
     QVERIFY(calculate(list));
     QVERIFY(list.unsavedResults());
@@ -186,7 +186,7 @@ void SnapshotsTest::calculatedResultsAreUnsavedUntilSaved()
 
 void SnapshotsTest::saveOneAfterShowOneAppendsNothing()
 {
-    surfaceModelList list;
+    SweepController list;
     QVERIFY(calculate(list));
     list.saveOne();
     QCOMPARE(list.savedOne().size(), defaultPointCount);
@@ -201,7 +201,7 @@ void SnapshotsTest::saveOneAfterShowOneAppendsNothing()
 
 void SnapshotsTest::saveOneAfterAStoppedCalculationAppendsNothing()
 {
-    surfaceModelList list;
+    SweepController list;
     QVERIFY(calculate(list)); // leaves a full result in the thread
 
     // Long enough that the stop always lands during the sweep.
@@ -219,7 +219,7 @@ void SnapshotsTest::saveOneAfterAStoppedCalculationAppendsNothing()
 
 void SnapshotsTest::differenceIsAsLongAsTheShorterSnapshot()
 {
-    surfaceModelList list;
+    SweepController list;
     QVERIFY(calculate(list));
     list.saveOne();
     list.setProperty("pstepVal", 5.0);
@@ -236,17 +236,18 @@ void SnapshotsTest::differenceIsAsLongAsTheShorterSnapshot()
     const SurfacePoints difference = list.items();
     QCOMPARE(difference.size(), two.size());
     for (int k = 0; k < difference.size(); ++k) {
-        QCOMPARE(difference.at(k).x, one.at(k).x);
-        QCOMPARE(difference.at(k).z, one.at(k).z);
-        FUZZY_COMPARE(difference.at(k).y, one.at(k).y - two.at(k).y, 0.0);
+        QCOMPARE(difference.at(k).frequency, one.at(k).frequency);
+        QCOMPARE(difference.at(k).position, one.at(k).position);
+        FUZZY_COMPARE(difference.at(k).se, one.at(k).se - two.at(k).se, 0.0);
     }
     // The second position of the snapshots differs (0.165 against 0.18 m).
-    QVERIFY(difference.at(frequenciesPerPosition).z < two.at(frequenciesPerPosition).z);
+    QVERIFY(difference.at(frequenciesPerPosition).position <
+            two.at(frequenciesPerPosition).position);
 }
 
 void SnapshotsTest::differenceWithItselfIsZero()
 {
-    surfaceModelList list;
+    SweepController list;
     QVERIFY(calculate(list));
     list.saveOne();
     list.saveTwo();
@@ -258,18 +259,18 @@ void SnapshotsTest::differenceWithItselfIsZero()
     const SurfacePoints difference = list.items();
     QCOMPARE(difference.size(), one.size());
     for (int k = 0; k < difference.size(); ++k) {
-        QCOMPARE(difference.at(k).y, 0.0);
-        QCOMPARE(difference.at(k).x, one.at(k).x);
-        QCOMPARE(difference.at(k).z, one.at(k).z);
+        QCOMPARE(difference.at(k).se, 0.0);
+        QCOMPARE(difference.at(k).frequency, one.at(k).frequency);
+        QCOMPARE(difference.at(k).position, one.at(k).position);
     }
 }
 
 void SnapshotsTest::emptySnapshotShowsNothing()
 {
-    surfaceModelList list;
+    SweepController list;
     list.updateGUI({{1e6, 60.5, 0.15}});
-    QSignalSpy timeReports(&list, &surfaceModelList::timeChanged);
-    QSignalSpy iterationReports(&list, &surfaceModelList::iterChanged);
+    QSignalSpy timeReports(&list, &SweepController::timeChanged);
+    QSignalSpy iterationReports(&list, &SweepController::iterChanged);
 
     QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
 
@@ -281,7 +282,7 @@ void SnapshotsTest::emptySnapshotShowsNothing()
 
 void SnapshotsTest::commandsAreIgnoredWhileCalculating()
 {
-    surfaceModelList list;
+    SweepController list;
     QVERIFY(calculate(list));
     list.saveOne();
     list.saveTwo();
@@ -347,7 +348,7 @@ void SnapshotsTest::curveAtTheSelectedPosition()
     QFETCH(double, selected);
     QFETCH(int, position);
 
-    surfaceModelList list;
+    SweepController list;
     QVERIFY(calculate(list));
     const SurfacePoints items = list.items();
     QCOMPARE(items.size(), defaultPointCount);
@@ -361,9 +362,9 @@ void SnapshotsTest::curveAtTheSelectedPosition()
     QCOMPARE(plot.frequencies.size(), length);
     QCOMPARE(plot.values.size(), length);
     for (int i = 0; i < length; ++i) {
-        const surfaceModelItem &point = items.at(position * frequenciesPerPosition + i);
-        QCOMPARE(plot.frequencies.at(i), point.x);
-        QCOMPARE(plot.values.at(i), point.y);
+        const SurfacePoint &point = items.at(position * frequenciesPerPosition + i);
+        QCOMPARE(plot.frequencies.at(i), point.frequency);
+        QCOMPARE(plot.values.at(i), point.se);
     }
     if (position >= 0) {
         FUZZY_COMPARE(plot.frequencies.first(), 1e6, 1e-3);
@@ -395,7 +396,7 @@ void SnapshotsTest::curveIsNoLongerThanTheShownPoints()
     QFETCH(QVector<double>, frequencies);
     QFETCH(QVector<double>, values);
 
-    surfaceModelList list; // nPointsVal 1000, far more than is shown
+    SweepController list; // nPointsVal 1000, far more than is shown
     list.updateGUI(shown);
     list.setProperty("selectedPosition", 0.165);
     PlotRecorder plot;
@@ -408,8 +409,8 @@ void SnapshotsTest::curveIsNoLongerThanTheShownPoints()
 
 void SnapshotsTest::producedBySaysWhatIsShown()
 {
-    surfaceModelList list;
-    QSignalSpy changed(&list, &surfaceModelList::producedByChanged);
+    SweepController list;
+    QSignalSpy changed(&list, &SweepController::producedByChanged);
     QCOMPARE(list.producedBy(), QString());
     QVERIFY(calculate(list));
     QVERIFY2(list.producedBy().startsWith(QStringLiteral("Robinson et al. · a = 300 мм")),
@@ -441,7 +442,7 @@ void SnapshotsTest::producedBySaysWhatIsShown()
 // the kind beside the shown curve, all at the selected position.
 void SnapshotsTest::overlaidCurvesBesideTheShownOne()
 {
-    surfaceModelList list;
+    SweepController list;
     list.setProperty("nPointsVal", 50);
     QVERIFY(calculate(list));
     list.saveOne();

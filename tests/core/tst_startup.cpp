@@ -1,6 +1,6 @@
 #include "registertypes.h"
 #include "startup.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 #include "systemmemory.h"
 
 #include <QGuiApplication>
@@ -63,12 +63,12 @@ void StartupTest::controllerCannotBeCreatedFromADocument()
 
     QQmlComponent model(&engine);
     // The model takes the controller through its property of that type.
-    surfaceModelList controller;
+    SweepController controller;
     model.setData("import SfModel 1.0\nSurfaceModel {}\n", QUrl());
     QScopedPointer<QObject> created(model.create());
     QVERIFY2(created, qPrintable(model.errorString()));
     QVERIFY(created->setProperty("list", QVariant::fromValue(&controller)));
-    QCOMPARE(created->property("list").value<surfaceModelList *>(), &controller);
+    QCOMPARE(created->property("list").value<SweepController *>(), &controller);
 }
 
 QTEST_APPLESS_MAIN(StartupTest)

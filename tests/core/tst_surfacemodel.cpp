@@ -1,5 +1,5 @@
 #include "surfacemodel.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -37,7 +37,7 @@ SurfacePoints distinctPoints(int count)
     return points;
 }
 
-surfaceModelItem pointAt(const SurfaceModel &model, int row)
+SurfacePoint pointAt(const SurfaceModel &model, int row)
 {
     const QModelIndex index = model.index(row, 0);
     return {model.data(index, SurfaceModel::XRole).toDouble(),
@@ -55,7 +55,7 @@ void SurfaceModelTest::withoutControllerThereIsNothing()
 
     // An index taken while a controller was set must not reach the points
     // once the controller is gone.
-    surfaceModelList list;
+    SweepController list;
     list.updateGUI(distinctPoints(3));
     model.setList(&list);
     const QModelIndex index = model.index(1, 0);
@@ -68,7 +68,7 @@ void SurfaceModelTest::withoutControllerThereIsNothing()
 
 void SurfaceModelTest::deliveryOfTenThousandPointsIsAReset()
 {
-    surfaceModelList list;
+    SweepController list;
     SurfaceModel model;
     model.setList(&list);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -81,10 +81,10 @@ void SurfaceModelTest::deliveryOfTenThousandPointsIsAReset()
     QCOMPARE(resets.count(), 1);
     QCOMPARE(inserts.count(), 0);
     QCOMPARE(model.rowCount(), 10000);
-    const surfaceModelItem last = pointAt(model, 9999);
-    QCOMPARE(last.x, points.last().x);
-    QCOMPARE(last.y, points.last().y);
-    QCOMPARE(last.z, points.last().z);
+    const SurfacePoint last = pointAt(model, 9999);
+    QCOMPARE(last.frequency, points.last().frequency);
+    QCOMPARE(last.se, points.last().se);
+    QCOMPARE(last.position, points.last().position);
 
     // A smaller delivery replaces the larger one in the same way.
     list.updateGUI(distinctPoints(5));
@@ -94,12 +94,12 @@ void SurfaceModelTest::deliveryOfTenThousandPointsIsAReset()
 
 void SurfaceModelTest::clearingAnEmptyListIsStillAnnounced()
 {
-    surfaceModelList list;
+    SweepController list;
     SurfaceModel model;
     model.setList(&list);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QSignalSpy aboutToRemove(&list, &surfaceModelList::preItemsRemoved);
-    QSignalSpy removed(&list, &surfaceModelList::postItemRemoved);
+    QSignalSpy aboutToRemove(&list, &SweepController::preItemsRemoved);
+    QSignalSpy removed(&list, &SweepController::postItemRemoved);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
     list.removeallItems();
@@ -127,7 +127,7 @@ void SurfaceModelTest::setDataChangesOneCoordinate()
     QFETCH(int, role);
     QFETCH(double, value);
 
-    surfaceModelList list;
+    SweepController list;
     const SurfacePoints before = distinctPoints(6);
     list.updateGUI(before);
     SurfaceModel model;
@@ -143,26 +143,26 @@ void SurfaceModelTest::setDataChangesOneCoordinate()
     QCOMPARE(changed.first().at(1).toModelIndex(), index);
     QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>{role});
 
-    surfaceModelItem expected = before.at(3);
+    SurfacePoint expected = before.at(3);
     if (role == SurfaceModel::XRole)
-        expected.x = value;
+        expected.frequency = value;
     else if (role == SurfaceModel::YRole)
-        expected.y = value;
+        expected.se = value;
     else
-        expected.z = value;
+        expected.position = value;
     const SurfacePoints after = list.items();
     QCOMPARE(after.size(), before.size());
     for (int row = 0; row < after.size(); ++row) {
-        const surfaceModelItem &want = row == 3 ? expected : before.at(row);
-        QCOMPARE(after.at(row).x, want.x);
-        QCOMPARE(after.at(row).y, want.y);
-        QCOMPARE(after.at(row).z, want.z);
+        const SurfacePoint &want = row == 3 ? expected : before.at(row);
+        QCOMPARE(after.at(row).frequency, want.frequency);
+        QCOMPARE(after.at(row).se, want.se);
+        QCOMPARE(after.at(row).position, want.position);
     }
 }
 
 void SurfaceModelTest::setDataWithTheSameValueChangesNothing()
 {
-    surfaceModelList list;
+    SweepController list;
     list.updateGUI(distinctPoints(6));
     SurfaceModel model;
     model.setList(&list);
@@ -174,12 +174,12 @@ void SurfaceModelTest::setDataWithTheSameValueChangesNothing()
     // A role that names no coordinate leaves the point as it is.
     QVERIFY(!model.setData(index, 99.0, Qt::DisplayRole));
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(list.items().at(3).y, 12.5);
+    QCOMPARE(list.items().at(3).se, 12.5);
 }
 
 void SurfaceModelTest::setDataOutsideTheListIsRefused()
 {
-    surfaceModelList list;
+    SweepController list;
     list.updateGUI(distinctPoints(6));
     SurfaceModel model;
     model.setList(&list);
@@ -193,14 +193,14 @@ void SurfaceModelTest::setDataOutsideTheListIsRefused()
     QVERIFY(!model.data(stale, SurfaceModel::YRole).isValid());
     QCOMPARE(changed.count(), 0);
     QCOMPARE(list.items().size(), 2);
-    QCOMPARE(list.items().at(0).y, 40.0);
-    QCOMPARE(list.items().at(1).y, 39.5);
+    QCOMPARE(list.items().at(0).se, 40.0);
+    QCOMPARE(list.items().at(1).se, 39.5);
 }
 
 void SurfaceModelTest::switchingControllersDisconnectsTheFirst()
 {
-    surfaceModelList first;
-    surfaceModelList second;
+    SweepController first;
+    SweepController second;
     SurfaceModel model;
     model.setList(&first);
     model.setList(&second);
@@ -237,7 +237,7 @@ void SurfaceModelTest::removalsEmptyTheListRowByRow()
     QFETCH(bool, fromTheEnd);
 
     const int count = 5;
-    surfaceModelList list;
+    SweepController list;
     list.updateGUI(distinctPoints(count));
     SurfaceModel model;
     model.setList(&list);
@@ -272,7 +272,7 @@ void SurfaceModelTest::removalsEmptyTheListRowByRow()
 
 void SurfaceModelTest::appendItemInsertsOneRowOfSmallWholeNumbers()
 {
-    surfaceModelList list;
+    SweepController list;
     SurfaceModel model;
     model.setList(&list);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -288,10 +288,10 @@ void SurfaceModelTest::appendItemInsertsOneRowOfSmallWholeNumbers()
         QCOMPARE(inserts.last().at(1).toInt(), k);
         QCOMPARE(inserts.last().at(2).toInt(), k);
         QCOMPARE(model.rowCount(), k + 1);
-        const surfaceModelItem point = pointAt(model, k);
-        QVERIFY2(isSmallWholeNumber(point.x), qPrintable(QString::number(point.x)));
-        QVERIFY2(isSmallWholeNumber(point.y), qPrintable(QString::number(point.y)));
-        QVERIFY2(isSmallWholeNumber(point.z), qPrintable(QString::number(point.z)));
+        const SurfacePoint point = pointAt(model, k);
+        QVERIFY2(isSmallWholeNumber(point.frequency), qPrintable(QString::number(point.frequency)));
+        QVERIFY2(isSmallWholeNumber(point.se), qPrintable(QString::number(point.se)));
+        QVERIFY2(isSmallWholeNumber(point.position), qPrintable(QString::number(point.position)));
     }
 }
 

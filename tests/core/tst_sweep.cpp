@@ -22,9 +22,9 @@ SweepRequest requestFor(double pVal, double dVal, double pstepVal, double nPoint
 QVector<double> positionsOf(const SurfacePoints &points)
 {
     QVector<double> positions;
-    for (const surfaceModelItem &point : points)
-        if (positions.isEmpty() || positions.last() != point.z)
-            positions.append(point.z);
+    for (const SurfacePoint &point : points)
+        if (positions.isEmpty() || positions.last() != point.position)
+            positions.append(point.position);
     return positions;
 }
 
@@ -62,11 +62,11 @@ void SweepTest::defaults()
     QCOMPARE(positions.size(), 10);
     FUZZY_COMPARE(positions.first(), 0.15, 1e-12);
     FUZZY_COMPARE(positions.last(), 0.285, 1e-12);
-    QCOMPARE(points.at(0).x, 1e6);
-    QCOMPARE(points.at(1).x, 1.999e6);
-    QCOMPARE(points.at(999).x, 999.001e6);
-    QCOMPARE(points.at(1000).x, 1e6);
-    QVERIFY(std::isfinite(points.at(0).y));
+    QCOMPARE(points.at(0).frequency, 1e6);
+    QCOMPARE(points.at(1).frequency, 1.999e6);
+    QCOMPARE(points.at(999).frequency, 999.001e6);
+    QCOMPARE(points.at(1000).frequency, 1e6);
+    QVERIFY(std::isfinite(points.at(0).se));
     QCOMPARE(progress.size(), 10000);
     FUZZY_COMPARE(progress.first(), 0.01, 1e-12);
     FUZZY_COMPARE(progress.last(), 100.0, 1e-6);
@@ -134,8 +134,8 @@ void SweepTest::notANumberIsStoredAsZero()
     SurfacePoints points;
     runSweep(requestFor(0.3, 0.3, 10, 3), points, {});
     QCOMPARE(points.size(), 3);
-    for (const surfaceModelItem &point : points)
-        QCOMPARE(point.y, 0.0);
+    for (const SurfacePoint &point : points)
+        QCOMPARE(point.se, 0.0);
 }
 
 void SweepTest::stopRemovesThePointsOfTheSweep()

@@ -7,7 +7,7 @@
 
 #include <customplotitem.h>
 #include <resultfile.h>
-#include <surfacemodellist.h>
+#include <sweepcontroller.h>
 #include <sweepgrid.h>
 
 #include <QSignalSpy>
@@ -21,15 +21,15 @@ namespace
 {
 
 // A light sweep: 20 frequencies at a few positions.
-void calculate(surfaceModelList &controller)
+void calculate(SweepController &controller)
 {
     controller.setProperty("nPointsVal", 20.0);
     controller.setProperty("pstepVal", 2.0);
     controller.setProperty("fMinVal", 1e8);
-    QSignalSpy finished(&controller, &surfaceModelList::runFinished);
+    QSignalSpy finished(&controller, &SweepController::runFinished);
     controller.recalculate();
     QVERIFY(finished.wait(10000));
-    QCOMPARE(controller.shown(), surfaceModelList::Calculation);
+    QCOMPARE(controller.shown(), SweepController::Calculation);
 }
 
 // Waits until no check runs.
@@ -64,7 +64,7 @@ private:
     QByteArray m_path;
     std::unique_ptr<QTemporaryDir> m_bin;
     std::unique_ptr<QTemporaryDir> m_cache;
-    std::unique_ptr<surfaceModelList> m_controller;
+    std::unique_ptr<SweepController> m_controller;
     std::unique_ptr<FullwaveChecker> m_checker;
 };
 
@@ -74,7 +74,7 @@ void FullwaveCheckerTest::init()
     m_bin = std::make_unique<QTemporaryDir>();
     m_cache = std::make_unique<QTemporaryDir>();
     qputenv("PATH", m_bin->path().toLocal8Bit() + ':' + m_path);
-    m_controller = std::make_unique<surfaceModelList>();
+    m_controller = std::make_unique<SweepController>();
     m_checker = std::make_unique<FullwaveChecker>(*m_controller, m_cache->path());
 }
 
@@ -152,7 +152,7 @@ void FullwaveCheckerTest::otherPointsDropTheResult()
     QVERIFY(m_checker->hasResult());
 
     m_controller->setProperty(qPrintable(parameter), value);
-    QSignalSpy finished(m_controller.get(), &surfaceModelList::runFinished);
+    QSignalSpy finished(m_controller.get(), &SweepController::runFinished);
     m_controller->recalculate();
     QVERIFY(finished.wait(10000));
     QCOMPARE(m_checker->hasResult(), kept);
@@ -233,9 +233,9 @@ void FullwaveCheckerTest::resultTravelsBesideTheResultFile()
 
     // Another window (an empty cache) reads it back with its points.
     QTemporaryDir otherCache;
-    surfaceModelList reader;
+    SweepController reader;
     FullwaveChecker readerCheck(reader, otherCache.path());
-    QSignalSpy shown(&reader, &surfaceModelList::runFinished);
+    QSignalSpy shown(&reader, &SweepController::runFinished);
     reader.load(path);
     QVERIFY(shown.wait(5000));
     QVERIFY(readerCheck.hasResult());
@@ -245,7 +245,7 @@ void FullwaveCheckerTest::resultTravelsBesideTheResultFile()
 
     // Saved again over it without a full-wave result: the old one goes.
     m_controller->setProperty("lVal", 0.05);
-    QSignalSpy recalculated(m_controller.get(), &surfaceModelList::runFinished);
+    QSignalSpy recalculated(m_controller.get(), &SweepController::runFinished);
     m_controller->recalculate();
     QVERIFY(recalculated.wait(10000));
     QVERIFY(!m_checker->hasResult());

@@ -3,7 +3,7 @@
 // controller's parameters written out and read into a fresh controller give
 // the same document again.
 #include "parameterfile.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray contents(reinterpret_cast<const char *>(data), int(size));
-    surfaceModelList controller;
+    SweepController controller;
     const QByteArray before = parameterFileContents(controller);
     QString error;
     if (!applyParameterFile(controller, contents, &error)) {
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const QByteArray written = parameterFileContents(controller);
-    surfaceModelList fresh;
+    SweepController fresh;
     if (!applyParameterFile(fresh, written, &error) || parameterFileContents(fresh) != written)
         std::abort();
     return 0;

@@ -17,16 +17,16 @@ bool sameValue(double a, double b)
     return (std::isnan(a) && std::isnan(b)) || a == b;
 }
 
-void checkRoundTrip(const surfaceModelItem &read, const QString &locale)
+void checkRoundTrip(const SurfacePoint &read, const QString &locale)
 {
     const QString written = formatResultLine(read, locale);
     if (!isResultLine(written))
         std::abort();
-    const surfaceModelItem again = parseResultLine(written);
+    const SurfacePoint again = parseResultLine(written);
     const QString rewritten = formatResultLine(again, locale);
     if (rewritten != written)
         std::abort();
-    const surfaceModelItem third = parseResultLine(rewritten);
+    const SurfacePoint third = parseResultLine(rewritten);
     if (!sameValue(third.x, again.x) || !sameValue(third.y, again.y) ||
         !sameValue(third.z, again.z))
         std::abort();
@@ -37,7 +37,7 @@ void checkRoundTrip(const surfaceModelItem &read, const QString &locale)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString line = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
-    const surfaceModelItem read = parseResultLine(line);
+    const SurfacePoint read = parseResultLine(line);
     isResultLine(line);
     checkRoundTrip(read, QStringLiteral("en_US"));
     checkRoundTrip(read, QStringLiteral("ru_RU"));

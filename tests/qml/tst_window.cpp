@@ -2,7 +2,7 @@
 #include "fullwavechecker.h"
 #include "qmltranslator.h"
 #include "registertypes.h"
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         auto *context = engine->rootContext();
-        auto *controller = new surfaceModelList(engine);
+        auto *controller = new SweepController(engine);
         context->setContextProperty(QStringLiteral("modList"), controller);
         context->setContextProperty(
             QStringLiteral("fullwaveChecker"),

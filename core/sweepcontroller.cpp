@@ -1,4 +1,4 @@
-#include "surfacemodellist.h"
+#include "sweepcontroller.h"
 
 #include "checkedsavefile.h"
 #include "curve.h"
@@ -17,17 +17,16 @@
 #include <cmath>
 #include <cstdlib>
 
-surfaceModelList::surfaceModelList(QObject *parent)
-    : QObject(parent), m_worker(new CalculationWorker)
+SweepController::SweepController(QObject *parent) : QObject(parent), m_worker(new CalculationWorker)
 {
     registerCalculationTypes();
     m_worker->moveToThread(&m_workerThread);
-    connect(m_worker, &CalculationWorker::progress, this, &surfaceModelList::updateProgress);
-    connect(m_worker, &CalculationWorker::finished, this, &surfaceModelList::showResult);
+    connect(m_worker, &CalculationWorker::progress, this, &SweepController::updateProgress);
+    connect(m_worker, &CalculationWorker::finished, this, &SweepController::showResult);
     m_workerThread.start();
 }
 
-surfaceModelList::~surfaceModelList()
+SweepController::~SweepController()
 {
     m_worker->requestStop();
     m_workerThread.quit();
@@ -37,7 +36,7 @@ surfaceModelList::~surfaceModelList()
     delete m_worker;
 }
 
-void surfaceModelList::setLocale(const QString &locale)
+void SweepController::setLocale(const QString &locale)
 {
     if (m_locale == locale)
         return;
@@ -45,7 +44,7 @@ void surfaceModelList::setLocale(const QString &locale)
     emit localeChanged();
 }
 
-QVariantList surfaceModelList::modelWarnings() const
+QVariantList SweepController::modelWarnings() const
 {
     QVariantList list;
     for (const ModelWarning &warning : ::modelWarnings(m_request)) {
@@ -57,7 +56,7 @@ QVariantList surfaceModelList::modelWarnings() const
     return list;
 }
 
-QVariantList surfaceModelList::problems() const
+QVariantList SweepController::problems() const
 {
     QVariantList list;
     for (const ParameterProblem &problem : problemsIn(m_request, windowContext(m_request)))
@@ -66,12 +65,12 @@ QVariantList surfaceModelList::problems() const
     return list;
 }
 
-QString surfaceModelList::problemFor(const QString &name) const
+QString SweepController::problemFor(const QString &name) const
 {
     return problemOf(name, m_request, windowContext(m_request));
 }
 
-QString surfaceModelList::draftProblem(const QString &name, const QVariantMap &draft) const
+QString SweepController::draftProblem(const QString &name, const QVariantMap &draft) const
 {
     SweepRequest request = m_request;
     for (auto it = draft.constBegin(); it != draft.constEnd(); ++it) {
@@ -83,30 +82,30 @@ QString surfaceModelList::draftProblem(const QString &name, const QVariantMap &d
     return problemOf(name, request, windowContext(request));
 }
 
-double surfaceModelList::estimatedSeconds() const
+double SweepController::estimatedSeconds() const
 {
     return ::estimatedSeconds(m_request.pstepVal, m_request.params.nPointsVal,
                               m_request.params.funcVal);
 }
 
-double surfaceModelList::estimatedMegabytes() const
+double SweepController::estimatedMegabytes() const
 {
     return ::estimatedMegabytes(m_request.pstepVal, m_request.params.nPointsVal);
 }
 
-double surfaceModelList::complexity() const
+double SweepController::complexity() const
 {
     return estimatedComplexity(m_request.pstepVal, m_request.params.nPointsVal,
                                m_request.params.funcVal);
 }
 
 // A run the rules refuse does not start, so it has nothing to ask first.
-bool surfaceModelList::heavy() const
+bool SweepController::heavy() const
 {
     return isHeavy(complexity()) && problemsIn(m_request, windowContext(m_request)).isEmpty();
 }
 
-QVariantList surfaceModelList::methodsOfKind(int kind) const
+QVariantList SweepController::methodsOfKind(int kind) const
 {
     QVariantList methods;
     for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
@@ -118,7 +117,7 @@ QVariantList surfaceModelList::methodsOfKind(int kind) const
     return methods;
 }
 
-QString surfaceModelList::producedBy() const
+QString SweepController::producedBy() const
 {
     if (m_items.isEmpty())
         return QString();
@@ -133,7 +132,7 @@ QString surfaceModelList::producedBy() const
     }
 }
 
-QString surfaceModelList::openParameters(const QString &path)
+QString SweepController::openParameters(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -149,7 +148,7 @@ QString surfaceModelList::openParameters(const QString &path)
     return QString();
 }
 
-QString surfaceModelList::saveParameters(const QString &path)
+QString SweepController::saveParameters(const QString &path)
 {
     QString error;
     if (!writeWholeFile(path, parameterFileContents(*this), &error))
@@ -161,7 +160,7 @@ QString surfaceModelList::saveParameters(const QString &path)
 
 // The selected row's position among the shown points; the first
 // observation point when no row is selected or nothing is shown.
-double surfaceModelList::curvePosition() const
+double SweepController::curvePosition() const
 {
     if (m_items.isEmpty() || std::isnan(m_selectedPosition))
         return m_request.params.pVal;
@@ -182,7 +181,7 @@ QVariantMap curveEntry(const QString &key, const QString &label, int series, con
 
 } // namespace
 
-QVariantList surfaceModelList::snapshotCurves() const
+QVariantList SweepController::snapshotCurves() const
 {
     // Cut as the shown curve is: at the selected row's position, and not at
     // all with no row selected.
@@ -198,7 +197,7 @@ QVariantList surfaceModelList::snapshotCurves() const
     return curves;
 }
 
-QVariantList surfaceModelList::methodCurves() const
+QVariantList SweepController::methodCurves() const
 {
     QVariantList curves;
     // Colours 1 and 2 are the snapshots'; the methods take those after.
@@ -213,35 +212,35 @@ QVariantList surfaceModelList::methodCurves() const
     return curves;
 }
 
-bool surfaceModelList::setItemAt(int index, const surfaceModelItem &item)
+bool SweepController::setItemAt(int index, const SurfacePoint &item)
 {
     if (index < 0 || index >= m_items.size())
         return false;
-    const surfaceModelItem &old = m_items.at(index);
-    if (old.x == item.x && old.y == item.y && old.z == item.z)
+    const SurfacePoint &old = m_items.at(index);
+    if (old.frequency == item.frequency && old.se == item.se && old.position == item.position)
         return false;
     m_items[index] = item;
     return true;
 }
 
-void surfaceModelList::takeFirstItem()
+void SweepController::takeFirstItem()
 {
     if (!m_items.isEmpty())
         m_items.removeFirst();
 }
 
-void surfaceModelList::appendItem()
+void SweepController::appendItem()
 {
     emit preItemAppended();
-    surfaceModelItem item;
-    item.x = std::rand() % 10 + 1;
-    item.y = std::rand() % 10 + 1;
-    item.z = std::rand() % 10 + 1;
+    SurfacePoint item;
+    item.frequency = std::rand() % 10 + 1;
+    item.se = std::rand() % 10 + 1;
+    item.position = std::rand() % 10 + 1;
     m_items.append(item);
     emit postItemAppended();
 }
 
-void surfaceModelList::removeItems()
+void SweepController::removeItems()
 {
     while (!m_items.isEmpty()) {
         const int last = m_items.size() - 1;
@@ -251,13 +250,13 @@ void surfaceModelList::removeItems()
     }
 }
 
-void surfaceModelList::removeallItems()
+void SweepController::removeallItems()
 {
     setRunNotice(QString());
     clearItems();
 }
 
-void surfaceModelList::clearItems()
+void SweepController::clearItems()
 {
     emit preItemsRemoved(0, m_items.size());
     m_items.resize(0);
@@ -267,7 +266,7 @@ void surfaceModelList::clearItems()
     setUnsavedResults(false);
 }
 
-void surfaceModelList::setShown(Shown what)
+void SweepController::setShown(Shown what)
 {
     if (m_shown == what)
         return;
@@ -275,13 +274,13 @@ void surfaceModelList::setShown(Shown what)
     emit shownChanged();
 }
 
-void surfaceModelList::setShownSource(const PointsSource &source)
+void SweepController::setShownSource(const PointsSource &source)
 {
     m_shownSource = source;
     emit producedByChanged();
 }
 
-void surfaceModelList::setUnsavedResults(bool unsaved)
+void SweepController::setUnsavedResults(bool unsaved)
 {
     if (m_unsavedResults == unsaved)
         return;
@@ -289,7 +288,7 @@ void surfaceModelList::setUnsavedResults(bool unsaved)
     emit unsavedResultsChanged();
 }
 
-bool surfaceModelList::refuseWhileRunning(const char *command) const
+bool SweepController::refuseWhileRunning(const char *command) const
 {
     if (!m_running)
         return false;
@@ -297,7 +296,7 @@ bool surfaceModelList::refuseWhileRunning(const char *command) const
     return true;
 }
 
-void surfaceModelList::recalculate()
+void SweepController::recalculate()
 {
     if (refuseWhileRunning("recalculate"))
         return;
@@ -318,7 +317,7 @@ void surfaceModelList::recalculate()
         worker, [worker, request = m_request] { worker->run(request); }, Qt::QueuedConnection);
 }
 
-void surfaceModelList::interrupted()
+void SweepController::interrupted()
 {
     if (m_running)
         m_worker->requestStop();
@@ -326,7 +325,7 @@ void surfaceModelList::interrupted()
 
 // The window's notifications come in the order of a run: iterations and
 // duration of a sweep, the points, the progress back to 0.
-void surfaceModelList::showResult(const CalculationResult &result)
+void SweepController::showResult(const CalculationResult &result)
 {
     if (!result.produced) {
         m_lastCalculation.clear();
@@ -347,7 +346,7 @@ void surfaceModelList::showResult(const CalculationResult &result)
 // A run can end well and still hold nothing worth having; the files keep
 // what their format allows (0 for an undefined SE in a sweep), so the user
 // is told here.
-void surfaceModelList::reviewRun(const CalculationResult &result)
+void SweepController::reviewRun(const CalculationResult &result)
 {
     m_runFailure = result.failure;
     m_undefinedPoints = result.undefinedPoints;
@@ -358,7 +357,7 @@ void surfaceModelList::reviewRun(const CalculationResult &result)
     const int count = result.points.size();
     const int infinite =
         int(std::count_if(result.points.cbegin(), result.points.cend(),
-                          [](const surfaceModelItem &point) { return std::isinf(point.y); }));
+                          [](const SurfacePoint &point) { return std::isinf(point.se); }));
     QStringList said;
     if (count == 0 && !result.stopped)
         said << tr("Расчёт не дал ни одной точки.");
@@ -375,7 +374,7 @@ void surfaceModelList::reviewRun(const CalculationResult &result)
     setRunNotice(said.join(QLatin1Char(' ')));
 }
 
-void surfaceModelList::setRunNotice(const QString &notice)
+void SweepController::setRunNotice(const QString &notice)
 {
     if (m_runNotice == notice)
         return;
@@ -383,13 +382,13 @@ void surfaceModelList::setRunNotice(const QString &notice)
     emit runNoticeChanged();
 }
 
-void surfaceModelList::endRun()
+void SweepController::endRun()
 {
     m_running = false;
     emit runFinished();
 }
 
-void surfaceModelList::save(QString path)
+void SweepController::save(QString path)
 {
     if (m_items.isEmpty())
         return;
@@ -403,7 +402,7 @@ void surfaceModelList::save(QString path)
     emit resultsSaved(path);
 }
 
-void surfaceModelList::load(QString path)
+void SweepController::load(QString path)
 {
     qDebug() << "loadwork";
     if (refuseWhileRunning("load")) {
@@ -446,7 +445,7 @@ void surfaceModelList::load(QString path)
     qDebug() << "fin du load";
 }
 
-void surfaceModelList::deliver(const SurfacePoints &points, Shown what, const PointsSource &source)
+void SweepController::deliver(const SurfacePoints &points, Shown what, const PointsSource &source)
 {
     setRunNotice(QString());
     setShown(what);
@@ -465,7 +464,7 @@ void surfaceModelList::deliver(const SurfacePoints &points, Shown what, const Po
 
 // A snapshot keeps what is on screen, replacing what it held; with nothing
 // shown it stays as it was.
-void surfaceModelList::keepShownAs(SurfacePoints &snapshot, PointsSource &source)
+void SweepController::keepShownAs(SurfacePoints &snapshot, PointsSource &source)
 {
     if (m_items.isEmpty())
         return;
@@ -474,31 +473,31 @@ void surfaceModelList::keepShownAs(SurfacePoints &snapshot, PointsSource &source
     emit snapshotsChanged();
 }
 
-void surfaceModelList::saveOne()
+void SweepController::saveOne()
 {
     if (!refuseWhileRunning("saveOne"))
         keepShownAs(m_savedOne, m_savedOneSource);
 }
 
-void surfaceModelList::saveTwo()
+void SweepController::saveTwo()
 {
     if (!refuseWhileRunning("saveTwo"))
         keepShownAs(m_savedTwo, m_savedTwoSource);
 }
 
-void surfaceModelList::showOne()
+void SweepController::showOne()
 {
     if (!refuseWhileRunning("showOne"))
         deliver(m_savedOne, SnapshotOne, m_savedOneSource);
 }
 
-void surfaceModelList::showTwo()
+void SweepController::showTwo()
 {
     if (!refuseWhileRunning("showTwo"))
         deliver(m_savedTwo, SnapshotTwo, m_savedTwoSource);
 }
 
-void surfaceModelList::clearSnapshots()
+void SweepController::clearSnapshots()
 {
     if (m_savedOne.isEmpty() && m_savedTwo.isEmpty())
         return;
@@ -507,7 +506,7 @@ void surfaceModelList::clearSnapshots()
     emit snapshotsChanged();
 }
 
-void surfaceModelList::differenceBetweenSaves()
+void SweepController::differenceBetweenSaves()
 {
     if (refuseWhileRunning("differenceBetweenSaves"))
         return;
@@ -515,13 +514,13 @@ void surfaceModelList::differenceBetweenSaves()
     SurfacePoints difference;
     difference.reserve(count);
     for (int k = 0; k < count; ++k) {
-        const surfaceModelItem &one = m_savedOne.at(k);
-        difference.append({one.x, one.y - m_savedTwo.at(k).y, one.z});
+        const SurfacePoint &one = m_savedOne.at(k);
+        difference.append({one.frequency, one.se - m_savedTwo.at(k).se, one.position});
     }
     deliver(difference, Difference, {PointsSource::Difference, SweepRequest(), QString()});
 }
 
-void surfaceModelList::callTest(QObject *test)
+void SweepController::callTest(QObject *test)
 {
     if (!test)
         return;
@@ -530,25 +529,25 @@ void surfaceModelList::callTest(QObject *test)
                               Q_ARG(QVector<double>, curve.values));
 }
 
-void surfaceModelList::updateProgress(double percent)
+void SweepController::updateProgress(double percent)
 {
     m_progress = percent;
     emit progressChanged();
 }
 
-void surfaceModelList::updateTime(double milliseconds)
+void SweepController::updateTime(double milliseconds)
 {
     m_time = milliseconds;
     emit timeChanged();
 }
 
-void surfaceModelList::updateIterCount(double count)
+void SweepController::updateIterCount(double count)
 {
     m_iter = count;
     emit iterChanged();
 }
 
-void surfaceModelList::updateGUI(QVector<surfaceModelItem> gui)
+void SweepController::updateGUI(QVector<SurfacePoint> gui)
 {
     // The whole array is replaced: announce it as a reset of the list, so
     // that the row count a view sees always matches the announcement.

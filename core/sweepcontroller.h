@@ -4,7 +4,7 @@
 #include "parametertable.h"
 #include "recentfiles.h"
 #include "rundescription.h"
-#include "surfacemodelitem.h"
+#include "surfacepoint.h"
 #include "sweeprequest.h"
 
 #include <QObject>
@@ -23,7 +23,7 @@
 // (metres, S/m, Hz), stored in one SweepRequest; writing a new value emits
 // parametersChanged.  Counts are doubles because the interface writes them
 // from text fields.
-class surfaceModelList : public QObject
+class SweepController : public QObject
 {
     Q_OBJECT
     // clang-format off
@@ -79,9 +79,9 @@ public:
     enum FileProblem { NoResultPoints, CannotRead, CannotWrite, TooManyLines };
     Q_ENUM(FileProblem)
 
-    explicit surfaceModelList(QObject *parent = nullptr);
+    explicit SweepController(QObject *parent = nullptr);
     // Stops a running sweep and waits for the worker.
-    ~surfaceModelList() override;
+    ~SweepController() override;
 
     double progress() const
     {
@@ -106,7 +106,7 @@ public:
     {
         return m_items;
     }
-    bool setItemAt(int index, const surfaceModelItem &item);
+    bool setItemAt(int index, const SurfacePoint &item);
     // Removes the first point without announcing it; the caller brackets it.
     void takeFirstItem();
 
@@ -264,7 +264,7 @@ public slots:
     void updateProgress(double percent);
     void updateTime(double milliseconds);
     void updateIterCount(double count);
-    void updateGUI(QVector<surfaceModelItem> gui);
+    void updateGUI(QVector<SurfacePoint> gui);
     // ---- end of the interface's block ----
 
 private:

@@ -1,6 +1,0 @@
-#include "surfacemodelitem.h"
-
-void registerPointTypes()
-{
-    qRegisterMetaType<QVector<surfaceModelItem>>("QVector<surfaceModelItem>");
-}

@@ -1,0 +1,6 @@
+#include "surfacepoint.h"
+
+void registerPointTypes()
+{
+    qRegisterMetaType<QVector<SurfacePoint>>("QVector<SurfacePoint>");
+}
