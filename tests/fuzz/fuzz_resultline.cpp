@@ -27,8 +27,8 @@ void checkRoundTrip(const SurfacePoint &read, const QString &locale)
     if (rewritten != written)
         std::abort();
     const SurfacePoint third = parseResultLine(rewritten);
-    if (!sameValue(third.x, again.x) || !sameValue(third.y, again.y) ||
-        !sameValue(third.z, again.z))
+    if (!sameValue(third.frequency, again.frequency) || !sameValue(third.se, again.se) ||
+        !sameValue(third.position, again.position))
         std::abort();
 }
 
