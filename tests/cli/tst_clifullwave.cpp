@@ -3,6 +3,7 @@
 // (its solver output made up here) collected into the CSV's full-wave
 // columns and the plot's second curve.
 #include "clirunner.h"
+#include "fakesolver.h"
 
 #include <fullwavejob.h>
 #include <openemsxml.h>
@@ -28,22 +29,10 @@ void writeText(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
-// Solver output of a made-up run: the probe sees a tenth of the excitation
-// (20 dB).
+// A finished job: the stand-in solver's output and its log.
 void finishJob(const QString &folder, int probes)
 {
-    QByteArray et = "% excitation\n";
-    QByteArray probe = "% t/s\tEx\tEy\tEz\n";
-    for (int i = 0; i < 40000; ++i) {
-        const double t = i * 5e-12;
-        const double value = std::exp(-std::pow((t - 1e-9) / 2e-10, 2));
-        et += QByteArray::number(t, 'g', 12) + ' ' + QByteArray::number(value, 'g', 12) + '\n';
-        probe += QByteArray::number(t, 'g', 12) + " 0 " + QByteArray::number(0.1 * value, 'g', 12) +
-                 " 0\n";
-    }
-    writeText(folder + "/et", et);
-    for (int i = 0; i < probes; ++i)
-        writeText(folder + "/" + fullwave::probeFileName(i), probe);
+    QVERIFY(writeSolverOutput(folder, probes));
     writeText(folder + "/" + fullwave::solverLogFileName, "Running FDTD engine...\n");
 }
 

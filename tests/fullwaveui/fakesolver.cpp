@@ -15,28 +15,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// A Gaussian pulse 200 ns long and the probes' tenth of it.
-bool writeOutput(const QString &folder, int probes)
-{
-    QByteArray excitation = "% excitation\n";
-    QByteArray probe = "% t/s\tEx\tEy\tEz\n";
-    for (int i = 0; i < 4000; ++i) {
-        const double t = i * 5e-11;
-        const double value = std::exp(-std::pow((t - 1e-9) / 2e-10, 2));
-        excitation +=
-            QByteArray::number(t, 'g', 12) + ' ' + QByteArray::number(value, 'g', 12) + '\n';
-        probe += QByteArray::number(t, 'g', 12) + " 0 " + QByteArray::number(0.1 * value, 'g', 12) +
-                 " 0\n";
-    }
-    if (!writeFile(folder + "/" + fullwave::excitationFileName, excitation))
-        return false;
-    for (int i = 0; i < probes; ++i) {
-        if (!writeFile(folder + "/" + fullwave::probeFileName(i), probe))
-            return false;
-    }
-    return true;
-}
-
 QByteArray scriptBody(FakeSolverEnd end, const QByteArray &output)
 {
     switch (end) {
@@ -58,6 +36,27 @@ QByteArray scriptBody(FakeSolverEnd end, const QByteArray &output)
 
 } // namespace
 
+bool writeSolverOutput(const QString &folder, int probes)
+{
+    QByteArray excitation = "% excitation\n";
+    QByteArray probe = "% t/s\tEx\tEy\tEz\n";
+    for (int i = 0; i < 4000; ++i) {
+        const double t = i * 5e-11;
+        const double value = std::exp(-std::pow((t - 1e-9) / 2e-10, 2));
+        excitation +=
+            QByteArray::number(t, 'g', 12) + ' ' + QByteArray::number(value, 'g', 12) + '\n';
+        probe += QByteArray::number(t, 'g', 12) + " 0 " + QByteArray::number(0.1 * value, 'g', 12) +
+                 " 0\n";
+    }
+    if (!writeFile(folder + "/" + fullwave::excitationFileName, excitation))
+        return false;
+    for (int i = 0; i < probes; ++i) {
+        if (!writeFile(folder + "/" + fullwave::probeFileName(i), probe))
+            return false;
+    }
+    return true;
+}
+
 QString runsFile(const QString &folder)
 {
     return folder + "/runs";
@@ -77,7 +76,7 @@ int solverStarts(const QString &folder)
 bool writeFakeSolver(const QString &folder, FakeSolverEnd end, int probes)
 {
     const QString output = folder + "/output";
-    if (!QDir().mkpath(output) || !writeOutput(output, probes))
+    if (!QDir().mkpath(output) || !writeSolverOutput(output, probes))
         return false;
     const QByteArray script = "#!/bin/sh\necho started >> '" + runsFile(folder).toLocal8Bit() +
                               "'\necho $$ > '" + pidFile(folder).toLocal8Bit() + "'\n" +

@@ -19,6 +19,10 @@ enum class FakeSolverEnd {
 // up to `probes` probes.  Every start appends a line to runsFile(folder),
 // and the running script's process id is in pidFile(folder).
 bool writeFakeSolver(const QString &folder, FakeSolverEnd end, int probes = 20);
+// The made-up output alone, as a finished run leaves it in `folder`: a
+// Gaussian pulse 200 ns long as the excitation and a tenth of it at each
+// probe.
+bool writeSolverOutput(const QString &folder, int probes);
 QString runsFile(const QString &folder);
 QString pidFile(const QString &folder);
 // The number of times the solver was started.
