@@ -13,6 +13,12 @@ QString settingsPath()
         .filePath(QStringLiteral("recent-files.ini"));
 }
 
+// The list holds each file once, by its absolute path.
+QString listed(const QString &path)
+{
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
 } // namespace
 
 RecentFiles::RecentFiles(const QString &group, int capacity) : m_group(group), m_capacity(capacity)
@@ -23,16 +29,16 @@ RecentFiles::RecentFiles(const QString &group, int capacity) : m_group(group), m
 
 void RecentFiles::add(const QString &path)
 {
-    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
-    m_files.removeAll(absolute);
-    m_files.prepend(absolute);
+    const QString file = listed(path);
+    m_files.removeAll(file);
+    m_files.prepend(file);
     m_files = m_files.mid(0, m_capacity);
     store();
 }
 
 void RecentFiles::remove(const QString &path)
 {
-    if (m_files.removeAll(path) > 0)
+    if (m_files.removeAll(listed(path)) > 0)
         store();
 }
 

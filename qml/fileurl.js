@@ -12,3 +12,8 @@ function toPath(url) {
         return "/" + path
     return path
 }
+
+// The last part of a local path, as the interface names a file.
+function fileName(path) {
+    return path.substring(path.lastIndexOf("/") + 1)
+}

@@ -59,7 +59,7 @@ ApplicationWindow {
     function openParameters(path) {
         var error = modList.openParameters(path)
         window.parameterFileProblem = error === "" ? ""
-            : qsTr("Параметры из «%1» не открыты: %2").arg(path.substring(path.lastIndexOf("/") + 1)).arg(error)
+            : qsTr("Параметры из «%1» не открыты: %2").arg(FileUrl.fileName(path)).arg(error)
         if (error !== "")
             return
         if (currentID === 1)
@@ -71,7 +71,7 @@ ApplicationWindow {
     function saveParameters(path) {
         var error = modList.saveParameters(path)
         window.parameterFileProblem = error === "" ? ""
-            : qsTr("Параметры в «%1» не сохранены: %2").arg(path.substring(path.lastIndexOf("/") + 1)).arg(error)
+            : qsTr("Параметры в «%1» не сохранены: %2").arg(FileUrl.fileName(path)).arg(error)
     }
 
     // Where the result-file dialogs open: the desktop, then the folder of
@@ -88,7 +88,7 @@ ApplicationWindow {
     }
 
     function fileProblemText(problem, path, reason) {
-        var name = path.substring(path.lastIndexOf("/") + 1)
+        var name = FileUrl.fileName(path)
         switch (problem) {
         case SurfaceModelList.NoResultPoints:
             return qsTr("В файле «%1» нет точек результатов: показаны прежние результаты").arg(name)
@@ -279,7 +279,7 @@ ApplicationWindow {
 
                         MenuItem {
                             objectName: "recentParameters_" + index
-                            text: modelData.substring(modelData.lastIndexOf("/") + 1)
+                            text: FileUrl.fileName(modelData)
                             onTriggered: window.openParameters(modelData)
                         }
                     }
