@@ -170,6 +170,9 @@ double SweepController::curvePosition() const
 namespace
 {
 
+// Longer than this, a comparison is not worth the window's stillness.
+const double longestComparisonSeconds = 5;
+
 QVariantMap curveEntry(const QString &key, const QString &label, int series, const Curve &curve)
 {
     return {{QStringLiteral("key"), key},
@@ -197,9 +200,30 @@ QVariantList SweepController::snapshotCurves() const
     return curves;
 }
 
+QString SweepController::comparisonProblem() const
+{
+    const QVector<ParameterProblem> problems = problemsIn(m_request, windowContext(m_request));
+    if (!problems.isEmpty())
+        return problems.first().message;
+    // The comparison runs while the window waits: one observation point,
+    // every method of the kind.
+    const shielding::MethodInfo *chosen = shielding::findMethod(m_request.params.funcVal);
+    double seconds = 0;
+    for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
+        if (chosen && method.kind == chosen->kind)
+            seconds += ::estimatedSeconds(1, m_request.params.nPointsVal, method.index);
+    }
+    if (seconds > longestComparisonSeconds)
+        return tr("Сравнение методов заняло бы около %1 с: уменьшите число частот")
+            .arg(std::ceil(seconds));
+    return QString();
+}
+
 QVariantList SweepController::methodCurves() const
 {
     QVariantList curves;
+    if (!comparisonProblem().isEmpty())
+        return curves;
     // Colours 1 and 2 are the snapshots'; the methods take those after.
     int series = 3;
     for (const MethodCurve &entry : compareMethods(m_request, curvePosition())) {

@@ -167,6 +167,11 @@ public:
     // parameters, at the shown position nearest to selectedPosition (pVal
     // with no row selected).
     Q_INVOKABLE QVariantList methodCurves() const;
+    // Why the comparison cannot be made with the current parameters (a
+    // parameter the rules refuse, or more work than the window should wait
+    // for), in the interface's language; empty when it can.  methodCurves()
+    // gives nothing then.
+    Q_INVOKABLE QString comparisonProblem() const;
 
     SurfacePoints savedOne() const
     {

@@ -570,7 +570,7 @@
         <translation>Snapshot 2: %1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Снимок 1</source>
         <translation>Snapshot 1</translation>
     </message>
@@ -580,7 +580,12 @@
         <translation>Snapshot 2</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+18"/>
+        <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
+        <translation>Comparing the methods would take about %1 s: use fewer frequencies</translation>
+    </message>
+    <message>
+        <location line="+170"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>The calculation gave no points.</translation>
     </message>
@@ -1058,7 +1063,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Compare methods</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Исходный вид</source>
         <translation>Reset view</translation>
     </message>

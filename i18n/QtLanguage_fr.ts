@@ -570,7 +570,7 @@
         <translation>Instantané 2 : %1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Снимок 1</source>
         <translation>Instantané 1</translation>
     </message>
@@ -580,7 +580,12 @@
         <translation>Instantané 2</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+18"/>
+        <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
+        <translation>La comparaison des méthodes prendrait environ %1 s : réduisez le nombre de fréquences</translation>
+    </message>
+    <message>
+        <location line="+170"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>
@@ -1058,7 +1063,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Comparer les méthodes</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Исходный вид</source>
         <translation>Vue initiale</translation>
     </message>

@@ -55,7 +55,10 @@ Page {
         Button {
             objectName: "compareMethods"
             text: qsTr("Сравнить методы") + rootItem.emptyString
-            onClicked: customPlot.setCurveGroup("method_", modList.methodCurves())
+            onClicked: {
+                exportMessage.text = modList.comparisonProblem()
+                customPlot.setCurveGroup("method_", modList.methodCurves())
+            }
         }
         Button {
             objectName: "resetView"

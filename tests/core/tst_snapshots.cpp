@@ -47,6 +47,7 @@ private slots:
     void curveIsNoLongerThanTheShownPoints();
     void producedBySaysWhatIsShown();
     void overlaidCurvesBesideTheShownOne();
+    void comparisonRefusesWhatItCannotDo();
 
 private:
     QTemporaryDir dir;
@@ -483,6 +484,22 @@ void SnapshotsTest::overlaidCurvesBesideTheShownOne()
     QCOMPARE(atFirst.size(), methods.size());
     QCOMPARE(atFirst.first().toMap().value("values").value<QVector<double>>(),
              curveNearestTo(list.items(), 0.15).values);
+}
+
+// The comparison runs while the window waits: parameters the rules refuse,
+// or more frequencies than a few seconds hold, give a reason and no curves.
+void SnapshotsTest::comparisonRefusesWhatItCannotDo()
+{
+    SweepController list;
+    QCOMPARE(list.comparisonProblem(), QString());
+    list.setProperty("fMinVal", 2e9);
+    QVERIFY(!list.comparisonProblem().isEmpty());
+    QVERIFY(list.methodCurves().isEmpty());
+    list.setProperty("fMinVal", 1e6);
+    list.setProperty("nPointsVal", 5e6);
+    QVERIFY2(list.comparisonProblem().contains(QStringLiteral("уменьшите число частот")),
+             qPrintable(list.comparisonProblem()));
+    QVERIFY(list.methodCurves().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SnapshotsTest)
