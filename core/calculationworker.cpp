@@ -10,19 +10,67 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <new>
+#include <utility>
 
 namespace
 {
 
-// Progress is shown per tenth of a percent, and no more often than a screen
-// refreshes: a report for every point would cost the interface thread more
-// than the sweep itself on the fast methods.
-double shownProgress(double percent)
+// Passes a running percentage on, scaled from [0, 100] into [from, to]:
+// only when the shown value changes (per tenth of a percent) and no more
+// often than a screen refreshes, since a report for every point would cost
+// the interface thread more than the sweep itself on the fast methods.
+class ProgressThrottle
 {
-    return std::floor(percent * 10.0);
+public:
+    ProgressThrottle(std::function<void(double)> report, double from = 0.0, double to = 100.0)
+        : m_report(std::move(report)), m_from(from), m_scale((to - from) / 100.0)
+    {
+    }
+
+    void operator()(double percent)
+    {
+        m_latest = m_from + m_scale * percent;
+        if (shown(m_latest) == shown(m_reported))
+            return;
+        if (m_sinceReport.isValid() && m_sinceReport.elapsed() < reportIntervalMilliseconds)
+            return;
+        m_sinceReport.start();
+        m_reported = m_latest;
+        m_report(m_latest);
+    }
+
+    // Reports the latest value when it was held back.
+    void flush()
+    {
+        if (!std::isnan(m_latest) && m_latest != m_reported) {
+            m_reported = m_latest;
+            m_report(m_latest);
+        }
+    }
+
+private:
+    static double shown(double percent) { return std::floor(percent * 10.0); }
+    static constexpr qint64 reportIntervalMilliseconds = 16;
+
+    std::function<void(double)> m_report;
+    double m_from;
+    double m_scale;
+    double m_latest = qQNaN();
+    double m_reported = qQNaN();
+    QElapsedTimer m_sinceReport;
+};
+
+WorkHooks hooksOf(const std::atomic_bool &stopRequested, ProgressThrottle &throttle)
+{
+    WorkHooks hooks;
+    hooks.stopRequested = [&stopRequested] {
+        return stopRequested.load(std::memory_order_relaxed);
+    };
+    hooks.progress = [&throttle](double percent) { throttle(percent); };
+    return hooks;
 }
-constexpr qint64 reportIntervalMilliseconds = 16;
 
 } // namespace
 
@@ -31,6 +79,7 @@ void registerCalculationTypes()
     registerPointTypes();
     qRegisterMetaType<SweepRequest>("SweepRequest");
     qRegisterMetaType<CalculationResult>("CalculationResult");
+    qRegisterMetaType<ResultFileReading>("ResultFileReading");
 }
 
 void CalculationWorker::run(const SweepRequest &request)
@@ -58,27 +107,14 @@ CalculationResult CalculationWorker::sweep(const SweepRequest &request)
 {
     QElapsedTimer timer;
     timer.start();
-    SweepHooks hooks;
-    hooks.stopRequested = [this] { return m_stopRequested.load(std::memory_order_relaxed); };
-    double latest = 0.0;
-    double reported = qQNaN();
-    QElapsedTimer sinceReport;
-    hooks.progress = [this, &latest, &reported, &sinceReport](double percent) {
-        latest = percent;
-        if (shownProgress(percent) == shownProgress(reported))
-            return;
-        if (sinceReport.isValid() && sinceReport.elapsed() < reportIntervalMilliseconds)
-            return;
-        sinceReport.start();
-        reported = percent;
-        emit progress(percent);
-    };
+    ProgressThrottle throttle([this](double percent) { emit progress(percent); });
 
     CalculationResult result;
-    const SweepOutcome outcome = runSweep(request, result.points, hooks);
+    const SweepOutcome outcome =
+        runSweep(request, result.points, hooksOf(m_stopRequested, throttle));
     // The last point's value (100 up to rounding) is always shown.
-    if (outcome.pointCount > 0 && !outcome.interrupted && latest != reported)
-        emit progress(latest);
+    if (outcome.pointCount > 0 && !outcome.interrupted)
+        throttle.flush();
     result.pointCount = outcome.pointCount;
     result.undefinedPoints = outcome.undefinedCount;
     result.stopped = outcome.interrupted;
@@ -93,12 +129,15 @@ CalculationResult CalculationWorker::sweep(const SweepRequest &request)
     return result;
 }
 
+// Reading the data file is the first half of the progress, evaluating its
+// lines the second.
 CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
 {
     CalculationResult result;
     QVector<DataLine> lines;
     const double maximumLines = maximumDataLines(request);
-    switch (readDataFile(request.file, maximumLines, lines)) {
+    ProgressThrottle reading([this](double percent) { emit progress(percent); }, 0.0, 50.0);
+    switch (readDataFile(request.file, maximumLines, hooksOf(m_stopRequested, reading), lines)) {
     case DataFileStatus::CannotOpen:
         result.produced = false;
         return result;
@@ -107,12 +146,39 @@ CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
                             "память поместится не больше %L1 строк данных.")
                              .arg(maximumLines, 0, 'f', 0);
         return result;
+    case DataFileStatus::Stopped:
+        result.stopped = true;
+        return result;
     case DataFileStatus::Read:
         break;
     }
-    result.pointCount = evaluateDataFile(request, lines, result.points);
+    ProgressThrottle evaluating([this](double percent) { emit progress(percent); }, 50.0, 100.0);
+    const std::optional<int> appended =
+        evaluateDataFile(request, lines, hooksOf(m_stopRequested, evaluating), result.points);
+    if (!appended) {
+        result.stopped = true;
+        return result;
+    }
+    result.pointCount = *appended;
     result.undefinedPoints =
         int(std::count_if(result.points.cbegin(), result.points.cend(),
                           [](const SurfacePoint &point) { return std::isnan(point.se); }));
     return result;
+}
+
+// A file too big for the memory (one endless line, say) is refused as one
+// of too many lines is.
+void CalculationWorker::read(const QString &path, double maximumLines)
+{
+    ResultFileReading reading;
+    reading.path = path;
+    ProgressThrottle throttle([this](double percent) { emit progress(percent); });
+    try {
+        reading.status =
+            readResultFile(path, maximumLines, hooksOf(m_stopRequested, throttle), reading.points);
+    } catch (const std::bad_alloc &) {
+        reading.points.clear();
+        reading.status = ResultFileStatus::TooManyLines;
+    }
+    emit fileRead(reading);
 }

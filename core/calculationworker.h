@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resultfile.h"
 #include "surfacepoint.h"
 #include "sweeprequest.h"
 
@@ -32,8 +33,18 @@ struct CalculationResult {
 };
 Q_DECLARE_METATYPE(CalculationResult)
 
+// What the reading of a result file hands back.
+struct ResultFileReading {
+    QString path;
+    ResultFileStatus status = ResultFileStatus::CannotOpen;
+    // Only when the file was read.
+    SurfacePoints points;
+};
+Q_DECLARE_METATYPE(ResultFileReading)
+
 // Computes on the controller's worker thread: a method sweep or the file
-// mode.  It is reached only through queued calls of run(); the one thing
+// mode, and reads result files.  It is reached only through queued calls
+// of run() and read(); the one thing
 // the interface thread may touch directly is the stop request, an atomic
 // flag, since a queued stop would wait behind the run it is meant to end.
 class CalculationWorker : public QObject
@@ -45,12 +56,15 @@ public:
 
 public slots:
     void run(const SweepRequest &request);
+    // Reads the points of a result file of at most maximumLines lines.
+    void read(const QString &path, double maximumLines);
 
 signals:
     // Only when the shown percentage changes (per tenth of a percent) and
     // at most every 16 ms, and the last value of a sweep.
     void progress(double percent);
     void finished(const CalculationResult &result);
+    void fileRead(const ResultFileReading &reading);
 
 private:
     CalculationResult sweep(const SweepRequest &request);

@@ -2,11 +2,14 @@
 
 #include "numberfield.h"
 
+#include "pointlimit.h"
+
 #include <filedata.h>
 
 #include <QDebug>
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 double unitFactorFor(int funcValS)
@@ -31,14 +34,21 @@ std::optional<DataLine> parseDataLine(const QString &line)
     return DataLine{readNumberField(fields[0].toString()), readNumberField(fields[1].toString())};
 }
 
-DataFileStatus readDataFile(const QString &path, double maximumLines, QVector<DataLine> &lines)
+DataFileStatus readDataFile(const QString &path, double maximumLines, const WorkHooks &hooks,
+                            QVector<DataLine> &lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return DataFileStatus::CannotOpen;
+    const double bytes = std::max(double(file.size()), 1.0);
     QTextStream stream(&file);
     QString line;
-    while (stream.readLineInto(&line)) {
+    for (qint64 read = 0; stream.readLineInto(&line); ++read) {
+        if (read % WorkHooks::stepsPerLook == 0 &&
+            !hooks.goOn(100.0 * double(file.pos()) / bytes)) {
+            lines.clear();
+            return DataFileStatus::Stopped;
+        }
         const std::optional<DataLine> data = parseDataLine(line);
         if (!data)
             continue;
@@ -51,8 +61,8 @@ DataFileStatus readDataFile(const QString &path, double maximumLines, QVector<Da
     return DataFileStatus::Read;
 }
 
-int evaluateDataFile(const SweepRequest &request, const QVector<DataLine> &lines,
-                     SurfacePoints &points)
+std::optional<int> evaluateDataFile(const SweepRequest &request, const QVector<DataLine> &lines,
+                                    const WorkHooks &hooks, SurfacePoints &points)
 {
     const shielding::MethodParameters &p = request.params;
     const double step = positionStep(request);
@@ -62,9 +72,16 @@ int evaluateDataFile(const SweepRequest &request, const QVector<DataLine> &lines
         return 0;
     }
     const double unitFactor = unitFactorFor(request.funcValS);
+    const int first = points.size();
+    const double positions = observationPointCount(request);
     int appended = 0;
     for (double x = p.pVal; x <= p.dVal; x += step) {
         for (const DataLine &line : lines) {
+            if (appended % WorkHooks::stepsPerLook == 0 &&
+                !hooks.goOn(std::min(100.0 * appended / (positions * lines.size()), 100.0))) {
+                points.resize(first);
+                return std::nullopt;
+            }
             const double se =
                 shielding::fileSE(p.aVal, p.dVal, x, line.frequency, unitFactor, line.value);
             points.append({line.frequency * unitFactor, se, x});

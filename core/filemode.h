@@ -24,16 +24,20 @@ double unitFactorFor(int funcValS);
 // fewer than two fields holds no data.
 std::optional<DataLine> parseDataLine(const QString &line);
 
-enum class DataFileStatus { Read, CannotOpen, TooManyLines };
+enum class DataFileStatus { Read, CannotOpen, TooManyLines, Stopped };
 
 // Reads the data lines of a file, refusing one of more than maximumLines
 // data lines (comments and short lines do not count) as soon as it is seen.
-DataFileStatus readDataFile(const QString &path, double maximumLines, QVector<DataLine> &lines);
+// The hooks are told the share of the file's bytes read.
+DataFileStatus readDataFile(const QString &path, double maximumLines, const WorkHooks &hooks,
+                            QVector<DataLine> &lines);
 
 // Appends one point per data line and observation point X = pVal,
-// pVal + positionStep, ... while X <= dVal; returns the number appended.
+// pVal + positionStep, ... while X <= dVal; returns the number appended,
+// or nothing when the hooks stopped it (its points are then removed).
 // Results are stored as computed, not-a-number included.
 // The enclosure, the observation points and the unit of the frequency
-// column come from the request.
-int evaluateDataFile(const SweepRequest &request, const QVector<DataLine> &lines,
-                     SurfacePoints &points);
+// column come from the request; the hooks are told the share of the
+// points computed.
+std::optional<int> evaluateDataFile(const SweepRequest &request, const QVector<DataLine> &lines,
+                                    const WorkHooks &hooks, SurfacePoints &points);

@@ -4,7 +4,10 @@
 
 #include <checkedsavefile.h>
 
+#include <QDebug>
+#include <QFile>
 #include <QStringList>
+#include <QTextStream>
 #include <algorithm>
 
 namespace
@@ -49,6 +52,38 @@ bool isResultLine(QString line)
         return false;
     return std::all_of(fields.cbegin(), fields.cend(),
                        [](const QString &field) { return parseNumberField(field).has_value(); });
+}
+
+ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
+                                SurfacePoints &points)
+{
+    points.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return ResultFileStatus::CannotOpen;
+    qDebug() << "je suis open";
+    const double bytes = std::max(double(file.size()), 1.0);
+    bool holdsResults = false;
+    QTextStream stream(&file);
+    QString line;
+    while (stream.readLineInto(&line)) {
+        if (points.size() % WorkHooks::stepsPerLook == 0 &&
+            !hooks.goOn(100.0 * double(file.pos()) / bytes)) {
+            points.clear();
+            return ResultFileStatus::Stopped;
+        }
+        if (!(points.size() < maximumLines)) {
+            points.clear();
+            return ResultFileStatus::TooManyLines;
+        }
+        holdsResults = holdsResults || isResultLine(line);
+        points.append(parseResultLine(line));
+    }
+    if (!holdsResults) {
+        points.clear();
+        return ResultFileStatus::NoResultPoints;
+    }
+    return ResultFileStatus::Read;
 }
 
 bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surfacepoint.h"
+#include "workhooks.h"
 
 #include <QString>
 
@@ -20,6 +21,17 @@ SurfacePoint parseResultLine(QString line);
 // (numbers as numberfield.h spells them).
 // A file without one such line holds no result points.
 bool isResultLine(QString line);
+
+enum class ResultFileStatus { Read, CannotOpen, NoResultPoints, TooManyLines, Stopped };
+
+// Reads the points of a result file, one per line (an empty line too),
+// telling the share of the file's bytes read and stopping on request.  A
+// file of more than maximumLines lines is refused as soon as that is seen,
+// and one without a result line (isResultLine) holds no points: any other
+// text would replace the shown results with an empty graph.  `points` is
+// left empty unless the file was read.
+ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
+                                SurfacePoints &points);
 
 // Writes the lines of all points into an open file; false once a write
 // fails.

@@ -25,7 +25,7 @@ double progressIncrement(const shielding::MethodParameters &p, double step)
 
 } // namespace
 
-SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const SweepHooks &hooks)
+SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const WorkHooks &hooks)
 {
     const shielding::MethodParameters &p = request.params;
     SweepOutcome outcome;

@@ -12,7 +12,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QLocale>
-#include <QTextStream>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +22,7 @@ SweepController::SweepController(QObject *parent) : QObject(parent), m_worker(ne
     m_worker->moveToThread(&m_workerThread);
     connect(m_worker, &CalculationWorker::progress, this, &SweepController::updateProgress);
     connect(m_worker, &CalculationWorker::finished, this, &SweepController::showResult);
+    connect(m_worker, &CalculationWorker::fileRead, this, &SweepController::showReading);
     m_workerThread.start();
 }
 
@@ -433,57 +433,72 @@ void SweepController::load(QString path)
         qDebug() << "fin du load";
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        emit fileProblem(CannotRead, path, QString());
-        qDebug() << "fin du load";
-        return;
-    }
-    qDebug() << "je suis open";
-    SurfacePoints points;
-    bool holdsResults = false;
-    QTextStream stream(&file);
-    QString line;
-    // Every line is a point, an empty one too: a file of more lines than
-    // a run may hold is refused as soon as that is seen.
-    const double maximumLines = maximumPointCount();
-    while (stream.readLineInto(&line)) {
-        if (!(points.size() < maximumLines)) {
-            emit fileProblem(TooManyLines, path, QString());
-            qDebug() << "fin du load";
-            return;
-        }
-        holdsResults = holdsResults || isResultLine(line);
-        points.append(parseResultLine(line));
-    }
-    file.close();
-    // Any other text would replace the shown results with an empty graph.
-    if (!holdsResults) {
-        emit fileProblem(NoResultPoints, path, QString());
-        qDebug() << "fin du load";
-        return;
-    }
-    clearItems();
-    deliver(points, ResultFile, {PointsSource::ResultFile, SweepRequest(), path});
-    emit resultFileRead(path);
-    qDebug() << "fin du load";
+    m_running = true;
+    setReading(path);
+    m_worker->clearStopRequest();
+    CalculationWorker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, path, lines = maximumPointCount()] { worker->read(path, lines); },
+        Qt::QueuedConnection);
 }
 
+void SweepController::showReading(const ResultFileReading &reading)
+{
+    setReading(QString());
+    qDebug() << "fin du load";
+    const auto problem = [this, &reading](FileProblem what) {
+        updateProgress(0);
+        m_running = false;
+        emit fileProblem(what, reading.path, QString());
+    };
+    switch (reading.status) {
+    case ResultFileStatus::CannotOpen:
+        return problem(CannotRead);
+    case ResultFileStatus::NoResultPoints:
+        return problem(NoResultPoints);
+    case ResultFileStatus::TooManyLines:
+        return problem(TooManyLines);
+    case ResultFileStatus::Stopped:
+        return problem(ReadingStopped);
+    case ResultFileStatus::Read:
+        break;
+    }
+    emit resultFileRead(reading.path);
+    clearItems();
+    announce(ResultFile, {PointsSource::ResultFile, SweepRequest(), reading.path});
+    show(reading.points);
+}
+
+void SweepController::setReading(const QString &path)
+{
+    if (m_reading == path)
+        return;
+    m_reading = path;
+    emit readingChanged();
+}
+
+// Ready points are shown like a result: on a later turn of the event loop.
 void SweepController::deliver(const SurfacePoints &points, Shown what, const PointsSource &source)
+{
+    announce(what, source);
+    m_running = true;
+    QMetaObject::invokeMethod(
+        this, [this, points] { show(points); }, Qt::QueuedConnection);
+}
+
+void SweepController::announce(Shown what, const PointsSource &source)
 {
     setRunNotice(QString());
     setShown(what);
     setShownSource(source);
-    m_running = true;
     m_lastCalculation.clear();
-    QMetaObject::invokeMethod(
-        this,
-        [this, points] {
-            updateGUI(points);
-            updateProgress(0);
-            endRun();
-        },
-        Qt::QueuedConnection);
+}
+
+void SweepController::show(const SurfacePoints &points)
+{
+    updateGUI(points);
+    updateProgress(0);
+    endRun();
 }
 
 // A snapshot keeps what is on screen, replacing what it held; with nothing

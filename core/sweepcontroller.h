@@ -57,6 +57,8 @@ class SweepController : public QObject
     // Which method and parameters produced the shown points, one line in
     // the interface's language; empty with nothing shown.
     Q_PROPERTY(QString producedBy READ producedBy NOTIFY producedByChanged)
+    // The result file being read; empty when none is.
+    Q_PROPERTY(QString reading READ reading NOTIFY readingChanged)
     // The parameter files last opened or saved, newest first.
     Q_PROPERTY(QStringList recentParameterFiles READ recentParameterFiles NOTIFY recentParameterFilesChanged)
     // clang-format on
@@ -76,7 +78,7 @@ public:
     enum Shown { NothingShown, Calculation, SnapshotOne, SnapshotTwo, Difference, ResultFile };
     Q_ENUM(Shown)
     // Why a result file was not read or written.
-    enum FileProblem { NoResultPoints, CannotRead, CannotWrite, TooManyLines };
+    enum FileProblem { NoResultPoints, CannotRead, CannotWrite, TooManyLines, ReadingStopped };
     Q_ENUM(FileProblem)
 
     explicit SweepController(QObject *parent = nullptr);
@@ -149,6 +151,10 @@ public:
     Q_INVOKABLE QVariantList methodsOfKind(int kind) const;
 
     QString producedBy() const;
+    QString reading() const
+    {
+        return m_reading;
+    }
     QStringList recentParameterFiles() const
     {
         return m_recentParameterFiles.files();
@@ -234,13 +240,13 @@ signals:
     void producedByChanged();
     void recentParameterFilesChanged();
     void runNoticeChanged();
+    void readingChanged();
     // The shown points stay as they were.  `reason` is the system's word on
     // a failed write (empty for the other problems).
     void fileProblem(FileProblem problem, const QString &path, const QString &reason);
     // The shown points were written to a result file.
     void resultsSaved(const QString &path);
-    // A result file was read; its points are shown on a later turn
-    // (runFinished).
+    // A result file was read; its points are shown next (runFinished).
     void resultFileRead(const QString &path);
 
 public slots:
@@ -249,6 +255,9 @@ public slots:
     void interrupted();
     void removeallItems();
     void save(QString path);
+    // Reads on the worker, with progress and Stop; the shown points stay
+    // until the file's points replace them (runFinished), or a fileProblem
+    // says why they do not.
     void load(QString path);
     void saveOne();
     void saveTwo();
@@ -283,9 +292,13 @@ private:
     bool refuseWhileRunning(const char *command) const;
     void clearItems();
     void showResult(const CalculationResult &result);
+    void showReading(const ResultFileReading &reading);
+    void setReading(const QString &path);
     void endRun();
     void keepShownAs(SurfacePoints &snapshot, PointsSource &source);
     void deliver(const SurfacePoints &points, Shown what, const PointsSource &source);
+    void announce(Shown what, const PointsSource &source);
+    void show(const SurfacePoints &points);
     void setShownSource(const PointsSource &source);
     double curvePosition() const;
     void setShown(Shown what);
@@ -306,6 +319,7 @@ private:
     QString m_runNotice;
     QString m_runFailure;
     int m_undefinedPoints = 0;
+    QString m_reading;
 
     SweepRequest m_request;
     double m_progress = 0;

@@ -4,12 +4,12 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+51"/>
+        <location filename="../core/calculationworker.cpp" line="+103"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+45"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>The data file was not read: with this many observation points, memory holds at most %L1 data lines.</translation>
     </message>
@@ -736,7 +736,12 @@
         <translation>The file “%1” has more lines than memory can hold: it was not loaded</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+3"/>
+        <source>Чтение файла «%1» остановлено: показаны прежние результаты</source>
+        <translation>Reading of “%1” stopped: the previous results stay on screen</translation>
+    </message>
+    <message>
+        <location line="+149"/>
         <source>Открыть…</source>
         <translation>Open…</translation>
     </message>
@@ -761,7 +766,17 @@
         <translation>Recent parameters</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+70"/>
+        <source>Чтение файла «%1»</source>
+        <translation>Reading “%1”</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>

@@ -4,12 +4,12 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+51"/>
+        <location filename="../core/calculationworker.cpp" line="+103"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+45"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>Le fichier de données n&apos;a pas été lu : avec ce nombre de points d&apos;observation, la mémoire contient au plus %L1 lignes de données.</translation>
     </message>
@@ -736,7 +736,12 @@
         <translation>Le fichier « %1 » a plus de lignes que la mémoire ne peut en contenir : il n&apos;a pas été chargé</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+3"/>
+        <source>Чтение файла «%1» остановлено: показаны прежние результаты</source>
+        <translation>Lecture de « %1 » arrêtée : les résultats précédents restent affichés</translation>
+    </message>
+    <message>
+        <location line="+149"/>
         <source>Открыть…</source>
         <translation>Ouvrir…</translation>
     </message>
@@ -761,7 +766,17 @@
         <translation>Paramètres récents</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+70"/>
+        <source>Чтение файла «%1»</source>
+        <translation>Lecture de « %1 »</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Стоп</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <location line="+9"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>

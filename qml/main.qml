@@ -102,6 +102,8 @@ ApplicationWindow {
         case SurfaceModelList.TooManyLines:
             return qsTr("В файле «%1» больше строк, чем поместится в память: файл не загружен")
                    .arg(name)
+        case SurfaceModelList.ReadingStopped:
+            return qsTr("Чтение файла «%1» остановлено: показаны прежние результаты").arg(name)
         }
         return ""
     }
@@ -332,6 +334,33 @@ ApplicationWindow {
     }
 
     footer: Column {
+        // A result file being read: how far it is, and a way to stop it.
+        Row {
+            objectName: "readingRow"
+            x: 10
+            spacing: 8
+            visible: modList.reading !== ""
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Чтение файла «%1»").arg(FileUrl.fileName(modList.reading))
+                      + rootItem.emptyString
+            }
+            ProgressBar {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(window.width / 3, 240)
+                from: 0
+                to: 100
+                value: modList.progress
+            }
+            Button {
+                objectName: "stopReading"
+                anchors.verticalCenter: parent.verticalCenter
+                focusPolicy: Qt.NoFocus
+                text: qsTr("Стоп") + rootItem.emptyString
+                onClicked: modList.interrupted()
+            }
+        }
         Label {
             id: statusLine
             objectName: "statusLine"

@@ -6,15 +6,13 @@
 #include "sweep.h"
 #include "sweepcontroller.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 static void defaultRobinsonSweep(benchmark::State &state)
 {
     SweepRequest request;
-    SweepHooks hooks;
+    WorkHooks hooks;
     double lastProgress = 0;
     hooks.stopRequested = [] { return false; };
     hooks.progress = [&lastProgress](double percent) { lastProgress = percent; };
@@ -48,19 +46,3 @@ static void defaultRobinsonThroughTheWorker(benchmark::State &state)
     state.counters["progress reports"] = progressReports;
 }
 BENCHMARK(defaultRobinsonThroughTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The worker's log lines (the sweep's duration) would mix with the table.
-static void dropDebugLines(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-int main(int argc, char **argv)
-{
-    qInstallMessageHandler(dropDebugLines);
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

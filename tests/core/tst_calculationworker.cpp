@@ -20,6 +20,7 @@ private slots:
     void fileModeSkipsCommentsAndIncludesDVal();
     void fileModeWithZeroStepEvaluatesOnePosition();
     void unreadableDataFileEmitsNothing();
+    void stopReachesTheFileMode();
     void runNoticeSaysWhatTheRunHolds_data();
     void runNoticeSaysWhatTheRunHolds();
 
@@ -214,6 +215,31 @@ void CalculationWorkerTest::unreadableDataFileEmitsNothing()
     QCOMPARE(shown.count(), 0);
     QCOMPARE(progress.count(), 0);
     QVERIFY(controller->lastCalculation().isEmpty());
+}
+
+// A long data file is read and evaluated in loops that see the stop
+// request: the run ends as a stopped sweep does, without points or notice.
+void CalculationWorkerTest::stopReachesTheFileMode()
+{
+    QByteArray text;
+    for (int i = 1; i <= 200000; ++i)
+        text += QByteArray::number(i) + "\t1\n";
+    controller->setProperty("fileBool", true);
+    controller->setProperty("file", writeDataFile(text));
+    controller->setProperty("pVal", 0.1);
+    controller->setProperty("dVal", 0.2);
+    controller->setProperty("pstepVal", 2);
+    calculate();
+    QCOMPARE(controller->items().size(), 200000 * 3);
+
+    QSignalSpy finished(controller, &SweepController::runFinished);
+    controller->recalculate();
+    controller->interrupted();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(controller->items().isEmpty());
+    QVERIFY(controller->lastCalculation().isEmpty());
+    QVERIFY(controller->runNotice().isEmpty());
+    QCOMPARE(controller->progress(), 0.0);
 }
 
 void CalculationWorkerTest::runNoticeSaysWhatTheRunHolds_data()

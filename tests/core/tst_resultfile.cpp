@@ -8,6 +8,8 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(ResultFileStatus)
+
 // Result files: the line format, and save / load through the controller,
 // whose loaded points come back through the calculation thread.
 class ResultFileTest : public QObject
@@ -25,6 +27,9 @@ private slots:
     void emptyLineLoadsAsOrigin();
     void loadsTenThousandLinesInOrder();
     void loadingAMissingFileChangesNothing();
+    void readerLooksAtTheHooksAndTheBound_data();
+    void readerLooksAtTheHooksAndTheBound();
+    void stoppedLoadKeepsTheShownResults();
     void fileWithoutResultPointsKeepsTheShownResults_data();
     void fileWithoutResultPointsKeepsTheShownResults();
     void unwritablePathChangesNothing_data();
@@ -240,15 +245,110 @@ void ResultFileTest::loadingAMissingFileChangesNothing()
     QSignalSpy aboutToRemove(&list, &SweepController::preItemsRemoved);
     QSignalSpy removed(&list, &SweepController::postItemRemoved);
 
+    QSignalSpy problems(&list, &SweepController::fileProblem);
     QTest::ignoreMessage(QtDebugMsg, "loadwork");
     QTest::ignoreMessage(QtDebugMsg, "fin du load");
     list.load(dir.filePath(QStringLiteral("missing.txt")));
 
+    QVERIFY(problems.wait(5000));
+    QCOMPARE(problems.first().at(0).value<SweepController::FileProblem>(),
+             SweepController::CannotRead);
     QCOMPARE(aboutToRemove.count(), 0);
     QCOMPARE(removed.count(), 0);
     QVERIFY(!list.isRunning());
     QCOMPARE(list.items().size(), 1);
     comparePoints(list.items().first(), shown.first());
+}
+
+// The reader of a file of `lines` result lines, with a bound of
+// `maximumLines` and a stop request that comes at the `stopAtLook`th look
+// (never for 0).
+void ResultFileTest::readerLooksAtTheHooksAndTheBound_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<double>("maximumLines");
+    QTest::addColumn<int>("stopAtLook");
+    QTest::addColumn<ResultFileStatus>("status");
+
+    QTest::newRow("read") << 10000 << 1e6 << 0 << ResultFileStatus::Read;
+    QTest::newRow("as many lines as allowed") << 3 << 3.0 << 0 << ResultFileStatus::Read;
+    QTest::newRow("one line too many") << 4 << 3.0 << 0 << ResultFileStatus::TooManyLines;
+    QTest::newRow("stopped at once") << 10000 << 1e6 << 1 << ResultFileStatus::Stopped;
+    QTest::newRow("stopped part-way") << 10000 << 1e6 << 3 << ResultFileStatus::Stopped;
+}
+
+void ResultFileTest::readerLooksAtTheHooksAndTheBound()
+{
+    QFETCH(int, lines);
+    QFETCH(double, maximumLines);
+    QFETCH(int, stopAtLook);
+    QFETCH(ResultFileStatus, status);
+
+    QByteArray text;
+    for (int i = 0; i < lines; ++i)
+        text += QByteArray::number(i) + "\t40\t0.15\n";
+    const QString path = writeFile(QStringLiteral("hooks.txt"), text);
+    QVERIFY(!path.isEmpty());
+
+    int looks = 0;
+    QVector<double> percentages;
+    WorkHooks hooks;
+    hooks.stopRequested = [&] { return ++looks == stopAtLook; };
+    hooks.progress = [&](double percent) { percentages.append(percent); };
+    SurfacePoints points{{1, 2, 3}};
+    QTest::ignoreMessage(QtDebugMsg, "je suis open");
+    QCOMPARE(readResultFile(path, maximumLines, hooks, points), status);
+
+    QCOMPARE(points.size(), status == ResultFileStatus::Read ? lines : 0);
+    QCOMPARE(percentages.size(), looks);
+    if (status == ResultFileStatus::Read)
+        QCOMPARE(looks, (lines + WorkHooks::stepsPerLook - 1) / WorkHooks::stepsPerLook);
+    for (int i = 0; i < percentages.size(); ++i) {
+        QVERIFY(percentages[i] >= 0.0 && percentages[i] <= 100.0);
+        QVERIFY(i == 0 || percentages[i] > percentages[i - 1]);
+    }
+}
+
+// Stop reaches the reading of a file: the shown points stay, and the line
+// under the page says so.
+void ResultFileTest::stoppedLoadKeepsTheShownResults()
+{
+    QByteArray text;
+    for (int i = 0; i < 200000; ++i)
+        text += QByteArray::number(i) + "\t40\t0.15\n";
+    const QString path = writeFile(QStringLiteral("long.txt"), text);
+    QVERIFY(!path.isEmpty());
+    SweepController list;
+    const SurfacePoints shown{{1e6, 60.5, 0.15}};
+    list.updateGUI(shown);
+    QSignalSpy removed(&list, &SweepController::postItemRemoved);
+    QSignalSpy problems(&list, &SweepController::fileProblem);
+
+    QTest::ignoreMessage(QtDebugMsg, "loadwork");
+    QTest::ignoreMessage(QtDebugMsg, "je suis open");
+    QTest::ignoreMessage(QtDebugMsg, "fin du load");
+    list.load(path);
+    QCOMPARE(list.reading(), path);
+    QVERIFY(list.isRunning());
+    list.interrupted();
+
+    QVERIFY(problems.wait(5000));
+    QCOMPARE(problems.first().at(0).value<SweepController::FileProblem>(),
+             SweepController::ReadingStopped);
+    QCOMPARE(problems.first().at(1).toString(), path);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(list.items().size(), 1);
+    comparePoints(list.items().first(), shown.first());
+    QVERIFY(!list.isRunning());
+    QVERIFY(list.reading().isEmpty());
+    QCOMPARE(list.progress(), 0.0);
+
+    // The next load is not stopped by the old request.
+    QTest::ignoreMessage(QtDebugMsg, "loadwork");
+    QTest::ignoreMessage(QtDebugMsg, "je suis open");
+    QTest::ignoreMessage(QtDebugMsg, "fin du load");
+    QVERIFY(deliveredAfter(list, [&] { list.load(path); }));
+    QCOMPARE(list.items().size(), 200000);
 }
 
 void ResultFileTest::unwritablePathChangesNothing_data()
@@ -335,6 +435,7 @@ void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults()
     QTest::ignoreMessage(QtDebugMsg, "fin du load");
     list.load(path);
 
+    QVERIFY(problems.wait(5000));
     QCOMPARE(removed.count(), 0);
     QVERIFY(!list.isRunning());
     QCOMPARE(list.items().size(), 2);

@@ -49,7 +49,7 @@ void SweepTest::defaults()
     request.pstepVal = 10;
     SurfacePoints points;
     QVector<double> progress;
-    SweepHooks hooks;
+    WorkHooks hooks;
     hooks.progress = [&progress](double percent) { progress.append(percent); };
 
     const SweepOutcome outcome = runSweep(request, points, hooks);
@@ -122,7 +122,7 @@ void SweepTest::progressWithSinglePosition()
 {
     SurfacePoints points;
     QVector<double> progress;
-    SweepHooks hooks;
+    WorkHooks hooks;
     hooks.progress = [&progress](double percent) { progress.append(percent); };
     runSweep(requestFor(0.2, 0.2, 10, 4), points, hooks);
     QCOMPARE(progress, (QVector<double>{25, 50, 75, 100}));
@@ -142,7 +142,7 @@ void SweepTest::stopRemovesThePointsOfTheSweep()
 {
     SurfacePoints points{{1, 2, 3}}; // left by someone else: must stay
     int asked = 0;
-    SweepHooks hooks;
+    WorkHooks hooks;
     hooks.stopRequested = [&asked] { return ++asked > 25; };
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
     const SweepOutcome outcome = runSweep(requestFor(0.15, 0.3, 10, 1000), points, hooks);
@@ -162,7 +162,7 @@ void SweepTest::stopReachesALongIntegral()
     request.params.integralVal = 2147483647;
     SurfacePoints points;
     int asked = 0;
-    SweepHooks hooks;
+    WorkHooks hooks;
     hooks.stopRequested = [&asked] { return ++asked > 3; };
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
     const SweepOutcome outcome = runSweep(request, points, hooks);

@@ -13,6 +13,12 @@ WindowTestCase {
         list: modList
     }
 
+    SignalSpy {
+        id: finishedSpy
+        target: modList
+        signalName: "runFinished"
+    }
+
     function initTestCase() {
         openWindow()
     }
@@ -137,6 +143,33 @@ WindowTestCase {
         // Going on to another page leaves the notice behind.
         showPage("modeling.qml")
         compare(status.visible, false)
+    }
+
+    // A long read shows its row under the page; Stop keeps the shown
+    // results and says so.
+    function test_stoppedReadingKeepsTheShownResults() {
+        showPage("modeling.qml")
+        var frequencies = modList.nPointsVal
+        modList.nPointsVal = 200000
+        finishedSpy.clear()
+        modList.recalculate()
+        finishedSpy.wait(10000)
+        modList.nPointsVal = frequencies
+        var path = decodeURIComponent(String(scratchUrl).replace("file://", "")) + "/long.txt"
+        modList.save(path)
+        modList.removeallItems()
+        modList.appendItem()
+        modList.appendItem()
+
+        var row = find("readingRow")
+        var status = find("statusLine")
+        modList.load(path)
+        verify(row.visible)
+        mouseClick(find("stopReading"))
+        tryCompare(status, "text", "Чтение файла «long.txt» остановлено: показаны прежние результаты")
+        compare(row.visible, false)
+        compare(shown.rowCount(), 2)
+        showPage("modeling.qml")
     }
 
     // A save that fails says why, in the system's words.
