@@ -248,6 +248,7 @@ ApplicationWindow {
 
             Menu {
                 id: menuSave
+                objectName: "menuSave"
                 y: too1lButtonsaveload.height
 
                 MenuItem {

@@ -94,6 +94,35 @@ WindowTestCase {
         modList.aVal = 0.3
     }
 
+    // A recent parameter set opens from the ☰ menu, which then closes.
+    function test_recentParametersCloseTheMenu() {
+        var save = find("saveParametersDialog")
+        modList.aVal = 0.25
+        save.file = scratchUrl + "/recent.json"
+        save.accepted()
+        modList.aVal = 0.3
+
+        click("too1lButtonsaveload")
+        var menu = find("menuSave")
+        tryCompare(menu, "opened", true)
+        var recent = find("recentParametersMenu")
+        for (var j = 0; j < menu.count; ++j)
+            if (menu.itemAt(j).subMenu === recent)
+                mouseClick(menu.itemAt(j))
+        tryCompare(recent, "opened", true)
+        var item = null
+        for (var i = 0; i < recent.count; ++i)
+            if (recent.itemAt(i).objectName === "recentParameters_0")
+                item = recent.itemAt(i)
+        verify(item !== null)
+        tryCompare(item, "visible", true)
+        mouseClick(item)
+        compare(modList.aVal, 0.25)
+        tryCompare(recent, "visible", false)
+        tryCompare(menu, "visible", false)
+        modList.aVal = 0.3
+    }
+
     function test_drawerNewClearsTheResults() {
         modList.appendItem()
         compare(shown.rowCount(), 1)
