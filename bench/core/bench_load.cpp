@@ -46,7 +46,9 @@ static void readerAlone(benchmark::State &state)
     hooks.progress = [&progressReports](double) { ++progressReports; };
     for (auto _ : state) {
         progressReports = 0;
-        benchmark::DoNotOptimize(readResultFile(path, 1e9, hooks, points));
+        SurfacePoints fresh;
+        benchmark::DoNotOptimize(readResultFile(path, 1e9, hooks, fresh));
+        points = fresh;
     }
     state.counters["points"] = double(points.size());
     state.counters["looks"] = progressReports;
