@@ -57,6 +57,14 @@ bool deliveredAfter(SweepController &list, const std::function<void()> &command)
     return delivered && !list.isRunning();
 }
 
+// The log lines of a load whose file opens.
+void expectLogOfALoad()
+{
+    QTest::ignoreMessage(QtDebugMsg, "loadwork");
+    QTest::ignoreMessage(QtDebugMsg, "je suis open");
+    QTest::ignoreMessage(QtDebugMsg, "fin du load");
+}
+
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
@@ -203,9 +211,7 @@ void ResultFileTest::emptyLineLoadsAsOrigin()
     const QString path = writeFile(QStringLiteral("gap.txt"), "1\t2\t3\n\n4\t5\t6\n");
     QVERIFY(!path.isEmpty());
     SweepController list;
-    QTest::ignoreMessage(QtDebugMsg, "loadwork");
-    QTest::ignoreMessage(QtDebugMsg, "je suis open");
-    QTest::ignoreMessage(QtDebugMsg, "fin du load");
+    expectLogOfALoad();
     QVERIFY(deliveredAfter(list, [&] { list.load(path); }));
 
     const SurfacePoints items = list.items();
@@ -324,9 +330,7 @@ void ResultFileTest::stoppedLoadKeepsTheShownResults()
     QSignalSpy removed(&list, &SweepController::postItemRemoved);
     QSignalSpy problems(&list, &SweepController::fileProblem);
 
-    QTest::ignoreMessage(QtDebugMsg, "loadwork");
-    QTest::ignoreMessage(QtDebugMsg, "je suis open");
-    QTest::ignoreMessage(QtDebugMsg, "fin du load");
+    expectLogOfALoad();
     list.load(path);
     QCOMPARE(list.reading(), path);
     QVERIFY(list.isRunning());
@@ -344,9 +348,7 @@ void ResultFileTest::stoppedLoadKeepsTheShownResults()
     QCOMPARE(list.progress(), 0.0);
 
     // The next load is not stopped by the old request.
-    QTest::ignoreMessage(QtDebugMsg, "loadwork");
-    QTest::ignoreMessage(QtDebugMsg, "je suis open");
-    QTest::ignoreMessage(QtDebugMsg, "fin du load");
+    expectLogOfALoad();
     QVERIFY(deliveredAfter(list, [&] { list.load(path); }));
     QCOMPARE(list.items().size(), 200000);
 }
@@ -430,9 +432,7 @@ void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults()
     QSignalSpy removed(&list, &SweepController::postItemRemoved);
     QSignalSpy problems(&list, &SweepController::fileProblem);
 
-    QTest::ignoreMessage(QtDebugMsg, "loadwork");
-    QTest::ignoreMessage(QtDebugMsg, "je suis open");
-    QTest::ignoreMessage(QtDebugMsg, "fin du load");
+    expectLogOfALoad();
     list.load(path);
 
     QVERIFY(problems.wait(5000));
