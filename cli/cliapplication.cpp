@@ -252,7 +252,8 @@ int runCli(int &argc, char **argv)
         return ExitDone;
     }
 
-    // The language of the plot's axis titles and of the parameter problems.
+    // The language of the plot's axis titles and of the parameter and full-wave
+    // problems.
     QmlTranslator translator;
     if (!options.plotFile.isEmpty())
         selectPlotLanguage(translator, options.language);

@@ -90,8 +90,8 @@ CommandLine::CommandLine()
          "fr_FR (point).",
          "LOCALE"},
         {"language",
-         "Language of the plot's axis titles and of the parameter problems: ru "
-         "(default), en or fr.",
+         "Language of the plot's axis titles and of the parameter and full-wave "
+         "problems: ru (default), en or fr.",
          "LANG"},
         {"fullwave",
          "Also simulates the enclosure with the openEMS FDTD solver: coarse (minutes) or fine "

@@ -5,6 +5,7 @@
 
 #include "jsonvalues.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
@@ -48,13 +49,14 @@ QString checkApertures(const EnclosureModel &model)
     for (std::size_t i = 0; i < model.apertures.size(); ++i) {
         const ApertureRect &r = model.apertures[i];
         if (!(r.x1 > r.x0 && r.y1 > r.y0))
-            return QStringLiteral("the aperture has no area");
+            return QCoreApplication::translate("fullwave", "у апертуры нет площади");
         if (r.x0 < 0.0 || r.y0 < 0.0 || r.x1 > model.width || r.y1 > model.height)
-            return QStringLiteral("an aperture reaches beyond the front wall");
+            return QCoreApplication::translate("fullwave", "апертура выходит за переднюю стенку");
         for (std::size_t j = 0; j < i; ++j) {
             if (overlaps(r, model.apertures[j]))
-                return QStringLiteral("the apertures of the array overlap (centre distance "
-                                      "smaller than the aperture)");
+                return QCoreApplication::translate("fullwave",
+                                                   "апертуры решётки перекрываются (расстояние "
+                                                   "между центрами меньше апертуры)");
         }
     }
     return QString();
@@ -63,14 +65,15 @@ QString checkApertures(const EnclosureModel &model)
 QString checkSweep(const EnclosureModel &model)
 {
     if (model.frequencies.empty() || model.positions.empty())
-        return QStringLiteral("the sweep has no points");
+        return QCoreApplication::translate("fullwave", "в расчёте нет точек");
     for (double f : model.frequencies) {
         if (!(f > 0.0) || !std::isfinite(f))
-            return QStringLiteral("the full-wave check needs frequencies above 0 Hz");
+            return QCoreApplication::translate("fullwave",
+                                               "полноволновой проверке нужны частоты выше 0 Гц");
     }
     for (double p : model.positions) {
         if (!(p >= 0.0) || !(millimetresPerMetre * p < model.depth))
-            return QStringLiteral("an observation point lies outside the box");
+            return QCoreApplication::translate("fullwave", "точка наблюдения лежит вне корпуса");
     }
     return QString();
 }
@@ -143,26 +146,32 @@ ModelOutcome buildEnclosureModel(const shielding::MethodParameters &p,
 {
     const double mm = millimetresPerMetre;
     if (p.funcVal == shielding::Wamg)
-        return {std::nullopt, QStringLiteral("the full-wave check models rectangular "
-                                             "enclosures; the cylindrical one is not modelled")};
+        return {std::nullopt,
+                QCoreApplication::translate("fullwave", "полноволновая проверка моделирует "
+                                                        "прямоугольные корпуса; "
+                                                        "цилиндрический не моделируется")};
     EnclosureModel model;
     model.preset = preset;
     model.width = mm * p.aVal;
     model.height = mm * p.bVal;
     model.depth = mm * p.dVal;
     if (!(model.width > 0.0 && model.height > 0.0 && model.depth > 0.0))
-        return {std::nullopt, QStringLiteral("the box needs a positive width, height and depth")};
+        return {std::nullopt,
+                QCoreApplication::translate(
+                    "fullwave", "ширина, высота и глубина корпуса должны быть больше нуля")};
     model.wallThickness = presetSettings(preset).thickWalls ? mm * p.tVal : 0.0;
     model.recordSeconds = presetSettings(preset).recordSeconds;
     if (!(model.wallThickness >= 0.0))
-        return {std::nullopt, QStringLiteral("the wall thickness is negative")};
+        return {std::nullopt,
+                QCoreApplication::translate("fullwave", "толщина стенки отрицательна")};
 
     if (isArrayMethod(p.funcVal)) {
         const double rows = std::floor(p.napVal);
         const double columns = std::floor(p.mapVal);
         if (!(rows >= 1.0 && columns >= 1.0 && rows * columns <= largestApertureCount))
-            return {std::nullopt,
-                    QStringLiteral("the array needs 1 to %1 apertures").arg(largestApertureCount)};
+            return {std::nullopt, QCoreApplication::translate(
+                                      "fullwave", "в решётке должно быть от 1 до %1 апертур")
+                                      .arg(largestApertureCount)};
         // Ren's holes are w x l; Dehkhoda's and Nie's are of size w.
         const double sizeX = mm * (p.funcVal == shielding::Ren ? p.lVal : p.wVal);
         const double sizeY = mm * p.wVal;

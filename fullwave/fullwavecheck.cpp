@@ -2,6 +2,7 @@
 
 #include "fullwavejob.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
@@ -36,7 +37,8 @@ void FullwaveCheck::start(const EnclosureModel &model, int threads)
     m_folder = std::make_unique<QTemporaryDir>();
     if (!m_folder->isValid()) {
         reportFailure(
-            QStringLiteral("cannot create a temporary folder: %1").arg(m_folder->errorString()));
+            QCoreApplication::translate("fullwave", "не удаётся создать временную папку: %1")
+                .arg(m_folder->errorString()));
         return;
     }
     RunEstimate estimate;

@@ -6,6 +6,7 @@
 
 #include <checkedsavefile.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -58,6 +59,13 @@ bool solverDroppedGeometry(const QByteArray &log)
     return log.contains("Unused primitive");
 }
 
+QString droppedGeometryProblem(const QString &logPath)
+{
+    return QCoreApplication::translate("fullwave", "решатель исключил часть корпуса из "
+                                                   "моделирования («Unused primitive» в %1)")
+        .arg(logPath);
+}
+
 bool writeJob(const QString &folder, const EnclosureModel &model, int threads,
               RunEstimate *estimate, QString *error)
 {
@@ -106,9 +114,7 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
     if (!log)
         return std::nullopt;
     if (solverDroppedGeometry(*log)) {
-        *error = QStringLiteral("the solver left part of the enclosure out of the simulation "
-                                "(\"Unused primitive\" in %1)")
-                     .arg(dir.filePath(solverLogFileName));
+        *error = droppedGeometryProblem(dir.filePath(solverLogFileName));
         return std::nullopt;
     }
     const std::optional<TimeSignal> excitation =

@@ -39,5 +39,7 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error);
 // The solver warns "Unused primitive" when a box falls between mesh lines
 // and leaves it out of the simulation; such a run models another box.
 bool solverDroppedGeometry(const QByteArray &log);
+// Why such a run is not used, naming the solver's log.
+QString droppedGeometryProblem(const QString &logPath);
 
 } // namespace fullwave

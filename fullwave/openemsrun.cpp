@@ -2,6 +2,7 @@
 
 #include "fullwavejob.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -43,7 +44,8 @@ QString solverInstallCommand()
 
 QString solverInstallHint()
 {
-    return QStringLiteral("the full-wave check needs the openEMS solver; install it with \"%1\"")
+    return QCoreApplication::translate("fullwave", "для полноволновой проверки нужен решатель "
+                                                   "openEMS; установите его командой «%1»")
         .arg(solverInstallCommand());
 }
 
@@ -59,8 +61,8 @@ OpenEmsRun::OpenEmsRun(QObject *parent) : QObject(parent)
             &OpenEmsRun::processFinished);
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            fail(
-                QStringLiteral("the solver could not be started: %1").arg(m_process.errorString()));
+            fail(QCoreApplication::translate("fullwave", "решатель не запустился: %1")
+                     .arg(m_process.errorString()));
     });
 }
 
@@ -146,17 +148,15 @@ void OpenEmsRun::processFinished(int exitCode, QProcess::ExitStatus status)
         return;
     }
     if (status != QProcess::NormalExit || exitCode != 0) {
-        emit finished(End::Failed, QStringLiteral("the solver stopped with exit code %1; see %2")
+        emit finished(End::Failed, QCoreApplication::translate(
+                                       "fullwave", "решатель завершился с кодом %1; см. %2")
                                        .arg(exitCode)
                                        .arg(QDir(m_folder).filePath(solverLogFileName)));
         return;
     }
     QFile log(QDir(m_folder).filePath(solverLogFileName));
     if (log.open(QIODevice::ReadOnly) && solverDroppedGeometry(log.readAll())) {
-        emit finished(End::Failed,
-                      QStringLiteral("the solver left part of the enclosure out of the "
-                                     "simulation (\"Unused primitive\" in %1)")
-                          .arg(log.fileName()));
+        emit finished(End::Failed, droppedGeometryProblem(log.fileName()));
         return;
     }
     emit progressed(1.0, 0.0);

@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+103"/>
+        <location filename="../core/calculationworker.cpp" line="+100"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
@@ -694,6 +694,84 @@
     </message>
 </context>
 <context>
+    <name>fullwave</name>
+    <message>
+        <location filename="../fullwave/enclosuremodel.cpp" line="+52"/>
+        <source>у апертуры нет площади</source>
+        <translation>the aperture has no area</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>апертура выходит за переднюю стенку</source>
+        <translation>an aperture reaches beyond the front wall</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>апертуры решётки перекрываются (расстояние между центрами меньше апертуры)</source>
+        <translation>the apertures of the array overlap (centre distance smaller than the aperture)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>в расчёте нет точек</source>
+        <translation>the sweep has no points</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>полноволновой проверке нужны частоты выше 0 Гц</source>
+        <translation>the full-wave check needs frequencies above 0 Hz</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>точка наблюдения лежит вне корпуса</source>
+        <translation>an observation point lies outside the box</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>полноволновая проверка моделирует прямоугольные корпуса; цилиндрический не моделируется</source>
+        <translation>the full-wave check models rectangular enclosures; the cylindrical one is not modelled</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>ширина, высота и глубина корпуса должны быть больше нуля</source>
+        <translation>the box needs a positive width, height and depth</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>толщина стенки отрицательна</source>
+        <translation>the wall thickness is negative</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>в решётке должно быть от 1 до %1 апертур</source>
+        <translation>the array needs 1 to %1 apertures</translation>
+    </message>
+    <message>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+40"/>
+        <source>не удаётся создать временную папку: %1</source>
+        <translation>cannot create a temporary folder: %1</translation>
+    </message>
+    <message>
+        <location filename="../fullwave/fullwavejob.cpp" line="+64"/>
+        <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
+        <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
+    </message>
+    <message>
+        <location filename="../fullwave/openemsrun.cpp" line="+47"/>
+        <source>для полноволновой проверки нужен решатель openEMS; установите его командой «%1»</source>
+        <translation>the full-wave check needs the openEMS solver; install it with &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>решатель не запустился: %1</source>
+        <translation>the solver could not be started: %1</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>решатель завершился с кодом %1; см. %2</source>
+        <translation>the solver stopped with exit code %1; see %2</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../qml/main.qml" line="+29"/>
@@ -741,7 +819,7 @@
         <translation>Reading of “%1” stopped: the previous results stay on screen</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+150"/>
         <source>Открыть…</source>
         <translation>Open…</translation>
     </message>

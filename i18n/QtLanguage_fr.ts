@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+103"/>
+        <location filename="../core/calculationworker.cpp" line="+100"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
@@ -694,6 +694,84 @@
     </message>
 </context>
 <context>
+    <name>fullwave</name>
+    <message>
+        <location filename="../fullwave/enclosuremodel.cpp" line="+52"/>
+        <source>у апертуры нет площади</source>
+        <translation>l’ouverture n’a pas de surface</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>апертура выходит за переднюю стенку</source>
+        <translation>une ouverture dépasse la paroi avant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>апертуры решётки перекрываются (расстояние между центрами меньше апертуры)</source>
+        <translation>les ouvertures du réseau se chevauchent (entraxe plus petit que l’ouverture)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>в расчёте нет точек</source>
+        <translation>le balayage n’a aucun point</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>полноволновой проверке нужны частоты выше 0 Гц</source>
+        <translation>la vérification pleine onde demande des fréquences supérieures à 0 Hz</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>точка наблюдения лежит вне корпуса</source>
+        <translation>un point d’observation est hors du boîtier</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>полноволновая проверка моделирует прямоугольные корпуса; цилиндрический не моделируется</source>
+        <translation>la vérification pleine onde modélise les boîtiers rectangulaires ; le cylindre n’est pas modélisé</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>ширина, высота и глубина корпуса должны быть больше нуля</source>
+        <translation>la largeur, la hauteur et la profondeur du boîtier doivent être positives</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>толщина стенки отрицательна</source>
+        <translation>l’épaisseur de paroi est négative</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>в решётке должно быть от 1 до %1 апертур</source>
+        <translation>le réseau doit compter de 1 à %1 ouvertures</translation>
+    </message>
+    <message>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+40"/>
+        <source>не удаётся создать временную папку: %1</source>
+        <translation>impossible de créer un dossier temporaire : %1</translation>
+    </message>
+    <message>
+        <location filename="../fullwave/fullwavejob.cpp" line="+64"/>
+        <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
+        <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
+    </message>
+    <message>
+        <location filename="../fullwave/openemsrun.cpp" line="+47"/>
+        <source>для полноволновой проверки нужен решатель openEMS; установите его командой «%1»</source>
+        <translation>la vérification pleine onde demande le solveur openEMS ; installez-le avec « %1 »</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>решатель не запустился: %1</source>
+        <translation>le solveur n’a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>решатель завершился с кодом %1; см. %2</source>
+        <translation>le solveur s’est arrêté avec le code de sortie %1 ; voir %2</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../qml/main.qml" line="+29"/>
@@ -741,7 +819,7 @@
         <translation>Lecture de « %1 » arrêtée : les résultats précédents restent affichés</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+150"/>
         <source>Открыть…</source>
         <translation>Ouvrir…</translation>
     </message>

@@ -44,6 +44,7 @@ class CliFullwaveTest : public QObject
 private slots:
     void missingSolverSaysHowToInstallIt();
     void jobIsWrittenAndCollected();
+    void cylinderHasNoFullwaveModel_data();
     void cylinderHasNoFullwaveModel();
     void comparisonRefusesFullwave_data();
     void comparisonRefusesFullwave();
@@ -100,13 +101,30 @@ void CliFullwaveTest::jobIsWrittenAndCollected()
     QVERIFY2(other.standardError.contains("other frequencies"), other.standardError);
 }
 
+// The reason comes in the language of --language, as the parameter
+// problems do.
+void CliFullwaveTest::cylinderHasNoFullwaveModel_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("ru") << "ru"
+                        << "цилиндрический не моделируется";
+    QTest::newRow("en") << "en"
+                        << "the cylindrical one is not modelled";
+    QTest::newRow("fr") << "fr"
+                        << "le cylindre n’est pas modélisé";
+}
+
 void CliFullwaveTest::cylinderHasNoFullwaveModel()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    const CommandRun run = runCommand(
-        QStringList{"--method", "8", "--fullwave-job", dir.filePath("job")} + smallSweep);
+    const CommandRun run = runCommand(QStringList{"--method", "8", "--language", language,
+                                                  "--fullwave-job", dir.filePath("job")} +
+                                      smallSweep);
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.standardError.contains("cylindrical"), run.standardError);
+    QVERIFY2(QString::fromUtf8(run.standardError).contains(reason), run.standardError);
 }
 
 void CliFullwaveTest::comparisonRefusesFullwave_data()

@@ -110,7 +110,7 @@ void FullwaveJobTest::refusesIncompleteOrBrokenJobs_data()
         << QString()
         << QByteArray("Warning: Unused primitive (type: Box) detected in property: "
                       "enclosure!\n")
-        << "left part of the enclosure out";
+        << "исключил часть корпуса";
     QTest::newRow("no log") << solverLogFileName << QByteArray() << solverLogFileName;
     QTest::newRow("no probe") << probeFileName(1) << QByteArray() << probeFileName(1);
     QTest::newRow("no manifest") << manifestFileName << QByteArray() << manifestFileName;

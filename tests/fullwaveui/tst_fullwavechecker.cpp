@@ -183,7 +183,7 @@ void FullwaveCheckerTest::failureIsSaid_data()
     QTest::addColumn<bool>("solverOnPath");
     QTest::addColumn<bool>("calculated");
     QTest::addColumn<QString>("said");
-    QTest::newRow("solver fails") << int(FakeSolverEnd::Fails) << true << true << "exit code 3";
+    QTest::newRow("solver fails") << int(FakeSolverEnd::Fails) << true << true << "с кодом 3";
     QTest::newRow("no solver") << int(FakeSolverEnd::Fails) << false << true
                                << "apt-get install openems";
     QTest::newRow("nothing calculated")
