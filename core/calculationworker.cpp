@@ -146,6 +146,10 @@ CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
                             "память поместится не больше %L1 строк данных.")
                              .arg(maximumLines, 0, 'f', 0);
         return result;
+    case DataFileStatus::LineTooLong:
+        result.failure = tr("Файл данных не прочитан: в нём есть строка длиннее %L1 символов.")
+                             .arg(longestFileLine - 1);
+        return result;
     case DataFileStatus::Stopped:
         result.stopped = true;
         return result;

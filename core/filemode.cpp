@@ -43,11 +43,15 @@ DataFileStatus readDataFile(const QString &path, double maximumLines, const Work
     const double bytes = std::max(double(file.size()), 1.0);
     QTextStream stream(&file);
     QString line;
-    for (qint64 read = 0; stream.readLineInto(&line); ++read) {
+    for (qint64 read = 0; stream.readLineInto(&line, longestFileLine); ++read) {
         if (read % WorkHooks::stepsPerLook == 0 &&
-            !hooks.goOn(100.0 * double(file.pos()) / bytes)) {
+            !hooks.goOn(std::min(100.0 * double(file.pos()) / bytes, 100.0))) {
             lines.clear();
             return DataFileStatus::Stopped;
+        }
+        if (line.size() >= longestFileLine) {
+            lines.clear();
+            return DataFileStatus::LineTooLong;
         }
         const std::optional<DataLine> data = parseDataLine(line);
         if (!data)

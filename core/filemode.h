@@ -24,10 +24,11 @@ double unitFactorFor(int funcValS);
 // fewer than two fields holds no data.
 std::optional<DataLine> parseDataLine(const QString &line);
 
-enum class DataFileStatus { Read, CannotOpen, TooManyLines, Stopped };
+enum class DataFileStatus { Read, CannotOpen, TooManyLines, LineTooLong, Stopped };
 
 // Reads the data lines of a file, refusing one of more than maximumLines
-// data lines (comments and short lines do not count) as soon as it is seen.
+// data lines (comments and short lines do not count), or with a line of
+// longestFileLine characters or more, as soon as that is seen.
 // The hooks are told the share of the file's bytes read.
 DataFileStatus readDataFile(const QString &path, double maximumLines, const WorkHooks &hooks,
                             QVector<DataLine> &lines);

@@ -1,6 +1,7 @@
 #include "resultfile.h"
 
 #include "numberfield.h"
+#include "pointlimit.h"
 
 #include <checkedsavefile.h>
 
@@ -66,11 +67,15 @@ ResultFileStatus readResultFile(const QString &path, double maximumLines, const 
     bool holdsResults = false;
     QTextStream stream(&file);
     QString line;
-    while (stream.readLineInto(&line)) {
+    while (stream.readLineInto(&line, longestFileLine)) {
         if (points.size() % WorkHooks::stepsPerLook == 0 &&
-            !hooks.goOn(100.0 * double(file.pos()) / bytes)) {
+            !hooks.goOn(std::min(100.0 * double(file.pos()) / bytes, 100.0))) {
             points.clear();
             return ResultFileStatus::Stopped;
+        }
+        if (line.size() >= longestFileLine) {
+            points.clear();
+            return ResultFileStatus::LineTooLong;
         }
         if (!(points.size() < maximumLines)) {
             points.clear();

@@ -22,14 +22,21 @@ SurfacePoint parseResultLine(QString line);
 // A file without one such line holds no result points.
 bool isResultLine(QString line);
 
-enum class ResultFileStatus { Read, CannotOpen, NoResultPoints, TooManyLines, Stopped };
+enum class ResultFileStatus {
+    Read,
+    CannotOpen,
+    NoResultPoints,
+    TooManyLines,
+    LineTooLong,
+    Stopped
+};
 
 // Reads the points of a result file, one per line (an empty line too),
 // telling the share of the file's bytes read and stopping on request.  A
-// file of more than maximumLines lines is refused as soon as that is seen,
-// and one without a result line (isResultLine) holds no points: any other
-// text would replace the shown results with an empty graph.  `points` is
-// left empty unless the file was read.
+// file of more than maximumLines lines, or with a line of longestFileLine
+// characters or more, is refused as soon as that is seen, and one without a result line
+// (isResultLine) holds no points: any other text would replace the shown results with an empty
+// graph.  `points` is left empty unless the file was read.
 ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
                                 SurfacePoints &points);
 

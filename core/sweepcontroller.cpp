@@ -458,6 +458,8 @@ void SweepController::showReading(const ResultFileReading &reading)
         return problem(NoResultPoints);
     case ResultFileStatus::TooManyLines:
         return problem(TooManyLines);
+    case ResultFileStatus::LineTooLong:
+        return problem(LineTooLong);
     case ResultFileStatus::Stopped:
         return problem(ReadingStopped);
     case ResultFileStatus::Read:

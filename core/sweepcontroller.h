@@ -78,7 +78,14 @@ public:
     enum Shown { NothingShown, Calculation, SnapshotOne, SnapshotTwo, Difference, ResultFile };
     Q_ENUM(Shown)
     // Why a result file was not read or written.
-    enum FileProblem { NoResultPoints, CannotRead, CannotWrite, TooManyLines, ReadingStopped };
+    enum FileProblem {
+        NoResultPoints,
+        CannotRead,
+        CannotWrite,
+        TooManyLines,
+        LineTooLong,
+        ReadingStopped
+    };
     Q_ENUM(FileProblem)
 
     explicit SweepController(QObject *parent = nullptr);

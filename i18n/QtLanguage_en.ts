@@ -13,6 +13,11 @@
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>The data file was not read: with this many observation points, memory holds at most %L1 data lines.</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Файл данных не прочитан: в нём есть строка длиннее %L1 символов.</source>
+        <translation>The data file was not read: it has a line longer than %L1 characters.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPlotItem</name>
@@ -812,6 +817,11 @@
         <location line="+3"/>
         <source>В файле «%1» больше строк, чем поместится в память: файл не загружен</source>
         <translation>The file “%1” has more lines than memory can hold: it was not loaded</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В файле «%1» есть слишком длинная строка: это не файл результатов, файл не загружен</source>
+        <translation>“%1” has a line far too long for a result file: the file was not loaded</translation>
     </message>
     <message>
         <location line="+3"/>

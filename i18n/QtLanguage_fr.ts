@@ -13,6 +13,11 @@
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>Le fichier de données n&apos;a pas été lu : avec ce nombre de points d&apos;observation, la mémoire contient au plus %L1 lignes de données.</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>Файл данных не прочитан: в нём есть строка длиннее %L1 символов.</source>
+        <translation>Le fichier de données n’a pas été lu : il contient une ligne de plus de %L1 caractères.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPlotItem</name>
@@ -812,6 +817,11 @@
         <location line="+3"/>
         <source>В файле «%1» больше строк, чем поместится в память: файл не загружен</source>
         <translation>Le fichier « %1 » a plus de lignes que la mémoire ne peut en contenir : il n&apos;a pas été chargé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>В файле «%1» есть слишком длинная строка: это не файл результатов, файл не загружен</source>
+        <translation>« %1 » contient une ligne bien trop longue pour un fichier de résultats : le fichier n’a pas été chargé</translation>
     </message>
     <message>
         <location line="+3"/>

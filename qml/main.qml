@@ -102,6 +102,9 @@ ApplicationWindow {
         case SurfaceModelList.TooManyLines:
             return qsTr("В файле «%1» больше строк, чем поместится в память: файл не загружен")
                    .arg(name)
+        case SurfaceModelList.LineTooLong:
+            return qsTr("В файле «%1» есть слишком длинная строка: это не файл результатов, файл не загружен")
+                   .arg(name)
         case SurfaceModelList.ReadingStopped:
             return qsTr("Чтение файла «%1» остановлено: показаны прежние результаты").arg(name)
         }

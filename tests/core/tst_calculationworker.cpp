@@ -276,6 +276,13 @@ void CalculationWorkerTest::runNoticeSaysWhatTheRunHolds_data()
         << "Файл данных не прочитан: при этом числе точек наблюдения в память поместится не "
            "больше 1 строк данных."
         << true;
+    QTest::newRow("data file with a line longer than any data line")
+        << QVariantMap{{"pstepVal", 1}}
+        << QByteArray("100\t1\n") + QByteArray(longestFileLine, '7') + "\t1\n"
+        << 0 << 0
+        << QStringLiteral("Файл данных не прочитан: в нём есть строка длиннее %L1 символов.")
+               .arg(longestFileLine - 1)
+        << true;
 }
 
 void CalculationWorkerTest::runNoticeSaysWhatTheRunHolds()

@@ -1,4 +1,5 @@
 #include "fuzzy.h"
+#include "pointlimit.h"
 #include "resultfile.h"
 #include "smalldisk.h"
 #include "sweepcontroller.h"
@@ -29,6 +30,8 @@ private slots:
     void loadingAMissingFileChangesNothing();
     void readerLooksAtTheHooksAndTheBound_data();
     void readerLooksAtTheHooksAndTheBound();
+    void overlongLineIsRefused_data();
+    void overlongLineIsRefused();
     void stoppedLoadKeepsTheShownResults();
     void fileWithoutResultPointsKeepsTheShownResults_data();
     void fileWithoutResultPointsKeepsTheShownResults();
@@ -281,6 +284,29 @@ void ResultFileTest::readerLooksAtTheHooksAndTheBound_data()
     QTest::newRow("one line too many") << 4 << 3.0 << 0 << ResultFileStatus::TooManyLines;
     QTest::newRow("stopped at once") << 10000 << 1e6 << 1 << ResultFileStatus::Stopped;
     QTest::newRow("stopped part-way") << 10000 << 1e6 << 3 << ResultFileStatus::Stopped;
+}
+
+// A line longer than any result line is no result file: an endless one
+// (/dev/zero) would fill the memory between two looks at Stop.
+void ResultFileTest::overlongLineIsRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QByteArray text("1\t2\t3\n");
+    text += QByteArray(longestFileLine, 'x');
+    text += "\n4\t5\t6\n";
+    QTest::newRow("one line too long") << writeFile(QStringLiteral("long line.txt"), text);
+    QTest::newRow("endless line") << QStringLiteral("/dev/zero");
+}
+
+void ResultFileTest::overlongLineIsRefused()
+{
+    QFETCH(QString, path);
+    if (!QFileInfo::exists(path))
+        QSKIP("no such file here");
+    SurfacePoints points;
+    QTest::ignoreMessage(QtDebugMsg, "je suis open");
+    QCOMPARE(readResultFile(path, 1e6, WorkHooks(), points), ResultFileStatus::LineTooLong);
+    QVERIFY(points.isEmpty());
 }
 
 void ResultFileTest::readerLooksAtTheHooksAndTheBound()

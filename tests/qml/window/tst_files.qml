@@ -172,6 +172,14 @@ WindowTestCase {
         // Going on to another page leaves the notice behind.
         showPage("modeling.qml")
         compare(status.visible, false)
+
+        // A file of one endless line is refused as soon as the line is
+        // longer than any result line.
+        modList.load("/dev/zero")
+        tryCompare(status, "text",
+                   "В файле «zero» есть слишком длинная строка: это не файл результатов, файл не загружен")
+        compare(shown.rowCount(), 2)
+        showPage("modeling.qml")
     }
 
     // A long read shows its row under the page; Stop keeps the shown
