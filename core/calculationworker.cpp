@@ -170,8 +170,9 @@ CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
     return result;
 }
 
-// A file too big for the memory (one endless line, say) is refused as one
-// of too many lines is.
+// The line bound keeps a file within what a run may hold, but the memory
+// may still run out (other programs, a limit on the process): the file is
+// then refused as one of too many lines is.
 void CalculationWorker::read(const QString &path, double maximumLines)
 {
     ResultFileReading reading;
