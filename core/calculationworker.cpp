@@ -10,22 +10,21 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <new>
-#include <utility>
 
 namespace
 {
 
-// Passes a running percentage on, scaled from [0, 100] into [from, to]:
+// Passes a running percentage on as the worker's progress, scaled from
+// [0, 100] into [from, to]:
 // only when the shown value changes (per tenth of a percent) and no more
 // often than a screen refreshes, since a report for every point would cost
 // the interface thread more than the sweep itself on the fast methods.
 class ProgressThrottle
 {
 public:
-    ProgressThrottle(std::function<void(double)> report, double from = 0.0, double to = 100.0)
-        : m_report(std::move(report)), m_from(from), m_scale((to - from) / 100.0)
+    explicit ProgressThrottle(CalculationWorker *worker, double from = 0.0, double to = 100.0)
+        : m_worker(worker), m_from(from), m_scale((to - from) / 100.0)
     {
     }
 
@@ -38,7 +37,7 @@ public:
             return;
         m_sinceReport.start();
         m_reported = m_latest;
-        m_report(m_latest);
+        emit m_worker->progress(m_latest);
     }
 
     // Reports the latest value when it was held back.
@@ -46,7 +45,7 @@ public:
     {
         if (!std::isnan(m_latest) && m_latest != m_reported) {
             m_reported = m_latest;
-            m_report(m_latest);
+            emit m_worker->progress(m_latest);
         }
     }
 
@@ -54,7 +53,7 @@ private:
     static double shown(double percent) { return std::floor(percent * 10.0); }
     static constexpr qint64 reportIntervalMilliseconds = 16;
 
-    std::function<void(double)> m_report;
+    CalculationWorker *m_worker;
     double m_from;
     double m_scale;
     double m_latest = qQNaN();
@@ -107,7 +106,7 @@ CalculationResult CalculationWorker::sweep(const SweepRequest &request)
 {
     QElapsedTimer timer;
     timer.start();
-    ProgressThrottle throttle([this](double percent) { emit progress(percent); });
+    ProgressThrottle throttle(this);
 
     CalculationResult result;
     const SweepOutcome outcome =
@@ -136,7 +135,7 @@ CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
     CalculationResult result;
     QVector<DataLine> lines;
     const double maximumLines = maximumDataLines(request);
-    ProgressThrottle reading([this](double percent) { emit progress(percent); }, 0.0, 50.0);
+    ProgressThrottle reading(this, 0.0, 50.0);
     switch (readDataFile(request.file, maximumLines, hooksOf(m_stopRequested, reading), lines)) {
     case DataFileStatus::CannotOpen:
         result.produced = false;
@@ -156,7 +155,7 @@ CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
     case DataFileStatus::Read:
         break;
     }
-    ProgressThrottle evaluating([this](double percent) { emit progress(percent); }, 50.0, 100.0);
+    ProgressThrottle evaluating(this, 50.0, 100.0);
     const std::optional<int> appended =
         evaluateDataFile(request, lines, hooksOf(m_stopRequested, evaluating), result.points);
     if (!appended) {
@@ -177,7 +176,7 @@ void CalculationWorker::read(const QString &path, double maximumLines)
 {
     ResultFileReading reading;
     reading.path = path;
-    ProgressThrottle throttle([this](double percent) { emit progress(percent); });
+    ProgressThrottle throttle(this);
     try {
         reading.status =
             readResultFile(path, maximumLines, hooksOf(m_stopRequested, throttle), reading.points);
