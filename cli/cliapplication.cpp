@@ -173,7 +173,8 @@ Failure writeOutputs(const CliOptions &options, const SweepController &controlle
 int runComparison(const SweepController &controller, const CliOptions &options)
 {
     const double position = options.plotPosition.value_or(controller.property("pVal").toDouble());
-    const QVector<MethodCurve> curves = compareMethods(controller.request(), position);
+    const QVector<MethodCurve> curves =
+        compareMethods(controller.request(), position).value_or(QVector<MethodCurve>());
     if (curves.isEmpty() || curves.first().curve.frequencies.isEmpty())
         return stop(
             {ExitBadInput, QStringLiteral("nothing to compare: no method computed a point at %1 m")

@@ -79,6 +79,7 @@ void registerCalculationTypes()
     qRegisterMetaType<SweepRequest>("SweepRequest");
     qRegisterMetaType<CalculationResult>("CalculationResult");
     qRegisterMetaType<ResultFileReading>("ResultFileReading");
+    qRegisterMetaType<MethodComparison>("MethodComparison");
 }
 
 void CalculationWorker::run(const SweepRequest &request)
@@ -185,4 +186,10 @@ void CalculationWorker::read(const QString &path, double maximumLines)
         reading.status = ResultFileStatus::TooManyLines;
     }
     emit fileRead(reading);
+}
+
+void CalculationWorker::compare(const SweepRequest &request, double position)
+{
+    ProgressThrottle throttle(this);
+    emit methodsCompared({compareMethods(request, position, hooksOf(m_stopRequested, throttle))});
 }

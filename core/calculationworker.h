@@ -1,5 +1,6 @@
 #pragma once
 
+#include "methodcomparison.h"
 #include "resultfile.h"
 #include "surfacepoint.h"
 #include "sweeprequest.h"
@@ -42,9 +43,16 @@ struct ResultFileReading {
 };
 Q_DECLARE_METATYPE(ResultFileReading)
 
+// What a comparison of methods hands back: its curves, or nothing when it
+// was stopped.
+struct MethodComparison {
+    std::optional<QVector<MethodCurve>> curves;
+};
+Q_DECLARE_METATYPE(MethodComparison)
+
 // Computes on the controller's worker thread: a method sweep or the file
-// mode, and reads result files.  It is reached only through queued calls
-// of run() and read(); the one thing
+// mode; it reads result files and compares methods.  It is reached only
+// through queued calls of its slots; the one thing
 // the interface thread may touch directly is the stop request, an atomic
 // flag, since a queued stop would wait behind the run it is meant to end.
 class CalculationWorker : public QObject
@@ -58,6 +66,8 @@ public slots:
     void run(const SweepRequest &request);
     // Reads the points of a result file of at most maximumLines lines.
     void read(const QString &path, double maximumLines);
+    // Sweeps every method of the request's enclosure kind at one position.
+    void compare(const SweepRequest &request, double position);
 
 signals:
     // Only when the shown percentage changes (per tenth of a percent) and
@@ -65,6 +75,7 @@ signals:
     void progress(double percent);
     void finished(const CalculationResult &result);
     void fileRead(const ResultFileReading &reading);
+    void methodsCompared(const MethodComparison &comparison);
 
 private:
     CalculationResult sweep(const SweepRequest &request);

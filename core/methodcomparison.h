@@ -2,9 +2,11 @@
 
 #include "curve.h"
 #include "sweeprequest.h"
+#include "workhooks.h"
 
 #include <QString>
 #include <QVector>
+#include <optional>
 
 // One method's curve in a comparison.
 struct MethodCurve {
@@ -15,7 +17,8 @@ struct MethodCurve {
 
 // Sweeps every method of the enclosure kind of the request's method over
 // the request's frequencies at one observation position, with the request's
-// other parameters; in catalogue order.  Each takes milliseconds, so the
-// caller's thread does the work.  Nothing in the file mode or for a method
-// index that names no method.
-QVector<MethodCurve> compareMethods(const SweepRequest &request, double position);
+// other parameters; in catalogue order.  Nothing in the file mode or for a
+// method index that names no method.  The hooks see every point, told the
+// share of the whole comparison; nothing at all when they stopped it.
+std::optional<QVector<MethodCurve>> compareMethods(const SweepRequest &request, double position,
+                                                   const WorkHooks &hooks = {});

@@ -23,6 +23,7 @@ SweepController::SweepController(QObject *parent) : QObject(parent), m_worker(ne
     connect(m_worker, &CalculationWorker::progress, this, &SweepController::updateProgress);
     connect(m_worker, &CalculationWorker::finished, this, &SweepController::showResult);
     connect(m_worker, &CalculationWorker::fileRead, this, &SweepController::showReading);
+    connect(m_worker, &CalculationWorker::methodsCompared, this, &SweepController::showComparison);
     m_workerThread.start();
 }
 
@@ -170,8 +171,10 @@ double SweepController::curvePosition() const
 namespace
 {
 
-// Longer than this, a comparison is not worth the window's stillness.
-const double longestComparisonSeconds = 5;
+// Longer than this, a comparison (one position of every method) is not
+// worth its wait: a sweep of that length would rather be run method by
+// method.
+const double longestComparisonSeconds = 60;
 
 QVariantMap curveEntry(const QString &key, const QString &label, int series, const Curve &curve)
 {
@@ -205,8 +208,7 @@ QString SweepController::comparisonProblem() const
     const QVector<ParameterProblem> problems = problemsIn(m_request, windowContext(m_request));
     if (!problems.isEmpty())
         return problems.first().message;
-    // The comparison runs while the window waits: one observation point,
-    // every method of the kind.
+    // One observation point, every method of the kind.
     const shielding::MethodInfo *chosen = shielding::findMethod(m_request.params.funcVal);
     double seconds = 0;
     for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
@@ -219,21 +221,47 @@ QString SweepController::comparisonProblem() const
     return QString();
 }
 
-QVariantList SweepController::methodCurves() const
+bool SweepController::compareMethods()
+{
+    if (refuseWhileRunning("compareMethods") || !comparisonProblem().isEmpty())
+        return false;
+    m_running = true;
+    setComparing(true);
+    m_worker->clearStopRequest();
+    CalculationWorker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, request = m_request, position = curvePosition()] {
+            worker->compare(request, position);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void SweepController::showComparison(const MethodComparison &comparison)
 {
     QVariantList curves;
-    if (!comparisonProblem().isEmpty())
-        return curves;
     // Colours 1 and 2 are the snapshots'; the methods take those after.
     int series = 3;
-    for (const MethodCurve &entry : compareMethods(m_request, curvePosition())) {
+    for (const MethodCurve &entry : comparison.curves.value_or(QVector<MethodCurve>())) {
         if (entry.curve.frequencies.isEmpty())
             continue;
         const shielding::MethodInfo *method = shielding::findMethod(entry.method);
         curves.append(curveEntry(QStringLiteral("method_") + QLatin1String(method->commandLineName),
                                  entry.name, series++, entry.curve));
     }
-    return curves;
+    updateProgress(0);
+    m_running = false;
+    setComparing(false);
+    emit methodsCompared(curves, !comparison.curves.has_value());
+}
+
+void SweepController::setComparing(bool comparing)
+{
+    if (m_comparing == comparing)
+        return;
+    m_comparing = comparing;
+    emit comparingChanged();
 }
 
 bool SweepController::setItemAt(int index, const SurfacePoint &item)

@@ -59,6 +59,8 @@ class SweepController : public QObject
     Q_PROPERTY(QString producedBy READ producedBy NOTIFY producedByChanged)
     // The result file being read; empty when none is.
     Q_PROPERTY(QString reading READ reading NOTIFY readingChanged)
+    // True while the methods are compared (compareMethods).
+    Q_PROPERTY(bool comparing READ comparing NOTIFY comparingChanged)
     // The parameter files last opened or saved, newest first.
     Q_PROPERTY(QStringList recentParameterFiles READ recentParameterFiles NOTIFY recentParameterFilesChanged)
     // clang-format on
@@ -162,6 +164,10 @@ public:
     {
         return m_reading;
     }
+    bool comparing() const
+    {
+        return m_comparing;
+    }
     QStringList recentParameterFiles() const
     {
         return m_recentParameterFiles.files();
@@ -176,14 +182,16 @@ public:
     // snapshots that are not the shown points themselves, at their position
     // nearest to selectedPosition (none with no row selected),
     Q_INVOKABLE QVariantList snapshotCurves() const;
-    // and every method of the current enclosure kind swept with the current
-    // parameters, at the shown position nearest to selectedPosition (pVal
-    // with no row selected).
-    Q_INVOKABLE QVariantList methodCurves() const;
+    // Sweeps every method of the current enclosure kind with the current
+    // parameters on the worker, at the shown position nearest to
+    // selectedPosition (pVal with no row selected), with progress and Stop;
+    // the curves arrive by methodsCompared, in the form of snapshotCurves.
+    // False, and nothing started, while the worker is busy or when
+    // comparisonProblem() says why not.
+    Q_INVOKABLE bool compareMethods();
     // Why the comparison cannot be made with the current parameters (a
-    // parameter the rules refuse, or more work than the window should wait
-    // for), in the interface's language; empty when it can.  methodCurves()
-    // gives nothing then.
+    // parameter the rules refuse, or far more work than a comparison is
+    // worth), in the interface's language; empty when it can.
     Q_INVOKABLE QString comparisonProblem() const;
 
     SurfacePoints savedOne() const
@@ -248,6 +256,9 @@ signals:
     void recentParameterFilesChanged();
     void runNoticeChanged();
     void readingChanged();
+    void comparingChanged();
+    // A comparison has ended: its curves, or none when it was stopped.
+    void methodsCompared(const QVariantList &curves, bool stopped);
     // The shown points stay as they were.  `reason` is the system's word on
     // a failed write (empty for the other problems).
     void fileProblem(FileProblem problem, const QString &path, const QString &reason);
@@ -301,6 +312,8 @@ private:
     void showResult(const CalculationResult &result);
     void showReading(const ResultFileReading &reading);
     void setReading(const QString &path);
+    void showComparison(const MethodComparison &comparison);
+    void setComparing(bool comparing);
     void endRun();
     void keepShownAs(SurfacePoints &snapshot, PointsSource &source);
     void deliver(const SurfacePoints &points, Shown what, const PointsSource &source);
@@ -327,6 +340,7 @@ private:
     QString m_runFailure;
     int m_undefinedPoints = 0;
     QString m_reading;
+    bool m_comparing = false;
 
     SweepRequest m_request;
     double m_progress = 0;

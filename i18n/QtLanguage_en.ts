@@ -565,7 +565,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+127"/>
+        <location filename="../core/sweepcontroller.cpp" line="+128"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -575,7 +575,7 @@
         <translation>Snapshot 2: %1</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>Снимок 1</source>
         <translation>Snapshot 1</translation>
     </message>
@@ -585,12 +585,12 @@
         <translation>Snapshot 2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
         <translation>Comparing the methods would take about %1 s: use fewer frequencies</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+196"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>The calculation gave no points.</translation>
     </message>
@@ -854,7 +854,12 @@
         <translation>Recent parameters</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
+        <source>Сравнение методов</source>
+        <translation>Comparing methods</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Чтение файла «%1»</source>
         <translation>Reading “%1”</translation>
     </message>
@@ -1166,7 +1171,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Compare methods</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Исходный вид</source>
         <translation>Reset view</translation>
     </message>
@@ -1176,7 +1181,12 @@ Source code: in the program&apos;s archive</translation>
         <translation>Export…</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+44"/>
+        <source>Сравнение методов остановлено</source>
+        <translation>Method comparison stopped</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Не удалось сохранить: </source>
         <translation>Could not save: </translation>
     </message>

@@ -565,7 +565,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+127"/>
+        <location filename="../core/sweepcontroller.cpp" line="+128"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -575,7 +575,7 @@
         <translation>Instantané 2 : %1</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>Снимок 1</source>
         <translation>Instantané 1</translation>
     </message>
@@ -585,12 +585,12 @@
         <translation>Instantané 2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
         <translation>La comparaison des méthodes prendrait environ %1 s : réduisez le nombre de fréquences</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+196"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>
@@ -854,7 +854,12 @@
         <translation>Paramètres récents</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
+        <source>Сравнение методов</source>
+        <translation>Comparaison des méthodes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Чтение файла «%1»</source>
         <translation>Lecture de « %1 »</translation>
     </message>
@@ -1166,7 +1171,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Comparer les méthodes</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Исходный вид</source>
         <translation>Vue initiale</translation>
     </message>
@@ -1176,7 +1181,12 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+44"/>
+        <source>Сравнение методов остановлено</source>
+        <translation>Comparaison des méthodes arrêtée</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Не удалось сохранить: </source>
         <translation>Échec de l&apos;enregistrement : </translation>
     </message>

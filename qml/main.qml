@@ -338,16 +338,18 @@ ApplicationWindow {
     }
 
     footer: Column {
-        // A result file being read: how far it is, and a way to stop it.
+        // A result file being read or methods being compared: how far it is,
+        // and a way to stop it.
         Row {
-            objectName: "readingRow"
+            objectName: "backgroundRow"
             x: 10
             spacing: 8
-            visible: modList.reading !== ""
+            visible: modList.reading !== "" || modList.comparing
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Чтение файла «%1»").arg(FileUrl.fileName(modList.reading))
+                text: (modList.comparing ? qsTr("Сравнение методов")
+                       : qsTr("Чтение файла «%1»").arg(FileUrl.fileName(modList.reading)))
                       + rootItem.emptyString
             }
             ProgressBar {
@@ -358,7 +360,7 @@ ApplicationWindow {
                 value: modList.progress
             }
             Button {
-                objectName: "stopReading"
+                objectName: "stopBackground"
                 anchors.verticalCenter: parent.verticalCenter
                 focusPolicy: Qt.NoFocus
                 text: qsTr("Стоп") + rootItem.emptyString

@@ -55,9 +55,10 @@ Page {
         Button {
             objectName: "compareMethods"
             text: qsTr("Сравнить методы") + rootItem.emptyString
+            enabled: !modList.comparing
             onClicked: {
                 exportMessage.text = modList.comparisonProblem()
-                customPlot.setCurveGroup("method_", modList.methodCurves())
+                modList.compareMethods()
             }
         }
         Button {
@@ -111,6 +112,12 @@ Page {
         target: modList
         function onParametersChanged() {
             results.shadeModelWarnings()
+        }
+        function onMethodsCompared(curves, stopped) {
+            if (stopped)
+                exportMessage.text = qsTr("Сравнение методов остановлено")
+            else
+                customPlot.setCurveGroup("method_", curves)
         }
     }
 

@@ -6,6 +6,7 @@
 #include <methodcatalogue.h>
 
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 
 class MethodComparisonTest : public QObject
@@ -15,6 +16,7 @@ private slots:
     void eachCurveIsItsMethodsOwnSweep_data();
     void eachCurveIsItsMethodsOwnSweep();
     void fileModeComparesNothing();
+    void hooksSeeTheWholeComparison();
 };
 
 void MethodComparisonTest::eachCurveIsItsMethodsOwnSweep_data()
@@ -45,7 +47,7 @@ void MethodComparisonTest::eachCurveIsItsMethodsOwnSweep()
     runSweep(request, chosenSweep, {});
     const double position = chosenSweep.at(positionIndex * 40).position;
 
-    const QVector<MethodCurve> curves = compareMethods(request, position);
+    const QVector<MethodCurve> curves = compareMethods(request, position).value();
     QVector<int> methods;
     for (const MethodCurve &entry : curves)
         methods.append(entry.method);
@@ -78,10 +80,35 @@ void MethodComparisonTest::fileModeComparesNothing()
 {
     SweepRequest request;
     request.fileBool = true;
-    QVERIFY(compareMethods(request, 0.15).isEmpty());
+    QVERIFY(compareMethods(request, 0.15).value().isEmpty());
     request.fileBool = false;
     request.params.funcVal = 42;
-    QVERIFY(compareMethods(request, 0.15).isEmpty());
+    QVERIFY(compareMethods(request, 0.15).value().isEmpty());
+}
+
+// The hooks see the whole comparison: the progress rises through every
+// method's share to the end, and a stop request in any method ends it
+// without curves.
+void MethodComparisonTest::hooksSeeTheWholeComparison()
+{
+    SweepRequest request;
+    request.params.nPointsVal = 40;
+    QVector<double> percentages;
+    int asked = 0;
+    int stopAt = 0;
+    WorkHooks hooks;
+    hooks.progress = [&](double percent) { percentages.append(percent); };
+    hooks.stopRequested = [&] { return ++asked == stopAt; };
+    QVERIFY(compareMethods(request, 0.15, hooks).has_value());
+    QVERIFY(percentages.size() > 1);
+    QVERIFY(std::is_sorted(percentages.cbegin(), percentages.cend()));
+    QVERIFY(percentages.first() >= 0.0 && percentages.last() <= 100.0);
+    QVERIFY2(percentages.last() > 95.0, qPrintable(QString::number(percentages.last())));
+
+    // Part-way through.
+    stopAt = asked / 2;
+    asked = 0;
+    QVERIFY(!compareMethods(request, 0.15, hooks).has_value());
 }
 
 QTEST_APPLESS_MAIN(MethodComparisonTest)

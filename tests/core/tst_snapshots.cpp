@@ -48,6 +48,7 @@ private slots:
     void producedBySaysWhatIsShown();
     void overlaidCurvesBesideTheShownOne();
     void comparisonRefusesWhatItCannotDo();
+    void comparisonStops();
 
 private:
     QTemporaryDir dir;
@@ -74,6 +75,15 @@ bool deliveredAfter(SweepController &list, const std::function<void()> &command)
 bool calculate(SweepController &list)
 {
     return deliveredAfter(list, [&] { list.recalculate(); });
+}
+
+// Compares the methods on the worker and waits for their curves.
+QVariantList comparedCurves(SweepController &list)
+{
+    QSignalSpy compared(&list, &SweepController::methodsCompared);
+    if (!list.compareMethods() || !compared.wait(10000))
+        return {};
+    return compared.first().at(0).toList();
 }
 
 // Exact comparison: snapshots are copies, not recalculations.
@@ -466,7 +476,7 @@ void SnapshotsTest::overlaidCurvesBesideTheShownOne()
 
     // Robinson's curve of the comparison is the one its own sweep gave.
     QVERIFY(calculate(list));
-    const QVariantList methods = list.methodCurves();
+    const QVariantList methods = comparedCurves(list);
     QStringList keys;
     for (const QVariant &entry : methods)
         keys.append(entry.toMap().value("key").toString());
@@ -480,26 +490,45 @@ void SnapshotsTest::overlaidCurvesBesideTheShownOne()
     // With no row selected the comparison is made at the first observation
     // point.
     list.setProperty("selectedPosition", qQNaN());
-    const QVariantList atFirst = list.methodCurves();
+    const QVariantList atFirst = comparedCurves(list);
     QCOMPARE(atFirst.size(), methods.size());
     QCOMPARE(atFirst.first().toMap().value("values").value<QVector<double>>(),
              curveNearestTo(list.items(), 0.15).values);
 }
 
-// The comparison runs while the window waits: parameters the rules refuse,
-// or more frequencies than a few seconds hold, give a reason and no curves.
+// Parameters the rules refuse, or far more frequencies than a comparison is
+// worth, give a reason and start nothing.
 void SnapshotsTest::comparisonRefusesWhatItCannotDo()
 {
     SweepController list;
     QCOMPARE(list.comparisonProblem(), QString());
     list.setProperty("fMinVal", 2e9);
     QVERIFY(!list.comparisonProblem().isEmpty());
-    QVERIFY(list.methodCurves().isEmpty());
+    QVERIFY(!list.compareMethods());
     list.setProperty("fMinVal", 1e6);
     list.setProperty("nPointsVal", 5e6);
     QVERIFY2(list.comparisonProblem().contains(QStringLiteral("уменьшите число частот")),
              qPrintable(list.comparisonProblem()));
-    QVERIFY(list.methodCurves().isEmpty());
+    QVERIFY(!list.compareMethods());
+    QVERIFY(!list.isRunning() && !list.comparing());
+}
+
+// The comparison runs on the worker and Stop reaches it: no curves, and the
+// controller free again.
+void SnapshotsTest::comparisonStops()
+{
+    SweepController list;
+    list.setProperty("nPointsVal", 1e5);
+    QSignalSpy compared(&list, &SweepController::methodsCompared);
+    QTest::ignoreMessage(QtDebugMsg, "we need to escape");
+    QVERIFY(list.compareMethods());
+    QVERIFY(list.isRunning() && list.comparing());
+    list.interrupted();
+    QVERIFY(compared.wait(10000));
+    QVERIFY(compared.first().at(0).toList().isEmpty());
+    QVERIFY(compared.first().at(1).toBool());
+    QVERIFY(!list.isRunning() && !list.comparing());
+    QCOMPARE(list.progress(), 0.0);
 }
 
 QTEST_GUILESS_MAIN(SnapshotsTest)

@@ -198,11 +198,11 @@ WindowTestCase {
         modList.appendItem()
         modList.appendItem()
 
-        var row = find("readingRow")
+        var row = find("backgroundRow")
         var status = find("statusLine")
         modList.load(path)
         verify(row.visible)
-        mouseClick(find("stopReading"))
+        mouseClick(find("stopBackground"))
         tryCompare(status, "text", "Чтение файла «long.txt» остановлено: показаны прежние результаты")
         compare(row.visible, false)
         compare(shown.rowCount(), 2)

@@ -122,12 +122,16 @@ WindowTestCase {
         compare(plot.caption, modList.producedBy)
 
         mouseClick(pageItem("compareMethods"))
-        var methodKeys = []
-        for (var i = 0; i < plot.curves.length; ++i) {
-            if (plot.curves[i].key.indexOf("method_") === 0)
-                methodKeys.push(plot.curves[i].key)
+        function methodCurveCount() {
+            var count = 0
+            for (var i = 0; i < plot.curves.length; ++i) {
+                if (plot.curves[i].key.indexOf("method_") === 0)
+                    ++count
+            }
+            return count
         }
-        compare(methodKeys.length, modList.methodsOfKind(modList.selType).length)
+        tryCompare(modList, "comparing", false)
+        compare(methodCurveCount(), modList.methodsOfKind(modList.selType).length)
         curveSwitch("method_robinson")
 
         modList.saveOne()
@@ -138,5 +142,23 @@ WindowTestCase {
         modList.selectedPosition = NaN
         modList.clearSnapshots()
         modList.removeallItems()
+    }
+
+    // A long comparison runs beside the window, with its row under the page
+    // and Stop; a stopped one draws nothing and says so.
+    function test_comparisonStops() {
+        var frequencies = modList.nPointsVal
+        modList.nPointsVal = 100000
+        mouseClick(pageItem("compareMethods"))
+        var row = find("backgroundRow")
+        verify(modList.comparing)
+        verify(row.visible)
+        mouseClick(find("stopBackground"))
+        tryCompare(modList, "comparing", false)
+        compare(pageItem("exportMessage").text, "Сравнение методов остановлено")
+        compare(row.visible, false)
+        for (var i = 0; i < plot.curves.length; ++i)
+            verify(plot.curves[i].key.indexOf("method_") !== 0, plot.curves[i].key)
+        modList.nPointsVal = frequencies
     }
 }
