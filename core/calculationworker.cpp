@@ -1,5 +1,6 @@
 #include "calculationworker.h"
 
+#include "filelines.h"
 #include "filemode.h"
 #include "pointlimit.h"
 #include "sweep.h"

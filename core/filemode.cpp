@@ -2,13 +2,13 @@
 
 #include "numberfield.h"
 
+#include "filelines.h"
 #include "pointlimit.h"
 
 #include <filedata.h>
 
 #include <QDebug>
 #include <QFile>
-#include <QTextStream>
 #include <algorithm>
 #include <cmath>
 
@@ -40,19 +40,10 @@ DataFileStatus readDataFile(const QString &path, double maximumLines, const Work
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return DataFileStatus::CannotOpen;
-    const double bytes = std::max(double(file.size()), 1.0);
-    QTextStream stream(&file);
+    FileLines fileLines(file, hooks);
     QString line;
-    for (qint64 read = 0; stream.readLineInto(&line, longestFileLine); ++read) {
-        if (read % WorkHooks::stepsPerLook == 0 &&
-            !hooks.goOn(std::min(100.0 * double(file.pos()) / bytes, 100.0))) {
-            lines.clear();
-            return DataFileStatus::Stopped;
-        }
-        if (line.size() >= longestFileLine) {
-            lines.clear();
-            return DataFileStatus::LineTooLong;
-        }
+    FileLines::Step step;
+    while ((step = fileLines.next(line)) == FileLines::Step::Line) {
         const std::optional<DataLine> data = parseDataLine(line);
         if (!data)
             continue;
@@ -62,7 +53,10 @@ DataFileStatus readDataFile(const QString &path, double maximumLines, const Work
         }
         lines.append(*data);
     }
-    return DataFileStatus::Read;
+    if (step == FileLines::Step::End)
+        return DataFileStatus::Read;
+    lines.clear();
+    return step == FileLines::Step::Stopped ? DataFileStatus::Stopped : DataFileStatus::LineTooLong;
 }
 
 std::optional<int> evaluateDataFile(const SweepRequest &request, const QVector<DataLine> &lines,

@@ -12,12 +12,6 @@
 // points).  A machine that does not tell its memory is taken as 2 GiB.
 double maximumPointCount();
 
-// Every line of a result or data file is shorter than this many characters
-// (a result line has about 40).  A longer line is no line of either: read
-// whole, an endless one (/dev/zero) would fill the memory before the reader
-// could look at the stop request again.
-constexpr int longestFileLine = 1 << 16;
-
 // Observation points of a run: at most floor(pstepVal) + 1.
 double observationPointCount(const SweepRequest &request);
 

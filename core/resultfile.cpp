@@ -1,14 +1,13 @@
 #include "resultfile.h"
 
+#include "filelines.h"
 #include "numberfield.h"
-#include "pointlimit.h"
 
 #include <checkedsavefile.h>
 
 #include <QDebug>
 #include <QFile>
 #include <QStringList>
-#include <QTextStream>
 #include <algorithm>
 
 namespace
@@ -63,20 +62,11 @@ ResultFileStatus readResultFile(const QString &path, double maximumLines, const 
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return ResultFileStatus::CannotOpen;
     qDebug() << "je suis open";
-    const double bytes = std::max(double(file.size()), 1.0);
+    FileLines lines(file, hooks);
     bool holdsResults = false;
-    QTextStream stream(&file);
     QString line;
-    while (stream.readLineInto(&line, longestFileLine)) {
-        if (points.size() % WorkHooks::stepsPerLook == 0 &&
-            !hooks.goOn(std::min(100.0 * double(file.pos()) / bytes, 100.0))) {
-            points.clear();
-            return ResultFileStatus::Stopped;
-        }
-        if (line.size() >= longestFileLine) {
-            points.clear();
-            return ResultFileStatus::LineTooLong;
-        }
+    FileLines::Step step;
+    while ((step = lines.next(line)) == FileLines::Step::Line) {
         if (!(points.size() < maximumLines)) {
             points.clear();
             return ResultFileStatus::TooManyLines;
@@ -84,11 +74,17 @@ ResultFileStatus readResultFile(const QString &path, double maximumLines, const 
         holdsResults = holdsResults || isResultLine(line);
         points.append(parseResultLine(line));
     }
-    if (!holdsResults) {
-        points.clear();
+    if (step == FileLines::Step::End && holdsResults)
+        return ResultFileStatus::Read;
+    points.clear();
+    switch (step) {
+    case FileLines::Step::Stopped:
+        return ResultFileStatus::Stopped;
+    case FileLines::Step::LineTooLong:
+        return ResultFileStatus::LineTooLong;
+    default:
         return ResultFileStatus::NoResultPoints;
     }
-    return ResultFileStatus::Read;
 }
 
 bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale)

@@ -225,16 +225,10 @@ bool SweepController::compareMethods()
 {
     if (refuseWhileRunning("compareMethods") || !comparisonProblem().isEmpty())
         return false;
-    m_running = true;
     setComparing(true);
-    m_worker->clearStopRequest();
-    CalculationWorker *worker = m_worker;
-    QMetaObject::invokeMethod(
-        worker,
-        [worker, request = m_request, position = curvePosition()] {
-            worker->compare(request, position);
-        },
-        Qt::QueuedConnection);
+    startWork([request = m_request, position = curvePosition()](CalculationWorker &worker) {
+        worker.compare(request, position);
+    });
     return true;
 }
 
@@ -359,14 +353,10 @@ void SweepController::recalculate()
         qDebug() << m_items.size();
         clearItems();
     }
-    m_running = true;
     setShown(Calculation);
     setShownSource({PointsSource::Sweep, m_request, QString()});
     m_lastRequest = m_request;
-    m_worker->clearStopRequest();
-    CalculationWorker *worker = m_worker;
-    QMetaObject::invokeMethod(
-        worker, [worker, request = m_request] { worker->run(request); }, Qt::QueuedConnection);
+    startWork([request = m_request](CalculationWorker &worker) { worker.run(request); });
 }
 
 void SweepController::interrupted()
@@ -461,13 +451,10 @@ void SweepController::load(QString path)
         qDebug() << "fin du load";
         return;
     }
-    m_running = true;
     setReading(path);
-    m_worker->clearStopRequest();
-    CalculationWorker *worker = m_worker;
-    QMetaObject::invokeMethod(
-        worker, [worker, path, lines = maximumPointCount()] { worker->read(path, lines); },
-        Qt::QueuedConnection);
+    startWork([path, lines = maximumPointCount()](CalculationWorker &worker) {
+        worker.read(path, lines);
+    });
 }
 
 void SweepController::showReading(const ResultFileReading &reading)

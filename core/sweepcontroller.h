@@ -308,6 +308,15 @@ private:
         emit parametersChanged();
     }
     bool refuseWhileRunning(const char *command) const;
+    // Hands one job to the worker by a queued call; the controller counts as
+    // running until the job's answer has been handled.
+    template <typename Job> void startWork(Job job)
+    {
+        m_running = true;
+        m_worker->clearStopRequest();
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker, job] { job(*worker); }, Qt::QueuedConnection);
+    }
     void clearItems();
     void showResult(const CalculationResult &result);
     void showReading(const ResultFileReading &reading);

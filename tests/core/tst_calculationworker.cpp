@@ -1,3 +1,4 @@
+#include "filelines.h"
 #include "fuzzy.h"
 #include "pointlimit.h"
 #include "sweepcontroller.h"

@@ -1,5 +1,5 @@
+#include "filelines.h"
 #include "fuzzy.h"
-#include "pointlimit.h"
 #include "resultfile.h"
 #include "smalldisk.h"
 #include "sweepcontroller.h"
