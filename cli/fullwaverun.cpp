@@ -1,7 +1,6 @@
 #include "fullwaverun.h"
 
 #include "parameterfile.h"
-#include "sweepcontroller.h"
 #include "sweepgrid.h"
 
 #include <checkedsavefile.h>
@@ -29,12 +28,12 @@ QString estimateText(const fullwave::RunEstimate &estimate)
         .arg(std::max(1.0, estimate.seconds / 60.0), 0, 'f', 0);
 }
 
-fullwave::ModelOutcome modelOfRun(const SweepController &controller, fullwave::Preset preset)
+fullwave::ModelOutcome modelOfRun(const SweepRequest &request, const SurfacePoints &points,
+                                  fullwave::Preset preset)
 {
-    const SweepGrid grid = sweepGridOf(controller.items());
+    const SweepGrid grid = sweepGridOf(points);
     // The parameter block the analytic sweep has just used.
-    return fullwave::buildEnclosureModel(controller.request().params, grid.positions,
-                                         grid.frequencies, preset);
+    return fullwave::buildEnclosureModel(request.params, grid.positions, grid.frequencies, preset);
 }
 
 FullwaveOutcome failure(ExitCode code, const QString &message)
@@ -42,28 +41,28 @@ FullwaveOutcome failure(ExitCode code, const QString &message)
     return {{code, message}, std::nullopt, QString()};
 }
 
-FullwaveOutcome writeJobFolder(const SweepController &controller,
-                               const fullwave::EnclosureModel &model, const QString &folder)
+FullwaveOutcome writeJobFolder(const SweepRequest &request, const fullwave::EnclosureModel &model,
+                               const QString &folder)
 {
     fullwave::RunEstimate estimate;
     QString error;
     if (!fullwave::writeJob(folder, model, fullwave::solverThreads(), &estimate, &error))
         return failure(ExitInputOutput, error);
     const QString parameters = fullwaveJobParameterFile(folder);
-    if (!writeWholeFile(parameters, parameterFileContents(controller), &error))
+    if (!writeWholeFile(parameters, parameterFileContents(request), &error))
         return failure(ExitInputOutput,
                        QStringLiteral("cannot write %1: %2").arg(parameters, error));
     return {Failure::none(), std::nullopt,
             QStringLiteral("full-wave job written to %1: %2").arg(folder, estimateText(estimate))};
 }
 
-FullwaveOutcome collectJobFolder(const SweepController &controller, const QString &folder)
+FullwaveOutcome collectJobFolder(const SurfacePoints &points, const QString &folder)
 {
     QString error;
     const std::optional<fullwave::CollectedJob> job = fullwave::collectJob(folder, &error);
     if (!job)
         return failure(ExitInputOutput, error);
-    if (!sameGrid(job->result, controller.items()))
+    if (!sameGrid(job->result, points))
         return failure(ExitBadInput,
                        QStringLiteral("the job in %1 was made for other frequencies or "
                                       "observation points than this sweep")
@@ -111,11 +110,11 @@ QString fullwaveJobParameterFile(const QString &folder)
     return QDir(folder).filePath(QStringLiteral("parameters.json"));
 }
 
-Failure checkFullwaveRequest(const QObject &controller, const CliOptions &options)
+Failure checkFullwaveRequest(const SweepRequest &request, const CliOptions &options)
 {
     if (!options.fullwave && options.fullwaveJob.isEmpty() && options.fullwaveCollect.isEmpty())
         return Failure::none();
-    if (controller.property("fileBool").toBool())
+    if (request.fileBool)
         return {ExitBadInput,
                 QStringLiteral("the full-wave check simulates a method's enclosure, not a data "
                                "file")};
@@ -125,16 +124,17 @@ Failure checkFullwaveRequest(const QObject &controller, const CliOptions &option
     return Failure::none();
 }
 
-FullwaveOutcome runFullwave(const SweepController &controller, const CliOptions &options,
+FullwaveOutcome runFullwave(const SweepRequest &request, const SurfacePoints &points,
+                            const CliOptions &options,
                             const std::function<void(double, double)> &progress)
 {
     if (!options.fullwaveCollect.isEmpty())
-        return collectJobFolder(controller, options.fullwaveCollect);
+        return collectJobFolder(points, options.fullwaveCollect);
     const fullwave::ModelOutcome model =
-        modelOfRun(controller, options.fullwave.value_or(fullwave::Preset::Coarse));
+        modelOfRun(request, points, options.fullwave.value_or(fullwave::Preset::Coarse));
     if (!model.model)
         return failure(ExitBadInput, QStringLiteral("no full-wave model: %1").arg(model.problem));
     if (!options.fullwaveJob.isEmpty())
-        return writeJobFolder(controller, *model.model, options.fullwaveJob);
+        return writeJobFolder(request, *model.model, options.fullwaveJob);
     return simulate(*model.model, progress);
 }

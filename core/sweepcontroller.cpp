@@ -6,7 +6,6 @@
 #include "methodcomparison.h"
 #include "modelwarnings.h"
 #include "parameterfile.h"
-#include "pointlimit.h"
 #include "resultfile.h"
 
 #include <QDebug>
@@ -16,26 +15,19 @@
 #include <cmath>
 #include <cstdlib>
 
-SweepController::SweepController(QObject *parent) : QObject(parent), m_worker(new CalculationWorker)
+SweepController::SweepController(QObject *parent) : QObject(parent)
 {
-    registerCalculationTypes();
-    m_worker->moveToThread(&m_workerThread);
-    connect(m_worker, &CalculationWorker::progress, this, &SweepController::updateProgress);
-    connect(m_worker, &CalculationWorker::finished, this, &SweepController::showResult);
-    connect(m_worker, &CalculationWorker::fileRead, this, &SweepController::showReading);
-    connect(m_worker, &CalculationWorker::methodsCompared, this, &SweepController::showComparison);
-    m_workerThread.start();
+    connect(&m_runner, &CalculationRunner::progressChanged, this,
+            &SweepController::progressChanged);
+    connect(&m_runner, &CalculationRunner::iterationsChanged, this, &SweepController::iterChanged);
+    connect(&m_runner, &CalculationRunner::millisecondsChanged, this,
+            &SweepController::timeChanged);
+    connect(&m_runner, &CalculationRunner::calculated, this, &SweepController::showResult);
+    connect(&m_runner, &CalculationRunner::fileRead, this, &SweepController::showReading);
+    connect(&m_runner, &CalculationRunner::methodsCompared, this, &SweepController::showComparison);
 }
 
-SweepController::~SweepController()
-{
-    m_worker->requestStop();
-    m_workerThread.quit();
-    m_workerThread.wait();
-    // Deleted here rather than by a deleteLater at the thread's end, which
-    // a thread stopped before its event loop ran never carried out.
-    delete m_worker;
-}
+SweepController::~SweepController() = default;
 
 void SweepController::setLocale(const QString &locale)
 {
@@ -142,8 +134,11 @@ QString SweepController::openParameters(const QString &path)
         return file.errorString();
     }
     QString error;
-    if (!applyParameterFile(*this, file.readAll(), &error))
+    SweepRequest opened = m_request;
+    if (!applyParameterFile(opened, file.readAll(), &error))
         return error;
+    m_request = opened;
+    emit parametersChanged();
     m_recentParameterFiles.add(path);
     emit recentParameterFilesChanged();
     return QString();
@@ -152,7 +147,7 @@ QString SweepController::openParameters(const QString &path)
 QString SweepController::saveParameters(const QString &path)
 {
     QString error;
-    if (!writeWholeFile(path, parameterFileContents(*this), &error))
+    if (!writeWholeFile(path, parameterFileContents(m_request), &error))
         return error;
     m_recentParameterFiles.add(path);
     emit recentParameterFilesChanged();
@@ -226,9 +221,7 @@ bool SweepController::compareMethods()
     if (refuseWhileRunning("compareMethods") || !comparisonProblem().isEmpty())
         return false;
     setComparing(true);
-    startWork([request = m_request, position = curvePosition()](CalculationWorker &worker) {
-        worker.compare(request, position);
-    });
+    m_runner.compare(m_request, curvePosition());
     return true;
 }
 
@@ -244,8 +237,6 @@ void SweepController::showComparison(const MethodComparison &comparison)
         curves.append(curveEntry(QStringLiteral("method_") + QLatin1String(method->commandLineName),
                                  entry.name, series++, entry.curve));
     }
-    updateProgress(0);
-    m_running = false;
     setComparing(false);
     emit methodsCompared(curves, !comparison.curves.has_value());
 }
@@ -336,7 +327,7 @@ void SweepController::setUnsavedResults(bool unsaved)
 
 bool SweepController::refuseWhileRunning(const char *command) const
 {
-    if (!m_running)
+    if (!isRunning())
         return false;
     qDebug() << command << "ignored: a calculation is running";
     return true;
@@ -356,17 +347,16 @@ void SweepController::recalculate()
     setShown(Calculation);
     setShownSource({PointsSource::Sweep, m_request, QString()});
     m_lastRequest = m_request;
-    startWork([request = m_request](CalculationWorker &worker) { worker.run(request); });
+    m_runner.run(m_request);
 }
 
 void SweepController::interrupted()
 {
-    if (m_running)
-        m_worker->requestStop();
+    m_runner.stop();
 }
 
-// The window's notifications come in the order of a run: iterations and
-// duration of a sweep, the points, the progress back to 0.
+// The runner has reported the sweep's iterations and duration and set the
+// progress back to 0; the points come last.
 void SweepController::showResult(const CalculationResult &result)
 {
     if (!result.produced) {
@@ -375,13 +365,8 @@ void SweepController::showResult(const CalculationResult &result)
         return;
     }
     m_lastCalculation = result.points;
-    if (result.swept) {
-        updateIterCount(result.iterations);
-        updateTime(result.milliseconds);
-    }
     updateGUI(result.points);
     reviewRun(result);
-    updateProgress(0);
     endRun();
 }
 
@@ -426,7 +411,7 @@ void SweepController::setRunNotice(const QString &notice)
 
 void SweepController::endRun()
 {
-    m_running = false;
+    m_delivering = false;
     emit runFinished();
 }
 
@@ -452,9 +437,7 @@ void SweepController::load(QString path)
         return;
     }
     setReading(path);
-    startWork([path, lines = maximumPointCount()](CalculationWorker &worker) {
-        worker.read(path, lines);
-    });
+    m_runner.read(path);
 }
 
 void SweepController::showReading(const ResultFileReading &reading)
@@ -462,8 +445,6 @@ void SweepController::showReading(const ResultFileReading &reading)
     setReading(QString());
     qDebug() << "fin du load";
     const auto problem = [this, &reading](FileProblem what) {
-        updateProgress(0);
-        m_running = false;
         emit fileProblem(what, reading.path, QString());
     };
     switch (reading.status) {
@@ -498,7 +479,7 @@ void SweepController::setReading(const QString &path)
 void SweepController::deliver(const SurfacePoints &points, Shown what, const PointsSource &source)
 {
     announce(what, source);
-    m_running = true;
+    m_delivering = true;
     QMetaObject::invokeMethod(
         this, [this, points] { show(points); }, Qt::QueuedConnection);
 }
@@ -514,7 +495,6 @@ void SweepController::announce(Shown what, const PointsSource &source)
 void SweepController::show(const SurfacePoints &points)
 {
     updateGUI(points);
-    updateProgress(0);
     endRun();
 }
 
@@ -587,20 +567,17 @@ void SweepController::callTest(QObject *test)
 
 void SweepController::updateProgress(double percent)
 {
-    m_progress = percent;
-    emit progressChanged();
+    m_runner.setProgress(percent);
 }
 
 void SweepController::updateTime(double milliseconds)
 {
-    m_time = milliseconds;
-    emit timeChanged();
+    m_runner.setMilliseconds(milliseconds);
 }
 
 void SweepController::updateIterCount(double count)
 {
-    m_iter = count;
-    emit iterChanged();
+    m_runner.setIterations(count);
 }
 
 void SweepController::updateGUI(QVector<SurfacePoint> gui)

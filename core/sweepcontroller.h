@@ -1,23 +1,22 @@
 #pragma once
 
-#include "calculationworker.h"
+#include "calculationrunner.h"
 #include "parametertable.h"
 #include "recentfiles.h"
+#include "resultfile.h"
 #include "rundescription.h"
 #include "surfacepoint.h"
 #include "sweeprequest.h"
 
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <QVariantList>
 
 // The controller behind the window (and the command line): it holds the
 // parameter set of a calculation, the shown result points and two
-// snapshots, and offers the commands.  It owns the worker thread that
-// computes, reached only through queued calls; ready points (a loaded file,
-// a snapshot, a difference) are shown without it, but like a result: on a
-// later turn of the event loop.
+// snapshots, and offers the commands.  Its runner computes on a thread of
+// its own; ready points (a snapshot, a difference) are shown without it,
+// but like a result: on a later turn of the event loop.
 //
 // The parameter properties are those of the parameter table, in SI units
 // (metres, S/m, Hz), stored in one SweepRequest; writing a new value emits
@@ -96,15 +95,15 @@ public:
 
     double progress() const
     {
-        return m_progress;
+        return m_runner.progress();
     }
     double time() const
     {
-        return m_time;
+        return m_runner.milliseconds();
     }
     double iter() const
     {
-        return m_iter;
+        return m_runner.iterations();
     }
     QString locale() const
     {
@@ -134,7 +133,7 @@ public:
     // shown (runFinished).
     bool isRunning() const
     {
-        return m_running;
+        return m_runner.busy() || m_delivering;
     }
     // The points of the last sweep or file calculation that ran to its end;
     // what saveOne and saveTwo take.
@@ -308,15 +307,6 @@ private:
         emit parametersChanged();
     }
     bool refuseWhileRunning(const char *command) const;
-    // Hands one job to the worker by a queued call; the controller counts as
-    // running until the job's answer has been handled.
-    template <typename Job> void startWork(Job job)
-    {
-        m_running = true;
-        m_worker->clearStopRequest();
-        QMetaObject::invokeMethod(
-            m_worker, [worker = m_worker, job] { job(*worker); }, Qt::QueuedConnection);
-    }
     void clearItems();
     void showResult(const CalculationResult &result);
     void showReading(const ResultFileReading &reading);
@@ -352,15 +342,12 @@ private:
     bool m_comparing = false;
 
     SweepRequest m_request;
-    double m_progress = 0;
-    QString m_locale = QStringLiteral("ru_RU");
+    QString m_locale = defaultResultLocale();
     QString m_selfP = QStringLiteral("0.15");
     double m_selectedPosition = qQNaN();
-    double m_time = 0;
-    double m_iter = 0;
 
-    QThread m_workerThread;
-    CalculationWorker *m_worker;
-    bool m_running = false;
+    CalculationRunner m_runner;
+    // Ready points are on their way to the screen.
+    bool m_delivering = false;
     SweepRequest m_lastRequest;
 };

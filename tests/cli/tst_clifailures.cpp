@@ -7,7 +7,6 @@
 #include "pointlimit.h"
 #include "resultreading.h"
 #include "smalldisk.h"
-#include "sweepcontroller.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -185,9 +184,8 @@ void CliFailuresTest::helpListsEveryParameterWithItsDefault()
     const CommandRun run = runCommand({"--help"});
     QCOMPARE(run.exitCode, 0);
     const QString help = QString::fromLocal8Bit(run.standardOutput);
-    const SweepController defaults;
     for (const ParameterRow &parameter : parameterTable()) {
-        QString value = parameterValueText(defaults.property(parameter.name));
+        QString value = parameterValueText(parameter.defaultValue());
         if (value.isEmpty())
             value = "\"\"";
         const QString unit = QLatin1String(parameter.unit);
