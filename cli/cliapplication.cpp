@@ -283,10 +283,13 @@ int runCli(int &argc, char **argv)
     FullwaveOutcome fullwaveRun;
     if (options.fullwave || !options.fullwaveJob.isEmpty() || !options.fullwaveCollect.isEmpty()) {
         ProgressBar fullwaveBar(stderr);
-        fullwaveRun = runFullwave(controller, options, [&](double fraction, double) {
-            if (showProgress)
-                fullwaveBar.show(100.0 * fraction);
-        });
+        fullwaveRun = runFullwave(
+            controller, options,
+            [&](double fraction, double) {
+                if (showProgress)
+                    fullwaveBar.show(100.0 * fraction);
+            },
+            [](const QString &notice) { tell(QStringLiteral("warning: %1").arg(notice)); });
         fullwaveBar.finish();
         if (fullwaveRun.failure.failed())
             return stop(fullwaveRun.failure);

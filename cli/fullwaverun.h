@@ -24,6 +24,9 @@ QString fullwaveJobParameterFile(const QString &folder);
 Failure checkFullwaveRequest(const QObject &controller, const CliOptions &options);
 
 // `progress` gets the fraction done and the seconds left (negative while
-// unknown).
+// unknown); `notice` a remark that is no failure.  SIGINT, SIGTERM or
+// SIGHUP during a solver run stops the solver, waits for it and ends with
+// 128 + the signal's number.
 FullwaveOutcome runFullwave(const SweepController &controller, const CliOptions &options,
-                            const std::function<void(double, double)> &progress);
+                            const std::function<void(double, double)> &progress,
+                            const std::function<void(const QString &)> &notice);

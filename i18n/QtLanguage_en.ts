@@ -772,8 +772,8 @@
     </message>
     <message>
         <location line="+87"/>
-        <source>решатель завершился с кодом %1; см. %2</source>
-        <translation>the solver stopped with exit code %1; see %2</translation>
+        <source>решатель завершился с кодом %1; конец его журнала: «%2»</source>
+        <translation>the solver stopped with exit code %1; the end of its log: “%2”</translation>
     </message>
 </context>
 <context>

@@ -772,8 +772,8 @@
     </message>
     <message>
         <location line="+87"/>
-        <source>решатель завершился с кодом %1; см. %2</source>
-        <translation>le solveur s’est arrêté avec le code de sortie %1 ; voir %2</translation>
+        <source>решатель завершился с кодом %1; конец его журнала: «%2»</source>
+        <translation>le solveur s’est arrêté avec le code de sortie %1 ; fin de son journal : « %2 »</translation>
     </message>
 </context>
 <context>
