@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+100"/>
+        <location filename="../core/calculationworker.cpp" line="+101"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
@@ -590,7 +590,7 @@
         <translation>Comparing the methods would take about %1 s: use fewer frequencies</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+186"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>The calculation gave no points.</translation>
     </message>
@@ -751,27 +751,27 @@
         <translation>the array needs 1 to %1 apertures</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavecheck.cpp" line="+40"/>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+44"/>
         <source>не удаётся создать временную папку: %1</source>
         <translation>cannot create a temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+64"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+123"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
     </message>
     <message>
-        <location filename="../fullwave/openemsrun.cpp" line="+47"/>
+        <location filename="../fullwave/openemsrun.cpp" line="+73"/>
         <source>для полноволновой проверки нужен решатель openEMS; установите его командой «%1»</source>
         <translation>the full-wave check needs the openEMS solver; install it with &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+28"/>
         <source>решатель не запустился: %1</source>
         <translation>the solver could not be started: %1</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <source>решатель завершился с кодом %1; конец его журнала: «%2»</source>
         <translation>the solver stopped with exit code %1; the end of its log: “%2”</translation>
     </message>

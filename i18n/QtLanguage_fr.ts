@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+100"/>
+        <location filename="../core/calculationworker.cpp" line="+101"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
@@ -590,7 +590,7 @@
         <translation>La comparaison des méthodes prendrait environ %1 s : réduisez le nombre de fréquences</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+186"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>
@@ -751,27 +751,27 @@
         <translation>le réseau doit compter de 1 à %1 ouvertures</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavecheck.cpp" line="+40"/>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+44"/>
         <source>не удаётся создать временную папку: %1</source>
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+64"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+123"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>
     <message>
-        <location filename="../fullwave/openemsrun.cpp" line="+47"/>
+        <location filename="../fullwave/openemsrun.cpp" line="+73"/>
         <source>для полноволновой проверки нужен решатель openEMS; установите его командой «%1»</source>
         <translation>la vérification pleine onde demande le solveur openEMS ; installez-le avec « %1 »</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+28"/>
         <source>решатель не запустился: %1</source>
         <translation>le solveur n’a pas pu démarrer : %1</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <source>решатель завершился с кодом %1; конец его журнала: «%2»</source>
         <translation>le solveur s’est arrêté avec le code de sortie %1 ; fin de son journal : « %2 »</translation>
     </message>
