@@ -59,7 +59,7 @@ QString firstMissingFolder(const QString &folder)
     return missing;
 }
 
-// The index of the mesh line nearest to x, as the solver snaps a probe.
+// The index of the mesh line nearest to x.
 std::size_t nearestLine(const std::vector<double> &lines, double x)
 {
     std::size_t nearest = 0;
@@ -70,18 +70,21 @@ std::size_t nearestLine(const std::vector<double> &lines, double x)
     return nearest;
 }
 
-// Whether the solver's header puts the probe on the mesh point where the
-// job's probe is (the header rounds the coordinates to a few digits, the
-// mesh line they name is exact).
+// Whether the solver's header puts the probe on a corner of the mesh cell
+// that holds the job's probe: the solver snaps a probe to a mesh line, and
+// a probe halfway between two lines goes to either.  The header rounds the
+// coordinates to a few digits; the line they name is exact.
 bool sampledAtProbe(const TimeSignal &probe, const FdtdSetup &setup, std::size_t index)
 {
     if (!probe.at)
         return true;
     for (int axis = 0; axis < 3; ++axis) {
         const std::vector<double> &lines = setup.lines[axis];
-        const double headerMillimetres = (*probe.at)[axis] * 1e3;
-        if (nearestLine(lines, headerMillimetres) !=
-            nearestLine(lines, setup.probes[index].at[axis]))
+        const double at = setup.probes[index].at[axis];
+        const std::size_t sampled = nearestLine(lines, (*probe.at)[axis] * 1e3);
+        const bool nextPastProbe = sampled + 1 >= lines.size() || lines[sampled + 1] >= at;
+        const bool previousBeforeProbe = sampled == 0 || lines[sampled - 1] <= at;
+        if (!(nextPastProbe && previousBeforeProbe))
             return false;
     }
     return true;

@@ -11,7 +11,9 @@
 #include <fullwavejob.h>
 #include <openemsxml.h>
 
+#include <QDateTime>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,7 +21,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 
 namespace
@@ -111,8 +116,10 @@ void rewriteSamples(const QString &path,
 }
 
 // The "% start-coordinates" line the solver writes for probe `index` of
-// the job in `job`, at `offset` mesh lines from the probe's own.
-QByteArray coordinatesHeader(const QString &job, int index, int offset)
+// the job in `job`, as it writes it: in metres, six digits, on a mesh line
+// of the cell that holds the probe (the one below it, or the one above),
+// or along x `further` lines past the one above.
+QByteArray coordinatesHeader(const QString &job, int index, bool above, int further = 0)
 {
     const QJsonObject manifest =
         QJsonDocument::fromJson(fileBytes(job + "/" + fullwave::manifestFileName)).object();
@@ -124,14 +131,14 @@ QByteArray coordinatesHeader(const QString &job, int index, int offset)
     for (int axis = 0; axis < 3; ++axis) {
         const std::vector<double> &lines = setup.lines[axis];
         const double at = setup.probes[index].at[axis];
-        std::size_t nearest = 0;
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            if (std::fabs(lines[i] - at) < std::fabs(lines[nearest] - at))
-                nearest = i;
-        }
-        metres.append(QString::number(lines[nearest + (axis == 0 ? offset : 0)] * 1e-3, 'g', 6));
+        const auto upper = std::lower_bound(lines.cbegin(), lines.cend(), at);
+        auto line = above || *upper == at ? upper : upper - 1;
+        if (axis == 0)
+            line += further;
+        metres.append(QString::number(*line * 1e-3, 'g', 6));
     }
-    return "% time-domain electric field probe by openEMS\n% start-coordinates: (" +
+    return "% time-domain electric field probe by openEMS v0.0.35\n% start-coordinates: (" +
+           metres.join(',').toLatin1() + ") m -> [1,2,3]\n% stop-coordinates: (" +
            metres.join(',').toLatin1() + ") m -> [1,2,3]\n";
 }
 
@@ -298,7 +305,8 @@ void CliFullwaveFaultsTest::damagedJobIsRefused_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("reason");
     QTest::newRow("intact") << "none" << 0 << "";
-    QTest::newRow("probe header at its probe") << "header here" << 0 << "";
+    QTest::newRow("probe header below its probe") << "header below" << 0 << "";
+    QTest::newRow("probe header above its probe") << "header above" << 0 << "";
     QTest::newRow("solver killed mid-run") << "log cut" << 1 << "does not end with its summary";
     QTest::newRow("empty log") << "log empty" << 1 << "is empty";
     QTest::newRow("NaN sample") << "nan sample" << 1 << "line 11: a value that is not a finite";
@@ -347,8 +355,9 @@ void CliFullwaveFaultsTest::damagedJobIsRefused()
         QVERIFY(file.open(QIODevice::ReadWrite));
         const QDateTime input = QFileInfo(job + "/" + fullwave::simulationFileName).lastModified();
         QVERIFY(file.setFileTime(input.addSecs(-3600), QFileDevice::FileModificationTime));
-    } else if (damage == "header here" || damage == "header elsewhere") {
-        const QByteArray header = coordinatesHeader(job, 0, damage == "header here" ? 0 : 3);
+    } else if (damage.startsWith("header")) {
+        const QByteArray header = coordinatesHeader(job, 0, damage != "header below",
+                                                    damage == "header elsewhere" ? 3 : 0);
         QVERIFY(!header.isEmpty());
         QVERIFY(writeBytes(probe(job, 0), header + fileBytes(probe(job, 0))));
     } else if (damage == "fifo") {
