@@ -285,11 +285,13 @@ int runCli(int &argc, char **argv)
     FullwaveOutcome fullwaveRun;
     if (options.fullwave || !options.fullwaveJob.isEmpty() || !options.fullwaveCollect.isEmpty()) {
         ProgressBar fullwaveBar(stderr);
-        fullwaveRun =
-            runFullwave(calculation.request, summary.points, options, [&](double fraction, double) {
+        fullwaveRun = runFullwave(
+            calculation.request, summary.points, options,
+            [&](double fraction, double) {
                 if (showProgress)
                     fullwaveBar.show(100.0 * fraction);
-            });
+            },
+            [](const QString &notice) { tell(QStringLiteral("warning: %1").arg(notice)); });
         fullwaveBar.finish();
         if (fullwaveRun.failure.failed())
             return stop(fullwaveRun.failure);

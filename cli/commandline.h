@@ -26,8 +26,8 @@ struct CliOptions {
     QString locale;             // empty: defaultResultLocale()
     QString language = "ru_RU"; // as the language switcher names it
     std::optional<fullwave::Preset> fullwave;
-    QString fullwaveJob;     // folder to write a job into instead of running it
-    QString fullwaveCollect; // finished job folder to read the curves from
+    QString fullwaveJob;         // folder to write a job into instead of running it
+    QString fullwaveCollect;     // finished job folder to read the curves from
     bool compareMethods = false; // one position, every method of the kind
     bool strict = false;         // model warnings end the command with ExitBadInput
     bool quiet = false;
@@ -49,6 +49,7 @@ public:
     QString helpText() const;
 
 private:
+    Failure checkPathOptions() const;
     Failure readOptions();
     Failure readPlotOptions();
     Failure readFullwaveOptions();

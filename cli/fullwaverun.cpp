@@ -2,13 +2,14 @@
 
 #include "parameterfile.h"
 #include "sweepgrid.h"
+#include "terminationsignals.h"
 
-#include <checkedsavefile.h>
 #include <fullwavecheck.h>
 #include <fullwavejob.h>
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 
 namespace
 {
@@ -46,12 +47,11 @@ FullwaveOutcome writeJobFolder(const SweepRequest &request, const fullwave::Encl
 {
     fullwave::RunEstimate estimate;
     QString error;
-    if (!fullwave::writeJob(folder, model, fullwave::solverThreads(), &estimate, &error))
+    const fullwave::JobCompanion parameters{QFileInfo(fullwaveJobParameterFile(folder)).fileName(),
+                                            parameterFileContents(request)};
+    if (!fullwave::writeJob(folder, model, fullwave::solverThreads(), &estimate, &error,
+                            {parameters}))
         return failure(ExitInputOutput, error);
-    const QString parameters = fullwaveJobParameterFile(folder);
-    if (!writeWholeFile(parameters, parameterFileContents(request), &error))
-        return failure(ExitInputOutput,
-                       QStringLiteral("cannot write %1: %2").arg(parameters, error));
     return {Failure::none(), std::nullopt,
             QStringLiteral("full-wave job written to %1: %2").arg(folder, estimateText(estimate))};
 }
@@ -72,9 +72,16 @@ FullwaveOutcome collectJobFolder(const SurfacePoints &points, const QString &fol
 }
 
 FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
-                         const std::function<void(double, double)> &progress)
+                         const std::function<void(double, double)> &progress,
+                         const std::function<void(const QString &)> &notice)
 {
+    // A signal to this process stops the solver and waits for it, so that
+    // no solver goes on alone and the run's folder goes with the check.
+    TerminationSignals stopSignals;
     fullwave::FullwaveCheck check{fullwave::ResultCache()};
+    QObject::connect(&stopSignals, &TerminationSignals::caught, &check,
+                     &fullwave::FullwaveCheck::cancel);
+    QObject::connect(&check, &fullwave::FullwaveCheck::noticed, notice);
     FullwaveOutcome outcome;
     QEventLoop loop;
     QString estimateLine;
@@ -100,6 +107,11 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
     });
     check.start(model, fullwave::solverThreads());
     loop.exec();
+    if (stopSignals.received() != 0)
+        return failure(ExitCode(TerminationSignals::exitCodeFor(stopSignals.received())),
+                       QStringLiteral("stopped by %1; the solver was stopped and its folder "
+                                      "removed")
+                           .arg(TerminationSignals::nameOf(stopSignals.received())));
     return outcome;
 }
 
@@ -121,12 +133,18 @@ Failure checkFullwaveRequest(const SweepRequest &request, const CliOptions &opti
     if (options.fullwave && options.fullwaveCollect.isEmpty() && options.fullwaveJob.isEmpty() &&
         fullwave::solverExecutable().isEmpty())
         return {ExitBadInput, fullwave::solverInstallHint()};
+    if (!options.fullwaveJob.isEmpty()) {
+        const QString problem = fullwave::jobFolderProblem(options.fullwaveJob);
+        if (!problem.isEmpty())
+            return {ExitBadInput, problem};
+    }
     return Failure::none();
 }
 
 FullwaveOutcome runFullwave(const SweepRequest &request, const SurfacePoints &points,
                             const CliOptions &options,
-                            const std::function<void(double, double)> &progress)
+                            const std::function<void(double, double)> &progress,
+                            const std::function<void(const QString &)> &notice)
 {
     if (!options.fullwaveCollect.isEmpty())
         return collectJobFolder(points, options.fullwaveCollect);
@@ -136,5 +154,5 @@ FullwaveOutcome runFullwave(const SweepRequest &request, const SurfacePoints &po
         return failure(ExitBadInput, QStringLiteral("no full-wave model: %1").arg(model.problem));
     if (!options.fullwaveJob.isEmpty())
         return writeJobFolder(request, *model.model, options.fullwaveJob);
-    return simulate(*model.model, progress);
+    return simulate(*model.model, progress, notice);
 }

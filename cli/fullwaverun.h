@@ -26,7 +26,10 @@ Failure checkFullwaveRequest(const SweepRequest &request, const CliOptions &opti
 
 // The same enclosure as the analytic sweep of `request` that gave
 // `points`.  `progress` gets the fraction done and the seconds left
-// (negative while unknown).
+// (negative while unknown); `notice` a remark that is no failure.  SIGINT,
+// SIGTERM or SIGHUP during a solver run stops the solver, waits for it and
+// ends with 128 + the signal's number.
 FullwaveOutcome runFullwave(const SweepRequest &request, const SurfacePoints &points,
                             const CliOptions &options,
-                            const std::function<void(double, double)> &progress);
+                            const std::function<void(double, double)> &progress,
+                            const std::function<void(const QString &)> &notice);

@@ -1,5 +1,6 @@
 #include "parameterfile.h"
 
+#include "jsonkeys.h"
 #include "parametertable.h"
 
 #include <QMetaType>
@@ -97,6 +98,10 @@ bool applyParameterFile(SweepRequest &request, const QByteArray &contents, QStri
                      .arg(parseError.errorString());
         return false;
     }
+    if (const std::optional<QString> key = repeatedJsonKey(contents)) {
+        *error = QStringLiteral("%1 is given more than once").arg(jsonQuoted(*key));
+        return false;
+    }
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("format")).toString() != formatName) {
         *error = QStringLiteral("not a parameter file (\"format\" is not \"%1\")").arg(formatName);
@@ -133,7 +138,7 @@ bool applyParameterFile(SweepRequest &request, const QByteArray &contents, QStri
     for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
         const ParameterRow *parameter = findParameter(it.key());
         if (!parameter) {
-            *error = QStringLiteral("unknown parameter \"%1\"").arg(it.key());
+            *error = QStringLiteral("unknown parameter %1").arg(jsonQuoted(it.key()));
             return false;
         }
         const QVariant value = parameterValue(*parameter, it.value());

@@ -779,29 +779,29 @@
         <translation>the array needs 1 to %1 apertures</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavecheck.cpp" line="+40"/>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+44"/>
         <source>не удаётся создать временную папку: %1</source>
         <translation>cannot create a temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+64"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+123"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
     </message>
     <message>
-        <location filename="../fullwave/openemsrun.cpp" line="+47"/>
+        <location filename="../fullwave/openemsrun.cpp" line="+73"/>
         <source>для полноволновой проверки нужен решатель openEMS; установите его командой «%1»</source>
         <translation>the full-wave check needs the openEMS solver; install it with &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+28"/>
         <source>решатель не запустился: %1</source>
         <translation>the solver could not be started: %1</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <source>решатель завершился с кодом %1; см. %2</source>
-        <translation>the solver stopped with exit code %1; see %2</translation>
+        <location line="+91"/>
+        <source>решатель завершился с кодом %1; конец его журнала: «%2»</source>
+        <translation>the solver stopped with exit code %1; the end of its log: “%2”</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,7 @@ private slots:
     void clearTakesTheResultOff();
     void aSnapshotOfACalculationCanBeChecked();
     void cancelStopsTheSolver();
+    void closingMidCheckStopsTheSolver();
     void failureIsSaid_data();
     void failureIsSaid();
     void resultTravelsBesideTheResultFile();
@@ -211,6 +212,31 @@ void FullwaveCheckerTest::cancelStopsTheSolver()
     QVERIFY(m_checker->failure().isEmpty());
     QVERIFY(!m_checker->hasResult());
     QCOMPARE(::kill(solver, 0), -1); // nothing left running
+}
+
+// The window closed during a check ends the checker: the solver is stopped
+// and waited for before its folder is removed.
+void FullwaveCheckerTest::closingMidCheckStopsTheSolver()
+{
+    QTemporaryDir temporary;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    QVERIFY(writeFakeSolver(m_bin->path(), FakeSolverEnd::RunsUntilAborted));
+    calculate(*m_controller);
+    m_checker->start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_checker->progress() > 0.0, 10000);
+    const pid_t solver = pid_t(fileBytes(pidFile(m_bin->path())).trimmed().toLongLong());
+    QVERIFY(solver > 0);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+    m_checker.reset();
+    if (oldTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemporary);
+    QCOMPARE(::kill(solver, 0), -1);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void FullwaveCheckerTest::failureIsSaid_data()
