@@ -7,12 +7,12 @@
 #include "csvfile.h"
 #include "curve.h"
 #include "curvescsv.h"
-#include "curvestyle.h"
 #include "fullwaverun.h"
 #include "methodcomparison.h"
 #include "modelwarnings.h"
 #include "outputcheck.h"
 #include "outputset.h"
+#include "overlaycurves.h"
 #include "parameterfile.h"
 #include "plotfile.h"
 #include "progressbar.h"
@@ -146,9 +146,11 @@ requestedOutputs(const CliOptions &options, const CliCalculation &calculation,
     if (!options.plotFile.isEmpty()) {
         const FullwaveOverlay overlay =
             simulated ? fullwaveOverlay(*simulated, plotPosition) : FullwaveOverlay();
+        PlotCurves curves;
+        setRunCurves(curves, curve, simulated ? &overlay : nullptr);
         QString error;
-        const std::optional<QByteArray> plot = plotFileContents(
-            options.plotFile, curve, options.plotSize, &error, simulated ? &overlay : nullptr);
+        const std::optional<QByteArray> plot =
+            plotFileContents(options.plotFile, curves, options.plotSize, &error);
         if (!plot) {
             *failure = {ExitInputOutput,
                         QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
@@ -180,13 +182,14 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
         return stop(
             {ExitBadInput, QStringLiteral("nothing to compare: no method computed a point at %1 m")
                                .arg(position)});
-    QVector<NamedCurve> columns, legend;
+    QVector<NamedCurve> columns;
     for (const MethodCurve &entry : curves) {
         const shielding::MethodInfo *method = shielding::findMethod(entry.method);
-        const QColor colour = seriesColour(entry.method);
-        columns.append({QString::fromUtf8(method->commandLineName), colour, entry.curve});
-        legend.append({entry.name, colour, entry.curve});
+        columns.append({QString::fromUtf8(method->commandLineName), QColor(), entry.curve});
     }
+    // The legend and colours of the window's comparison.
+    PlotCurves legend;
+    drawMethodCurves(legend, MethodComparison{curves});
     QVector<Output> outputs;
     if (!options.csvFile.isEmpty())
         outputs.append(bytesOutput(options.csvFile, curvesCsvText(columns)));

@@ -8,7 +8,7 @@ namespace
 {
 
 const QColor palette[] = {
-    QColor(220, 0, 0),   QColor(0, 90, 200),   QColor(0, 150, 60),
+    QColor(255, 0, 0),   QColor(0, 90, 200),   QColor(0, 150, 60),
     QColor(230, 130, 0), QColor(140, 40, 170), QColor(0, 160, 170),
     QColor(120, 80, 30), QColor(230, 60, 150), QColor(90, 90, 90),
 };

@@ -39,6 +39,14 @@ const KindLook &lookOf(PlotCurves::Kind kind)
                          [kind](const KindLook &look) { return look.kind == kind; });
 }
 
+// All but the colour, which follows from the rows.
+bool sameRow(const PlotCurves::Row &a, const PlotCurves::Row &b)
+{
+    return a.kind == b.kind && a.key == b.key && a.label == b.label && a.shown == b.shown &&
+           a.number == b.number && a.curve.frequencies == b.curve.frequencies &&
+           a.curve.values == b.curve.values && a.ranges == b.ranges;
+}
+
 } // namespace
 
 bool PlotCurves::isBand(Kind kind)
@@ -102,10 +110,14 @@ void PlotCurves::replaceRows(Kind kind, QVector<Row> rows)
     while (end < m_rows.size() && m_rows[end].kind == kind)
         ++end;
     const int kept = std::min(end - begin, int(rows.size()));
-    for (int i = 0; i < kept; ++i)
-        m_rows[begin + i] = rows[i];
-    if (kept > 0)
-        emit dataChanged(index(begin), index(begin + kept - 1));
+    for (int i = 0; i < kept; ++i) {
+        Row &old = m_rows[begin + i];
+        if (sameRow(old, rows[i]))
+            continue;
+        rows[i].colour = old.colour;
+        old = rows[i];
+        emit dataChanged(index(begin + i), index(begin + i));
+    }
     if (end - begin > kept) {
         beginRemoveRows(QModelIndex(), begin + kept, end - 1);
         m_rows.erase(m_rows.begin() + begin + kept, m_rows.begin() + end);

@@ -22,7 +22,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+78"/>
+        <location filename="../output/curvestyle.cpp" line="+42"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
@@ -32,13 +32,14 @@
         <translation>SE, dB</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+55"/>
+        <location filename="../core/overlaycurves.cpp" line="+33"/>
+        <location filename="../plot/customplotitem.cpp" line="+45"/>
         <source>Расчёт</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+20"/>
+        <location filename="../plot/customplotitem.cpp" line="+141"/>
+        <location line="+14"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
     </message>
@@ -78,12 +79,12 @@
         <translation>%1: %2 at %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+148"/>
+        <location filename="../output/plotfile.cpp" line="+141"/>
         <source>Формула</source>
         <translation>Formula</translation>
     </message>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="-47"/>
+        <location filename="../output/curvestyle.cpp" line="-26"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Full-wave (openEMS)</translation>
     </message>
@@ -91,7 +92,7 @@
 <context>
     <name>FullwaveCheck</name>
     <message>
-        <location filename="../qml/FullwaveCheck.qml" line="+16"/>
+        <location filename="../qml/FullwaveCheck.qml" line="+14"/>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
@@ -101,7 +102,7 @@
         <translation>%1 min</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
         <location line="+74"/>
         <source>Полноволновая проверка</source>
         <translation>Full-wave check</translation>
@@ -187,7 +188,7 @@
 <context>
     <name>FullwaveChecker</name>
     <message>
-        <location filename="../fullwaveui/fullwavechecker.cpp" line="+90"/>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+92"/>
         <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
         <translation>The full-wave check simulates the enclosure of a calculated method: run a calculation first.</translation>
     </message>
@@ -207,7 +208,7 @@
         <translation>The shown points changed during the check; its result is kept, and the check of the same points again will be instant.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+73"/>
         <source>Не удалось удалить устаревший файл %1</source>
         <translation>Could not remove the outdated file %1</translation>
     </message>
@@ -578,7 +579,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+136"/>
+        <location filename="../core/sweepcontroller.cpp" line="+142"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -588,17 +589,17 @@
         <translation>Snapshot 2: %1</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+41"/>
+        <location filename="../core/overlaycurves.cpp" line="+29"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (at %2 m)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-46"/>
         <source>Снимок 1</source>
         <translation>Snapshot 1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Снимок 2</source>
         <translation>Snapshot 2</translation>
     </message>
@@ -784,7 +785,7 @@
         <translation>cannot create a temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+123"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
     </message>
@@ -1179,12 +1180,12 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+12"/>
+        <location filename="../qml/results.qml" line="+11"/>
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Лог. шкала частот</source>
         <translation>Log frequency scale</translation>
     </message>
@@ -1204,17 +1205,17 @@ Source code: in the program&apos;s archive</translation>
         <translation>Reset view</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Экспорт…</source>
         <translation>Export…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+25"/>
         <source>Сравнение методов остановлено</source>
         <translation>Method comparison stopped</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Не удалось сохранить: </source>
         <translation>Could not save: </translation>
     </message>

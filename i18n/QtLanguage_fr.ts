@@ -22,7 +22,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+78"/>
+        <location filename="../output/curvestyle.cpp" line="+42"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -32,13 +32,14 @@
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+55"/>
+        <location filename="../core/overlaycurves.cpp" line="+33"/>
+        <location filename="../plot/customplotitem.cpp" line="+45"/>
         <source>Расчёт</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+20"/>
+        <location filename="../plot/customplotitem.cpp" line="+141"/>
+        <location line="+14"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
     </message>
@@ -78,12 +79,12 @@
         <translation>%1 : %2 à %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+148"/>
+        <location filename="../output/plotfile.cpp" line="+141"/>
         <source>Формула</source>
         <translation>Formule</translation>
     </message>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="-47"/>
+        <location filename="../output/curvestyle.cpp" line="-26"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Calcul pleine onde (openEMS)</translation>
     </message>
@@ -91,7 +92,7 @@
 <context>
     <name>FullwaveCheck</name>
     <message>
-        <location filename="../qml/FullwaveCheck.qml" line="+16"/>
+        <location filename="../qml/FullwaveCheck.qml" line="+14"/>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
@@ -101,7 +102,7 @@
         <translation>%1 min</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
         <location line="+74"/>
         <source>Полноволновая проверка</source>
         <translation>Vérification pleine onde</translation>
@@ -187,7 +188,7 @@
 <context>
     <name>FullwaveChecker</name>
     <message>
-        <location filename="../fullwaveui/fullwavechecker.cpp" line="+90"/>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+92"/>
         <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
         <translation>La vérification pleine onde simule le boîtier d&apos;une méthode calculée : lancez d&apos;abord un calcul.</translation>
     </message>
@@ -207,7 +208,7 @@
         <translation>Les points affichés ont changé pendant la vérification ; son résultat est conservé, et la même vérification sera instantanée.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+73"/>
         <source>Не удалось удалить устаревший файл %1</source>
         <translation>Impossible de supprimer le fichier périmé %1</translation>
     </message>
@@ -578,7 +579,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+136"/>
+        <location filename="../core/sweepcontroller.cpp" line="+142"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -588,17 +589,17 @@
         <translation>Instantané 2 : %1</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+41"/>
+        <location filename="../core/overlaycurves.cpp" line="+29"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (au point %2 m)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-46"/>
         <source>Снимок 1</source>
         <translation>Instantané 1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Снимок 2</source>
         <translation>Instantané 2</translation>
     </message>
@@ -784,7 +785,7 @@
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+123"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>
@@ -1179,12 +1180,12 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+12"/>
+        <location filename="../qml/results.qml" line="+11"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Лог. шкала частот</source>
         <translation>Fréquences en échelle log.</translation>
     </message>
@@ -1204,17 +1205,17 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Vue initiale</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Экспорт…</source>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+25"/>
         <source>Сравнение методов остановлено</source>
         <translation>Comparaison des méthodes arrêtée</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Не удалось сохранить: </source>
         <translation>Échec de l&apos;enregistrement : </translation>
     </message>
