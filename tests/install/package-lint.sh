@@ -16,7 +16,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" > "$scratch/cpack
 }
 package=$(ls "$scratch"/calyxon_*.deb)
 status=0
-lintian --fail-on error,warning --info --no-tag-display-limit "$package" > "$scratch/lintian.log" \
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$package" > "$scratch/lintian.log" \
     2>&1 || status=$?
 if ((status != 0)); then
     ((status == 1)) && echo "FAIL: lintian finds errors or warnings in $(basename "$package"):" >&2 ||
