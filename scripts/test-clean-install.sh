@@ -8,15 +8,15 @@
 #   bash scripts/test-clean-install.sh [PACKAGE.deb]
 # PACKAGE defaults to build-deb/calyxon_*.deb, which scripts/package.sh
 # makes.  DEBIAN_MIRROR chooses the mirror, INSTALL_TEST_DISPLAY (default
-# :57) the X display; the window's picture is left as clean-install.png in
-# the current folder.  The root, in a scratch folder under /var/tmp, is
+# :57) the X display; the window's picture is left as clean-install.png
+# beside the package.  The root, in a scratch folder under /var/tmp, is
 # removed at the end unless KEEP_ROOT=1.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 package=$(realpath "${1:-$(ls "$here"/../build-deb/calyxon_*.deb | tail -n 1)}")
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 display=${INSTALL_TEST_DISPLAY:-:57}
-picture=$PWD/clean-install.png
+picture=$(dirname "$package")/clean-install.png
 "$here/install-packages.sh"
 
 root=$(mktemp -d /var/tmp/calyxon-clean-root.XXXXXX)
