@@ -23,11 +23,11 @@ struct CliOptions {
     QString plotFile;
     std::optional<double> plotPosition;
     QSize plotSize{800, 500};
-    QString locale;             // empty: the controller's own
+    QString locale;             // empty: defaultResultLocale()
     QString language = "ru_RU"; // as the language switcher names it
     std::optional<fullwave::Preset> fullwave;
-    QString fullwaveJob;     // folder to write a job into instead of running it
-    QString fullwaveCollect; // finished job folder to read the curves from
+    QString fullwaveJob;         // folder to write a job into instead of running it
+    QString fullwaveCollect;     // finished job folder to read the curves from
     bool compareMethods = false; // one position, every method of the kind
     bool strict = false;         // model warnings end the command with ExitBadInput
     bool quiet = false;
@@ -51,6 +51,7 @@ public:
     const QList<QCommandLineOption> &optionTable() const { return m_optionTable; }
 
 private:
+    Failure checkPathOptions() const;
     Failure readOptions();
     Failure readPlotOptions();
     Failure readFullwaveOptions();

@@ -14,7 +14,7 @@ enum ExitCode {
 
 // What each exit status means: --help and the manual page list this table.
 struct ExitStatusMeaning {
-    ExitCode code;
+    QString statuses; // one number, or several that mean the same
     const char *meaning;
 };
 const QVector<ExitStatusMeaning> &exitStatusMeanings();

@@ -84,8 +84,7 @@ QString exitStatusSection()
 {
     QString section;
     for (const ExitStatusMeaning &status : exitStatusMeanings())
-        section +=
-            taggedParagraph(bold(QString::number(status.code)), QLatin1String(status.meaning));
+        section += taggedParagraph(bold(status.statuses), QLatin1String(status.meaning));
     return section;
 }
 

@@ -83,12 +83,14 @@ while read -r index name rest; do
 done < <(help_part "Methods (")
 
 # Exit statuses: the same numbers with the same meanings, and no others.
+# A help line is the numbers, two spaces, the meaning.
 statuses=$(section "EXIT STATUS")
+statuses_squeezed=$(squeeze <<< "$statuses")
 help_statuses=$(help_part "Exit statuses:")
-[[ $(grep -cE '^ {7}[0-9]+ ' <<< "$statuses") == $(wc -l <<< "$help_statuses") ]] ||
+[[ $(grep -cE '^ {7}[0-9]' <<< "$statuses") == $(wc -l <<< "$help_statuses") ]] ||
     fail "the manual page and --help list different numbers of exit statuses"
-while read -r code meaning; do
-    grep -qE "^ {7}$code +$(sed -E 's/[][().*+?^$|\\]/\\&/g' <<< "$meaning")\$" <<< "$statuses" ||
-        fail "the manual page lacks exit status $code: $meaning"
-done <<< "$help_statuses"
+while IFS=$'\t' read -r codes meaning; do
+    [[ $statuses_squeezed == *"$codes $meaning"* ]] ||
+        fail "the manual page lacks exit status $codes: $meaning"
+done < <(sed -E 's/^ +//; s/  +/\t/' <<< "$help_statuses")
 echo "manual page: ${#help_names[@]} option names, $count parameters, $(wc -l <<< "$help_statuses") exit statuses as --help lists them"
