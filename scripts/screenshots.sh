@@ -4,8 +4,7 @@
 # and commit the pictures:
 #   bash scripts/screenshots.sh [PROGRAM]
 #   bash scripts/screenshots.sh --list
-# PROGRAM defaults to build/bin/calyxon; SCREENSHOT_DISPLAY (default :55)
-# names the X display to use.  --list prints the names of the pictures
+# PROGRAM defaults to build/bin/calyxon; Xvfb takes a free display number.  --list prints the names of the pictures
 # (docs/images/NAME.png) and takes none; a test holds them against the guide.
 set -euo pipefail
 
@@ -19,22 +18,24 @@ fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$root/build/bin/calyxon}")
-display=${SCREENSHOT_DISPLAY:-:55}
 images=$root/docs/images
 mkdir -p "$images"
 work=$(mktemp -d)
 
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp > /dev/null 2>&1 &
+# Xvfb picks a display number that no one else uses and writes it once it
+# is ready.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
 xvfb=$!
 # shellcheck source=window-walk.sh
 source "$root/scripts/window-walk.sh"
 trap 'walk_stop; kill $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
-export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1
-for ((i = 0; i < 50; i++)); do
-    xdotool getmouselocation > /dev/null 2>&1 && break
+for ((i = 0; i < 100; i++)); do
+    [[ -s $work/display ]] && break
     sleep 0.1
 done
+[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(< "$work/display") LIBGL_ALWAYS_SOFTWARE=1
 
 WALK_LOG=$work/program.log
 cd "$work"

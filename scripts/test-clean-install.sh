@@ -7,15 +7,14 @@
 # Needs root and a Debian mirror; takes minutes; not part of the tests.
 #   bash scripts/test-clean-install.sh [PACKAGE.deb]
 # PACKAGE defaults to build-deb/calyxon_*.deb, which scripts/package.sh
-# makes.  DEBIAN_MIRROR chooses the mirror, INSTALL_TEST_DISPLAY (default
-# :57) the X display; the window's picture is left as clean-install.png
-# beside the package.  The root, in a scratch folder under /var/tmp, is
+# makes.  DEBIAN_MIRROR chooses the mirror.  Xvfb takes a display number
+# that is free; the window's picture is left as clean-install.png beside
+# the package.  The root, in a scratch folder under /var/tmp, is
 # removed at the end unless KEEP_ROOT=1.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 package=$(realpath "${1:-$(ls "$here"/../build-deb/calyxon_*.deb | tail -n 1)}")
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
-display=${INSTALL_TEST_DISPLAY:-:57}
 picture=$(dirname "$package")/clean-install.png
 "$here/install-packages.sh"
 
@@ -27,9 +26,14 @@ source "$here/window-walk.sh"
 cleanup()
 {
     walk_stop
-    [[ -n $xvfb ]] && kill "$xvfb" 2> /dev/null
+    if [[ -n $xvfb ]]; then
+        kill "$xvfb" 2> /dev/null || true
+    fi
+    local mount
     for mount in "$root/tmp/.X11-unix" "$root/dev/shm" "$root/proc"; do
-        mountpoint -q "$mount" && umount "$mount"
+        if mountpoint -q "$mount"; then
+            umount "$mount" || umount -l "$mount"
+        fi
     done
     if [[ ${KEEP_ROOT:-} == 1 ]]; then
         echo "the root stays in $root"
@@ -75,14 +79,17 @@ echo "calyxon-cli: $summary ($(since "$start") s with start-up); $(wc -l < "$roo
 man_page=$(inside sh -c 'ls /usr/share/man/man1/calyxon-cli.1.gz')
 [[ -n $man_page ]] || fail "no manual page installed"
 
-# The window, on an X display of this machine.
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp > /dev/null 2>&1 &
+# The window, on an X display of this machine that no one else uses: Xvfb
+# picks a free number and writes it when it is ready.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display
-for ((i = 0; i < 50; i++)); do
-    xdotool getmouselocation > /dev/null 2>&1 && break
+for ((i = 0; i < 100; i++)); do
+    [[ -s $work/display ]] && break
     sleep 0.1
 done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+display=:$(< "$work/display")
+export DISPLAY=$display
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 WALK_LOG=$work/window.log
