@@ -1,6 +1,7 @@
 #include "curve.h"
 #include "fuzzy.h"
 #include "sweepcontroller.h"
+#include "waiting.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,7 +73,7 @@ bool deliveredAfter(SweepController &list, const std::function<void()> &command)
     QSignalSpy announced(&list, &SweepController::postItemRemoved);
     command();
     announced.clear();
-    const bool delivered = announced.wait(30000);
+    const bool delivered = announced.wait(hangMilliseconds);
     return delivered && !list.isRunning();
 }
 
@@ -94,7 +95,7 @@ bool finishedAfter(SweepController &list, const std::function<void()> &command)
 QVariantList comparedCurves(SweepController &list)
 {
     QSignalSpy compared(&list, &SweepController::methodsCompared);
-    if (!list.compareMethods() || !compared.wait(10000))
+    if (!list.compareMethods() || !compared.wait(hangMilliseconds))
         return {};
     return compared.first().at(0).toList();
 }
@@ -621,7 +622,7 @@ void SnapshotsTest::comparisonStops()
     QVERIFY(list.compareMethods());
     QVERIFY(list.isRunning() && list.comparing());
     list.interrupted();
-    QVERIFY(compared.wait(10000));
+    QVERIFY(compared.wait(hangMilliseconds));
     QVERIFY(compared.first().at(0).toList().isEmpty());
     QVERIFY(compared.first().at(1).toBool());
     QVERIFY(!list.isRunning() && !list.comparing());
