@@ -67,8 +67,10 @@ CommandLine::CommandLine()
     m_parser.setApplicationDescription(QStringLiteral(
         "Runs one shielding-effectiveness sweep (SE in dB over frequency x observation point)\n"
         "with the window's controller and writes the results to files."));
-    m_parser.addHelpOption();
-    m_parser.addOptions({
+    m_optionTable = {
+        {{"h", "help", "help-all"},
+         "Shows the options, every parameter with its unit and default, the methods and the exit "
+         "statuses, then exits."},
         {"method", "Method by name or index 0-8 (list below).", "NAME|INDEX"},
         {"set",
          "Sets a parameter (list below); repeatable, applied in order after --params, "
@@ -122,7 +124,8 @@ CommandLine::CommandLine()
          "model; without it such warnings are printed and the run goes on."},
         {"quiet", "No progress bar and no summary line."},
         {"verbose", "Also shows the program's diagnostic log."},
-    });
+    };
+    m_parser.addOptions(m_optionTable);
 }
 
 Failure CommandLine::parse(const QStringList &arguments)
@@ -132,8 +135,7 @@ Failure CommandLine::parse(const QStringList &arguments)
     if (!m_parser.positionalArguments().isEmpty())
         return badInput(QStringLiteral("unexpected argument \"%1\"")
                             .arg(m_parser.positionalArguments().first()));
-    m_options.help =
-        m_parser.isSet(QStringLiteral("help")) || m_parser.isSet(QStringLiteral("help-all"));
+    m_options.help = m_parser.isSet(QStringLiteral("help"));
     return readOptions();
 }
 
@@ -271,5 +273,8 @@ Failure CommandLine::readFullwaveOptions()
 
 QString CommandLine::helpText() const
 {
-    return m_parser.helpText() + parameterHelp();
+    QString text = m_parser.helpText() + parameterHelp() + QStringLiteral("\nExit statuses:\n");
+    for (const ExitStatusMeaning &status : exitStatusMeanings())
+        text += QStringLiteral("  %1  %2\n").arg(status.statuses, QLatin1String(status.meaning));
+    return text;
 }

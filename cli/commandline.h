@@ -45,8 +45,10 @@ public:
     const CliOptions &options() const { return m_options; }
 
     // Every option, every method and every parameter with its unit and
-    // default.  Needs the application object.
+    // default, and the exit statuses.  Needs the application object.
     QString helpText() const;
+    // The options as --help lists them; the manual page is made from them too.
+    const QList<QCommandLineOption> &optionTable() const { return m_optionTable; }
 
 private:
     Failure checkPathOptions() const;
@@ -54,6 +56,7 @@ private:
     Failure readPlotOptions();
     Failure readFullwaveOptions();
 
+    QList<QCommandLineOption> m_optionTable;
     QCommandLineParser m_parser;
     CliOptions m_options;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 // How the command ends, as scripts see it.
 enum ExitCode {
@@ -10,6 +11,13 @@ enum ExitCode {
     // The arguments or the content of an input file make no sense.
     ExitBadInput = 2,
 };
+
+// What each exit status means: --help and the manual page list this table.
+struct ExitStatusMeaning {
+    QString statuses; // one number, or several that mean the same
+    const char *meaning;
+};
+const QVector<ExitStatusMeaning> &exitStatusMeanings();
 
 // A reason to stop, with the one line told to the user.
 struct Failure {

@@ -29,11 +29,15 @@ public:
     {
     }
 
+    // Called for every point: the clock is read at most once per shown
+    // value, since reading it costs as much as a fast method's point.
     void operator()(double percent)
     {
         m_latest = m_from + m_scale * percent;
-        if (shown(m_latest) == shown(m_reported))
+        const double latestShown = shown(m_latest);
+        if (latestShown == m_lastLook)
             return;
+        m_lastLook = latestShown;
         if (m_sinceReport.isValid() && m_sinceReport.elapsed() < reportIntervalMilliseconds)
             return;
         m_sinceReport.start();
@@ -59,6 +63,8 @@ private:
     double m_scale;
     double m_latest = qQNaN();
     double m_reported = qQNaN();
+    // The shown value when the throttle last looked at the clock.
+    double m_lastLook = qQNaN();
     QElapsedTimer m_sinceReport;
 };
 

@@ -13,52 +13,60 @@ struct ParameterProblem {
     QString message;
 };
 
-// A rule looks at the value of one parameter within the whole request (the
-// enclosure kind decides how apertures must fit) and returns the reason it
-// fails, as the untranslated source text, or nullptr when the value is fine.
-using ParameterRule = const char *(*)(const QVariant &value, const SweepRequest &request, int kind);
-
-// The rules of the parameter table, one per parameter (some shared).
-namespace rules
-{
-const char *none(const QVariant &value, const SweepRequest &r, int kind);
-const char *enclosureSize(const QVariant &value, const SweepRequest &r, int kind);
-const char *wallThickness(const QVariant &value, const SweepRequest &r, int kind);
-const char *conductivity(const QVariant &value, const SweepRequest &r, int kind);
-const char *apertureHeight(const QVariant &value, const SweepRequest &r, int kind);
-const char *apertureWidth(const QVariant &value, const SweepRequest &r, int kind);
-const char *apertureCentreX(const QVariant &value, const SweepRequest &r, int kind);
-const char *apertureCentreY(const QVariant &value, const SweepRequest &r, int kind);
-const char *columnCount(const QVariant &value, const SweepRequest &r, int kind);
-const char *rowCount(const QVariant &value, const SweepRequest &r, int kind);
-const char *columnSpacing(const QVariant &value, const SweepRequest &r, int kind);
-const char *rowSpacing(const QVariant &value, const SweepRequest &r, int kind);
-const char *cylinderRadius(const QVariant &value, const SweepRequest &r, int kind);
-const char *circularApertureRadius(const QVariant &value, const SweepRequest &r, int kind);
-const char *lowestFrequency(const QVariant &value, const SweepRequest &r, int kind);
-const char *highestFrequency(const QVariant &value, const SweepRequest &r, int kind);
-const char *pointCount(const QVariant &value, const SweepRequest &r, int kind);
-const char *modeIndex(const QVariant &value, const SweepRequest &r, int kind);
-const char *observationPoint(const QVariant &value, const SweepRequest &r, int kind);
-const char *integrationIntervals(const QVariant &value, const SweepRequest &r, int kind);
-const char *methodIndex(const QVariant &value, const SweepRequest &r, int kind);
-const char *frequencyUnit(const QVariant &value, const SweepRequest &r, int kind);
-const char *enclosureKind(const QVariant &value, const SweepRequest &r, int kind);
-} // namespace rules
-
 // Who asks: the enclosure kind whose geometry is checked and the method
 // that will run (-1 in the file mode or for none).
 struct RuleContext {
     int kind = 0;
     int method = -1;
     bool fileMode = false;
+    // Every field the kind's geometry page shows is checked, not only
+    // those the method is handed: the window asks for the page's verdicts
+    // before the method is chosen.
+    bool wholePage = false;
 };
 
-// What a run of the request reads: the method's own kind and parameters, or
-// those of the file mode.
+// A rule looks at the value of one parameter within the whole request (the
+// enclosure kind and the method decide how apertures must fit) and returns
+// the reason it fails, as the untranslated source text, or nullptr when the
+// value is fine.
+using ParameterRule = const char *(*)(const QVariant &value, const SweepRequest &request,
+                                      const RuleContext &context);
+
+// The rules of the parameter table, one per parameter (some shared).
+namespace rules
+{
+const char *none(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *enclosureSize(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *wallThickness(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *conductivity(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *apertureHeight(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *apertureWidth(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *apertureCentreX(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *apertureCentreY(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *columnCount(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *rowCount(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *columnSpacing(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *rowSpacing(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *cylinderRadius(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *circularApertureRadius(const QVariant &value, const SweepRequest &r,
+                                   const RuleContext &c);
+const char *lowestFrequency(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *highestFrequency(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *pointCount(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *modeIndex(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *observationPoint(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *integrationIntervals(const QVariant &value, const SweepRequest &r,
+                                 const RuleContext &c);
+const char *methodIndex(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *frequencyUnit(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *enclosureKind(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+} // namespace rules
+
+// What a run of the request reads: the parameters its method is handed, in
+// the geometry of the method's kind, or those of the file mode.
 RuleContext runContext(const SweepRequest &request);
-// What the window shows: the kind chosen on the geometry page and the
-// chosen method.
+// What the window shows: the fields of the kind chosen on the geometry page
+// and those of the chosen method.
 RuleContext windowContext(const SweepRequest &request);
 
 // Problems of the parameters that the geometry page of `kind` shows.

@@ -12,8 +12,8 @@
 
 // Which runs read a parameter.
 struct ParameterUsage {
-    unsigned kinds = 0;    // bit k: the geometry page of enclosure kind k shows it
-    unsigned methods = 0;  // bit i: method i reads it
+    unsigned kinds = 0;    // bit k: the geometry page of EnclosureKind k shows it
+    unsigned methods = 0;  // bit i: the method of MethodIndex i is handed it
     bool fileMode = false; // the data-file calculation reads it
     bool always = false;   // every run reads it
 };
@@ -26,6 +26,15 @@ constexpr unsigned bitsOf(std::initializer_list<int> numbers)
     return bits;
 }
 constexpr unsigned allMethods = (1u << shielding::methodCount) - 1;
+constexpr unsigned allBut(std::initializer_list<int> methods)
+{
+    return allMethods & ~bitsOf(methods);
+}
+
+// The geometry pages, by EnclosureKind.
+constexpr int singlePage = shielding::SingleAperture;
+constexpr int arrayPage = shielding::ApertureArray;
+constexpr int cylinderPage = shielding::Cylinder;
 
 constexpr ParameterUsage usedBy(unsigned kinds, unsigned methods, bool fileMode = false)
 {
@@ -48,37 +57,46 @@ constexpr ParameterUsage usedAlways()
 // SweepRequest.  Rules are in parameterrules.cpp.
 #define CALYXON_PARAMETER_TABLE(X) \
     X(double,  aVal,        params.aVal,        "m",   "enclosure width a", \
-      rules::enclosureSize, usedBy(bitsOf({1, 2}), allMethods & ~bitsOf({8}), true)) \
+      rules::enclosureSize, usedBy(bitsOf({singlePage, arrayPage}), allBut({shielding::Wamg}), true)) \
     X(double,  bVal,        params.bVal,        "m",   "enclosure height b", \
-      rules::enclosureSize, usedBy(bitsOf({1, 2}), allMethods & ~bitsOf({8}))) \
+      rules::enclosureSize, usedBy(bitsOf({singlePage, arrayPage}), allBut({shielding::Wamg}))) \
     X(double,  dVal,        params.dVal,        "m",   "enclosure depth d; end of the observation range", \
-      rules::enclosureSize, usedBy(bitsOf({1, 2}), allMethods, true)) \
+      rules::enclosureSize, usedBy(bitsOf({singlePage, arrayPage}), allMethods, true)) \
     X(double,  tVal,        params.tVal,        "m",   "wall thickness", \
-      rules::wallThickness, usedBy(bitsOf({1, 2, 3}), allMethods & ~bitsOf({6}))) \
+      rules::wallThickness, usedBy(bitsOf({singlePage, arrayPage, cylinderPage}), \
+          allBut({shielding::Dehkhoda}))) \
     X(double,  sigmaVal,    params.sigmaVal,    "S/m", "wall conductivity", \
-      rules::conductivity, usedBy(0, bitsOf({1, 2, 3}))) \
+      rules::conductivity, usedBy(0, \
+          bitsOf({shielding::Shi, shielding::Poad, shielding::Vessik}))) \
     X(double,  wVal,        params.wVal,        "m",   "aperture height (along b)", \
-      rules::apertureHeight, usedBy(bitsOf({1, 2}), allMethods & ~bitsOf({8}))) \
+      rules::apertureHeight, usedBy(bitsOf({singlePage, arrayPage}), allBut({shielding::Wamg}))) \
     X(double,  lVal,        params.lVal,        "m",   "aperture width (along a)", \
-      rules::apertureWidth, usedBy(bitsOf({1, 2}), bitsOf({0, 1, 2, 3, 4, 5}))) \
+      rules::apertureWidth, usedBy(bitsOf({singlePage, arrayPage}), \
+          bitsOf({shielding::Robinson, shielding::Shi, shielding::Poad, shielding::Vessik, shielding::NieWaveguide, shielding::Ren}))) \
     X(double,  xVal,        params.xVal,        "m",   "horizontal position of the aperture centre", \
-      rules::apertureCentreX, usedBy(bitsOf({1}), bitsOf({1, 2, 3, 4}))) \
+      rules::apertureCentreX, usedBy(bitsOf({singlePage}), \
+          bitsOf({shielding::Shi, shielding::Poad, shielding::Vessik, shielding::NieWaveguide}))) \
     X(double,  yVal,        params.yVal,        "m",   "vertical position of the aperture centre", \
-      rules::apertureCentreY, usedBy(bitsOf({1}), bitsOf({1, 3, 4}))) \
+      rules::apertureCentreY, usedBy(bitsOf({singlePage}), \
+          bitsOf({shielding::Shi, shielding::Vessik, shielding::NieWaveguide}))) \
     X(double,  mapVal,      params.mapVal,      "",    "number of apertures along a (array)", \
-      rules::columnCount, usedBy(bitsOf({2}), bitsOf({5, 6, 7}))) \
+      rules::columnCount, usedBy(bitsOf({arrayPage}), \
+          bitsOf({shielding::Ren, shielding::Dehkhoda, shielding::NieArray}))) \
     X(double,  napVal,      params.napVal,      "",    "number of apertures along b (array)", \
-      rules::rowCount, usedBy(bitsOf({2}), bitsOf({5, 6, 7}))) \
+      rules::rowCount, usedBy(bitsOf({arrayPage}), \
+          bitsOf({shielding::Ren, shielding::Dehkhoda, shielding::NieArray}))) \
     X(double,  dhVal,       params.dhVal,       "m",   "horizontal distance between aperture centres (array)", \
-      rules::columnSpacing, usedBy(bitsOf({2}), bitsOf({6, 7}))) \
+      rules::columnSpacing, usedBy(bitsOf({arrayPage}), \
+          bitsOf({shielding::Dehkhoda, shielding::NieArray}))) \
     X(double,  dvVal,       params.dvVal,       "m",   "vertical distance between aperture centres (array)", \
-      rules::rowSpacing, usedBy(bitsOf({2}), bitsOf({6, 7}))) \
+      rules::rowSpacing, usedBy(bitsOf({arrayPage}), \
+          bitsOf({shielding::Dehkhoda, shielding::NieArray}))) \
     X(double,  rVal,        params.rVal,        "m",   "radius of the cylindrical enclosure", \
-      rules::cylinderRadius, usedBy(bitsOf({3}), bitsOf({8}))) \
+      rules::cylinderRadius, usedBy(bitsOf({cylinderPage}), bitsOf({shielding::Wamg}))) \
     X(double,  hVal,        params.hVal,        "m",   "height of the cylindrical enclosure (drawn only)", \
-      rules::enclosureSize, usedBy(bitsOf({3}), 0)) \
+      rules::enclosureSize, usedBy(bitsOf({cylinderPage}), 0)) \
     X(double,  apVal,       params.apVal,       "m",   "radius of the aperture of the cylinder", \
-      rules::circularApertureRadius, usedBy(bitsOf({3}), bitsOf({8}))) \
+      rules::circularApertureRadius, usedBy(bitsOf({cylinderPage}), bitsOf({shielding::Wamg}))) \
     X(double,  fMinVal,     params.fMinVal,     "Hz",  "lowest frequency of the sweep", \
       rules::lowestFrequency, usedBy(0, allMethods)) \
     X(double,  fMaxVal,     params.fMaxVal,     "Hz",  "upper end of the frequency range (not computed itself)", \
@@ -90,13 +108,15 @@ constexpr ParameterUsage usedAlways()
     X(double,  pstepVal,    pstepVal,           "",    "number of observation points from pVal to dVal", \
       rules::pointCount, usedBy(0, allMethods, true)) \
     X(double,  nVal,        params.nVal,        "",    "waveguide mode index n (along b)", \
-      rules::modeIndex, usedBy(0, bitsOf({1, 2, 5, 6, 7}))) \
+      rules::modeIndex, usedBy(0, \
+          bitsOf({shielding::Shi, shielding::Poad, shielding::Ren, shielding::Dehkhoda, shielding::NieArray}))) \
     X(double,  mVal,        params.mVal,        "",    "waveguide mode index m (along a)", \
-      rules::modeIndex, usedBy(0, bitsOf({1, 2, 5, 6, 7}))) \
+      rules::modeIndex, usedBy(0, \
+          bitsOf({shielding::Shi, shielding::Poad, shielding::Ren, shielding::Dehkhoda, shielding::NieArray}))) \
     X(double,  integralVal, params.integralVal, "",    "integration subintervals (Shi, Po'ad)", \
-      rules::integrationIntervals, usedBy(0, bitsOf({1, 2}))) \
+      rules::integrationIntervals, usedBy(0, bitsOf({shielding::Shi, shielding::Poad}))) \
     X(bool,    RungeVal,    params.RungeVal,    "",    "refine the integration by the Runge rule (Shi, Po'ad)", \
-      rules::none, usedBy(0, bitsOf({1, 2}))) \
+      rules::none, usedBy(0, bitsOf({shielding::Shi, shielding::Poad}))) \
     X(int,     funcVal,     params.funcVal,     "",    "method index 0-8 (see --method)", \
       rules::methodIndex, usedAlways()) \
     X(int,     funcValS,    funcValS,           "",    "frequency unit of the data file: 0 Hz, 1 MHz, 2 GHz", \

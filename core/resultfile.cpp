@@ -1,6 +1,7 @@
 #include "resultfile.h"
 
 #include "filelines.h"
+#include "generalnumber.h"
 #include "numberfield.h"
 
 #include <checkedsavefile.h>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -23,6 +25,43 @@ double takeField(QString &rest)
     return readNumberField(field);
 }
 
+// The longest line: three numbers and two tabs.
+const int longestResultLine = 3 * longestGeneralNumber + 2;
+
+// One number as Qt's QString::asprintf("%g") has always written it: six
+// significant digits, ties rounded away from zero, "nan" whatever its sign
+// and "0" for either zero.
+char *writeResultNumber(char *out, double value)
+{
+    if (std::isnan(value))
+        return std::copy_n("nan", 3, out);
+    if (value == 0.0) {
+        *out = '0';
+        return out + 1;
+    }
+    return writeGeneralNumber(out, value, 6, TieRounding::AwayFromZero);
+}
+
+// Writes the line at `out`, which has room for longestResultLine
+// characters, and returns its end.
+char *writeResultLine(char *out, const SurfacePoint &point, bool decimalComma)
+{
+    char *const start = out;
+    out = writeResultNumber(out, point.frequency);
+    *out++ = '\t';
+    out = writeResultNumber(out, point.se);
+    *out++ = '\t';
+    out = writeResultNumber(out, point.position);
+    if (decimalComma)
+        std::replace(start, out, '.', ',');
+    return out;
+}
+
+bool decimalCommaIn(const QString &locale)
+{
+    return locale == QLatin1String("ru_RU");
+}
+
 } // namespace
 
 QString defaultResultLocale()
@@ -32,10 +71,9 @@ QString defaultResultLocale()
 
 QString formatResultLine(const SurfacePoint &point, const QString &locale)
 {
-    QString line = QString::asprintf("%g\t%g\t%g", point.frequency, point.se, point.position);
-    if (locale == QLatin1String("ru_RU"))
-        line.replace(QLatin1Char('.'), QLatin1Char(','));
-    return line;
+    char line[longestResultLine];
+    return QString::fromLatin1(line,
+                               int(writeResultLine(line, point, decimalCommaIn(locale)) - line));
 }
 
 SurfacePoint parseResultLine(QString line)
@@ -96,17 +134,20 @@ bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const 
 {
     // Lines are gathered into blocks of about this size before they are written.
     const int blockBytes = 1 << 20;
-    QByteArray block;
+    const bool decimalComma = decimalCommaIn(locale);
+    QByteArray block(blockBytes + longestResultLine + 1, Qt::Uninitialized);
+    char *const start = block.data();
+    char *out = start;
     for (const SurfacePoint &point : points) {
-        block += formatResultLine(point, locale).toLatin1();
-        block += '\n';
-        if (block.size() >= blockBytes) {
-            if (!file.write(block))
+        out = writeResultLine(out, point, decimalComma);
+        *out++ = '\n';
+        if (out - start >= blockBytes) {
+            if (!file.write(start, out - start))
                 return false;
-            block.clear();
+            out = start;
         }
     }
-    return file.write(block);
+    return file.write(start, out - start);
 }
 
 bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale,

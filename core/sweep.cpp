@@ -1,5 +1,7 @@
 #include "sweep.h"
 
+#include "pointlimit.h"
+
 #include <dispatch.h>
 
 #include <QDebug>
@@ -71,6 +73,12 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
         qDebug() << "No observation points: the position step" << step << "is not finite";
         return outcome;
     }
+
+    // The points of the whole sweep in one allocation: a list grown point by
+    // point is copied again at every growth.
+    const double expected = sweepPointCount(request);
+    if (expected <= maximumPointCount())
+        points.reserve(points.size() + int(expected));
 
     const double lastPosition = millimetres(p.dVal);
     double x = p.pVal;

@@ -398,7 +398,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+67"/>
+        <location filename="../core/parameterrules.cpp" line="+112"/>
         <source>Размер должен быть положительным числом</source>
         <translation>The size must be a positive number</translation>
     </message>
@@ -413,49 +413,47 @@
         <translation>The conductivity must be a positive number</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+41"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>The aperture is higher than the wall of the enclosure</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+77"/>
+        <location line="-37"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>The apertures of neighbouring rows touch</translation>
     </message>
     <message>
-        <location line="-75"/>
-        <location line="+55"/>
-        <location line="+22"/>
+        <location line="+2"/>
         <source>Ряды апертур не помещаются по высоте стенки</source>
         <translation>The rows of apertures do not fit the height of the wall</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="+55"/>
         <source>Апертура шире стенки корпуса</source>
         <translation>The aperture is wider than the wall of the enclosure</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+50"/>
+        <location line="-53"/>
         <source>Апертуры соседних столбцов касаются друг друга</source>
         <translation>The apertures of neighbouring columns touch</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+28"/>
-        <location line="+22"/>
+        <location line="+2"/>
         <source>Столбцы апертур не помещаются по ширине стенки</source>
         <translation>The columns of apertures do not fit the width of the wall</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Центр апертуры должен лежать внутри стенки корпуса</source>
         <translation>The centre of the aperture must lie within the wall</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+2"/>
+        <source>Апертура выходит за край стенки корпуса</source>
+        <translation>The aperture extends past the edge of the wall of the enclosure</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <location line="+10"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>The aperture is wider than the end of the cylinder</translation>

@@ -398,7 +398,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+67"/>
+        <location filename="../core/parameterrules.cpp" line="+112"/>
         <source>Размер должен быть положительным числом</source>
         <translation>La dimension doit être un nombre positif</translation>
     </message>
@@ -413,49 +413,47 @@
         <translation>La conductivité doit être un nombre positif</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+41"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>L&apos;ouverture est plus haute que la paroi du boîtier</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+77"/>
+        <location line="-37"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>Les ouvertures de rangées voisines se touchent</translation>
     </message>
     <message>
-        <location line="-75"/>
-        <location line="+55"/>
-        <location line="+22"/>
+        <location line="+2"/>
         <source>Ряды апертур не помещаются по высоте стенки</source>
         <translation>Les rangées d&apos;ouvertures dépassent la hauteur de la paroi</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="+55"/>
         <source>Апертура шире стенки корпуса</source>
         <translation>L&apos;ouverture est plus large que la paroi du boîtier</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+50"/>
+        <location line="-53"/>
         <source>Апертуры соседних столбцов касаются друг друга</source>
         <translation>Les ouvertures de colonnes voisines se touchent</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+28"/>
-        <location line="+22"/>
+        <location line="+2"/>
         <source>Столбцы апертур не помещаются по ширине стенки</source>
         <translation>Les colonnes d&apos;ouvertures dépassent la largeur de la paroi</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Центр апертуры должен лежать внутри стенки корпуса</source>
         <translation>Le centre de l&apos;ouverture doit se trouver sur la paroi</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+2"/>
+        <source>Апертура выходит за край стенки корпуса</source>
+        <translation>L&apos;ouverture dépasse le bord de la paroi du boîtier</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <location line="+10"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>L&apos;ouverture est plus large que le fond du cylindre</translation>

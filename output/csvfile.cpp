@@ -1,9 +1,9 @@
 #include "csvfile.h"
 
 #include <checkedsavefile.h>
+#include <generalnumber.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace
 {
@@ -17,9 +17,10 @@ const int longestLine = 128;
 // Lines are gathered into blocks of this size before they are written.
 const int blockBytes = 1 << 20;
 
-char *appendNumber(char *first, char *last, double value)
+// As printf's "%.17g" and std::to_chars write it.
+char *appendNumber(char *first, double value)
 {
-    return std::to_chars(first, last, value, std::chars_format::general, significantDigits).ptr;
+    return writeGeneralNumber(first, value, significantDigits, TieRounding::ToEven);
 }
 
 // The full-wave columns of point `index` (points run position by position,
@@ -32,7 +33,7 @@ char *writeFullwaveCells(char *out, const fullwave::FullwaveResult &result, int 
     const bool valid = result.inValidBand(result.frequencies[frequency]) &&
                        !result.atNoiseFloor(position, frequency);
     *out++ = ',';
-    out = appendNumber(out, out + longestLine, result.se[position][frequency]);
+    out = appendNumber(out, result.se[position][frequency]);
     *out++ = ',';
     *out++ = valid ? '1' : '0';
     return out;
@@ -42,12 +43,11 @@ char *writeFullwaveCells(char *out, const fullwave::FullwaveResult &result, int 
 // and returns the end of what was written.
 char *writeLine(char *out, const SurfacePoint &point)
 {
-    char *const last = out + longestLine;
-    out = appendNumber(out, last, point.frequency);
+    out = appendNumber(out, point.frequency);
     *out++ = ',';
-    out = appendNumber(out, last, point.se);
+    out = appendNumber(out, point.se);
     *out++ = ',';
-    return appendNumber(out, last, point.position);
+    return appendNumber(out, point.position);
 }
 
 } // namespace
@@ -55,7 +55,7 @@ char *writeLine(char *out, const SurfacePoint &point)
 QByteArray csvNumber(double value)
 {
     char text[longestLine];
-    return QByteArray(text, int(appendNumber(text, text + longestLine, value) - text));
+    return QByteArray(text, int(appendNumber(text, value) - text));
 }
 
 QByteArray csvLine(const SurfacePoint &point)

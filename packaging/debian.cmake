@@ -4,7 +4,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME calyxon)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The 3D Calyxon developers")
-set(CPACK_PACKAGE_CONTACT "The 3D Calyxon developers <calyxon@calyxon.example>")
+set(CPACK_PACKAGE_CONTACT ${CALYXON_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "shielding effectiveness of metal enclosures with apertures")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -16,6 +16,7 @@ surface and a 2D curve; calyxon-cli runs the same sweeps from scripts.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# Empty: no Homepage field.
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CALYXON_HOMEPAGE})
 # The shared libraries are found by dpkg-shlibdeps; the QML modules and the
 # SVG plugin are loaded at run time, so they are named here.
@@ -26,6 +27,6 @@ qml-module-qtquick-controls2, qml-module-qtquick-dialogs, qml-module-qt-labs-pla
 qml-module-qtdatavisualization, qml-module-qt3d, qml-module-qtquick-scene3d, libqt5svg5")
 # Mesa draws the 3D views where the machine has no other OpenGL driver.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, fonts-liberation2")
-# Loads the completion of calyxon-cli on demand.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
+# Loads the completion of calyxon-cli on demand; runs the full-wave check.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion, openems")
 include(CPack)

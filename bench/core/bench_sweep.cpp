@@ -3,11 +3,22 @@
 // whole road the window takes, from recalculate() through the controller's
 // worker thread and its progress reports to the points in the controller.
 // The second should cost little more than the first.
+//
+// And a million points of Robinson's method (10 positions x 100 000
+// frequencies, the sweep of calyxon-cli --set nPointsVal=100000) side by
+// side: the bare formula in a tight loop over the same frequencies and
+// positions, and the worker's sweep that calyxon-cli times, with its stop
+// and progress hooks and its points.  The ratio of the two is what the
+// sweep itself costs.
+#include "calculationworker.h"
 #include "sweep.h"
 #include "sweepcontroller.h"
 
+#include <robinson.h>
+
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 static void defaultRobinsonSweep(benchmark::State &state)
 {
@@ -46,3 +57,64 @@ static void defaultRobinsonThroughTheWorker(benchmark::State &state)
     state.counters["progress reports"] = progressReports;
 }
 BENCHMARK(defaultRobinsonThroughTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace
+{
+
+SweepRequest millionPointRequest()
+{
+    SweepRequest request;
+    request.params.nPointsVal = 100000;
+    return request;
+}
+
+} // namespace
+
+static void millionRobinsonPointsBare(benchmark::State &state)
+{
+    const SweepRequest request = millionPointRequest();
+    const shielding::MethodParameters &p = request.params;
+    const double frequencyStep = (p.fMaxVal - p.fMinVal) / p.nPointsVal;
+    const double step = positionStep(request);
+    const int frequencies = int(p.nPointsVal);
+    const int positions = int(request.pstepVal);
+    std::vector<double> se(std::size_t(frequencies) * std::size_t(positions));
+    for (auto _ : state) {
+        shielding::IterationCount iterations = 0;
+        std::size_t k = 0;
+        double x = p.pVal;
+        for (int position = 0; position < positions; ++position, x += step) {
+            for (int i = 0; i < frequencies; ++i) {
+                const double f = double(i) * frequencyStep + p.fMinVal;
+                se[k++] = shielding::robinsonSE(iterations, f, p.tVal, p.wVal, p.bVal, p.lVal,
+                                                p.aVal, p.dVal, x);
+            }
+        }
+        benchmark::DoNotOptimize(se.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = double(se.size());
+}
+BENCHMARK(millionRobinsonPointsBare)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void millionRobinsonPointsThroughTheWorkersSweep(benchmark::State &state)
+{
+    registerCalculationTypes();
+    const SweepRequest request = millionPointRequest();
+    CalculationWorker worker;
+    CalculationResult result;
+    QObject::connect(&worker, &CalculationWorker::finished,
+                     [&result](const CalculationResult &finished) { result = finished; });
+    double reportedMilliseconds = 0;
+    for (auto _ : state) {
+        result = CalculationResult();
+        worker.run(request);
+        reportedMilliseconds += result.milliseconds;
+    }
+    state.counters["points"] = double(result.points.size());
+    // What calyxon-cli would say the run took, on average.
+    state.counters["reported_ms"] = reportedMilliseconds / double(state.iterations());
+}
+BENCHMARK(millionRobinsonPointsThroughTheWorkersSweep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -8,7 +8,8 @@
 # Runs the coarse (or given) preset through calyxon-cli next to the Robinson
 # formula and prints the first resonance, the second minimum, the mean
 # difference to the formula over 500-1000 MHz and the times; leaves the CSV
-# and the plot in the output folder.
+# and the plot in the output folder.  The coarse preset's plot, with English
+# axis titles and legend, is docs/images/fullwave-benchmark.png.
 #
 #   bench/fullwave/validate-benchmark.sh [BUILD_DIR] [OUT_DIR] [coarse|fine]
 set -euo pipefail

@@ -103,8 +103,19 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
     row("observation point behind the back wall", {"--set", "pVal=0.4"}, 2,
         "pVal: Точка наблюдения должна лежать внутри корпуса");
     row("negative size", {"--set", "aVal=-0.3"}, 2, "aVal: Размер должен быть положительным");
-    row("array wider than the wall", {"--method", "ren", "--set", "mapVal=20"}, 2,
+    row("array wider than the wall", {"--method", "ren", "--set", "mapVal=30"}, 2,
         "mapVal: Столбцы апертур не помещаются по ширине стенки");
+    row("square holes wider than their pitch",
+        {"--method", "dehkhoda", "--set", "wVal=0.03", "--set", "dvVal=0.05", "--set", "napVal=2"},
+        2,
+        "wVal: Апертуры соседних столбцов касаются друг друга; dhVal: Апертуры соседних "
+        "столбцов касаются друг друга");
+    row("aperture over the side edge", {"--method", "vessik", "--set", "xVal=0.299"}, 2,
+        "lVal: Апертура выходит за край стенки корпуса; xVal: Апертура выходит за край "
+        "стенки корпуса");
+    row("aperture over the top edge", {"--method", "nie-waveguide", "--set", "yVal=0.1199"}, 2,
+        "wVal: Апертура выходит за край стенки корпуса; yVal: Апертура выходит за край "
+        "стенки корпуса");
     row("cylinder's aperture too wide", {"--method", "wamg", "--set", "apVal=0.2"}, 2,
         "rVal: Апертура шире торца цилиндра; apVal: Апертура шире торца цилиндра");
     row("not a flag", {"--set", "RungeVal=yes"}, 2, "is not true, false, 1 or 0");
@@ -217,6 +228,12 @@ void CliFailuresTest::summaryLine_data()
         << "^$";
     QTest::newRow("quiet") << QStringList{"--quiet"} << "^$"
                            << "^$";
+    // Dehkhoda et al. read only w (square holes): l is not the method's.
+    QTest::newRow("square holes whatever the aperture width")
+        << QStringList{"--method",   "dehkhoda", "--set",     "lVal=0.05", "--set",
+                       "dhVal=0.03", "--set",    "wVal=0.01", "--set",     "nPointsVal=10"}
+        << "^100 points, \\d+ iterations, \\d+ ms\\n$"
+        << "^$";
     QTest::newRow("verbose shows the log") << QStringList{"--verbose", "--set", "pstepVal=2"}
                                            << "^2000 points, 2001 iterations, \\d+ ms\\n$"
                                            << "The calcSomeRob took";

@@ -1,10 +1,12 @@
 // The CSV keeps every double to the last bit.
+#include "awkwardnumbers.h"
 #include "csvfile.h"
 #include "resultreading.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +15,7 @@ class CsvFileTest : public QObject
     Q_OBJECT
 private slots:
     void lineLayout();
+    void numbersAreWhatToCharsWrites();
     void roundTripIsBitExact_data();
     void roundTripIsBitExact();
     void failedWriteLeavesNoFile();
@@ -23,6 +26,32 @@ void CsvFileTest::lineLayout()
     QCOMPARE(csvLine({1e6, 60.5, 0.15}), QByteArray("1000000,60.5,0.14999999999999999"));
     QCOMPARE(csvLine({999001000, -23.456789, 0.285}),
              QByteArray("999001000,-23.456789000000001,0.28499999999999998"));
+}
+
+// The CSV has always been written with std::to_chars (printf's "%.17g");
+// its bytes stay the same for every number, however awkward.
+void CsvFileTest::numbersAreWhatToCharsWrites()
+{
+    const QVector<double> numbers = awkwardNumbers();
+    for (double value : numbers) {
+        char text[64];
+        const char *end =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17).ptr;
+        QCOMPARE(csvNumber(value), QByteArray(text, int(end - text)));
+    }
+    // Whole lines too, written in blocks.
+    SurfacePoints points;
+    QByteArray expected = "frequency_hz,se_db,position_m\n";
+    for (int i = 0; i + 2 < numbers.size(); i += 3) {
+        points.append({numbers[i], numbers[i + 1], numbers[i + 2]});
+        expected += csvNumber(numbers[i]) + ',' + csvNumber(numbers[i + 1]) + ',' +
+                    csvNumber(numbers[i + 2]) + '\n';
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("points.csv");
+    QString error;
+    QVERIFY2(writeCsvFile(path, points, &error), qPrintable(error));
+    QCOMPARE(readFile(path), expected);
 }
 
 void CsvFileTest::roundTripIsBitExact_data()

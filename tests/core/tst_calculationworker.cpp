@@ -1,7 +1,9 @@
 #include "filelines.h"
 #include "fuzzy.h"
+#include "namedpipe.h"
 #include "pointlimit.h"
 #include "sweepcontroller.h"
+#include "waiting.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,7 +51,7 @@ void CalculationWorkerTest::calculate()
 {
     QSignalSpy finished(controller, &SweepController::runFinished);
     controller->recalculate();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(hangMilliseconds));
 }
 
 QString CalculationWorkerTest::writeDataFile(const QByteArray &content)
@@ -121,9 +123,9 @@ void CalculationWorkerTest::stopEmptiesTheResultButReportsTimeAndCount()
     QSignalSpy finished(controller, &SweepController::runFinished);
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
     controller->recalculate();
-    QTRY_VERIFY(controller->property("progress").toDouble() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->property("progress").toDouble() > 0, hangMilliseconds);
     controller->interrupted();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, hangMilliseconds);
     QVERIFY(controller->items().isEmpty());
     QVERIFY(controller->lastCalculation().isEmpty());
     QCOMPARE(iter.count(), 1);
@@ -150,7 +152,7 @@ void CalculationWorkerTest::commandsAreIgnoredWhileRunning()
 
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
     controller->interrupted();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, hangMilliseconds);
     QVERIFY(!finished.wait(200)); // nothing else was started
 }
 
@@ -212,32 +214,30 @@ void CalculationWorkerTest::unreadableDataFileEmitsNothing()
     controller->recalculate(); // clears the shown points first
     QSignalSpy shown(controller, &SweepController::postItemRemoved);
     QSignalSpy progress(controller, &SweepController::progressChanged);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(hangMilliseconds));
     QCOMPARE(shown.count(), 0);
     QCOMPARE(progress.count(), 0);
     QVERIFY(controller->lastCalculation().isEmpty());
 }
 
-// A long data file is read and evaluated in loops that see the stop
-// request: the run ends as a stopped sweep does, without points or notice.
+// The data file is read in a loop that sees the stop request: the run ends
+// as a stopped sweep does, without points or notice.  The file is a pipe
+// that the test fills only after asking for the stop and closes last, so
+// the stop always meets a run that is still reading, however fast the
+// machine (see NamedPipe).  The evaluation's own loop is tested on its own.
 void CalculationWorkerTest::stopReachesTheFileMode()
 {
-    QByteArray text;
-    for (int i = 1; i <= 200000; ++i)
-        text += QByteArray::number(i) + "\t1\n";
+    NamedPipe pipe(dir.filePath(QStringLiteral("data.pipe")));
+    QVERIFY(pipe.isValid());
     controller->setProperty("fileBool", true);
-    controller->setProperty("file", writeDataFile(text));
-    controller->setProperty("pVal", 0.1);
-    controller->setProperty("dVal", 0.2);
-    controller->setProperty("pstepVal", 2);
-    calculate();
-    QCOMPARE(controller->items().size(), 200000 * 3);
-
+    controller->setProperty("file", pipe.path());
     QSignalSpy finished(controller, &SweepController::runFinished);
     controller->recalculate();
+    QVERIFY(pipe.openForWriting());
     controller->interrupted();
-    QVERIFY(finished.wait(10000));
-    QCOMPARE(controller->items().size(), 200000 * 3); // the earlier result stays
+    QVERIFY(pipe.writeAndClose(NamedPipe::linesForTwoLooks("1\t1\n", WorkHooks::stepsPerLook)));
+    QVERIFY(finished.wait(hangMilliseconds));
+    QVERIFY(controller->items().isEmpty());
     QVERIFY(controller->lastCalculation().isEmpty());
     QVERIFY(controller->runNotice().isEmpty());
     QCOMPARE(controller->progress(), 0.0);

@@ -1,6 +1,8 @@
 #include "parameterrules.h"
 #include "parametertable.h"
 
+#include <dispatch.h>
+
 #include <QtTest>
 
 #include <functional>
@@ -35,7 +37,11 @@ private slots:
     void runProblems();
     void geometryProblemsFollowTheKind_data();
     void geometryProblemsFollowTheKind();
+    void windowChecksThePageAndTheChosenMethod_data();
+    void windowChecksThePageAndTheChosenMethod();
     void everyRuleAcceptsItsDefault();
+    void usageIsWhatEachMethodIsHanded_data();
+    void usageIsWhatEachMethodIsHanded();
 };
 
 void ParameterRulesTest::defaultsHaveNoProblem()
@@ -101,16 +107,109 @@ void ParameterRulesTest::runProblems_data()
         {"lVal"});
     row("array too wide for the wall",
         [](SweepRequest &r) {
-            r.params.funcVal = shielding::Ren;
+            r.params.funcVal = shielding::Dehkhoda;
             r.params.mapVal = 20;
         },
-        {"lVal", "mapVal", "dhVal"});
+        {"wVal", "mapVal", "dhVal"});
+    // Square holes w x w: a hole as wide as the pitch touches its
+    // neighbours in the row too.
     row("array apertures touch",
         [](SweepRequest &r) {
             r.params.funcVal = shielding::Dehkhoda;
             r.params.wVal = 0.03;
         },
-        {"wVal", "dvVal"});
+        {"wVal", "dhVal", "dvVal"});
+    row("Nie (array): square holes touch across",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::NieArray;
+            r.params.napVal = 1;
+            r.params.dvVal = 0.05;
+            r.params.wVal = 0.03;
+        },
+        {"wVal", "dhVal"});
+    // The method reads only w: l may be anything.
+    row("Dehkhoda ignores the aperture width",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Dehkhoda;
+            r.params.lVal = 0.05;
+            r.params.dhVal = 0.03;
+            r.params.wVal = 0.01;
+        },
+        {});
+    row("Nie (array) ignores the aperture width",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::NieArray;
+            r.params.lVal = -1;
+        },
+        {});
+    // Ren et al. are handed no centre distances: the apertures may sit side
+    // by side, but no more of them than the wall holds.
+    row("Ren ignores the spacing",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Ren;
+            r.params.dhVal = 0.001;
+            r.params.dvVal = 0.001;
+        },
+        {});
+    row("Ren: more columns than the wall holds",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Ren;
+            r.params.mapVal = 30;
+        },
+        {"lVal", "mapVal"});
+    row("Ren: more rows than the wall holds",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Ren;
+            r.params.napVal = 10;
+        },
+        {"wVal", "napVal"});
+    // A 12 mm aperture centred 1 mm from the edge of a 300 mm wall.
+    row("Vessik: aperture over the side edge",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Vessik;
+            r.params.xVal = 0.299;
+        },
+        {"lVal", "xVal"});
+    row("Nie (waveguide): aperture over the top edge",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::NieWaveguide;
+            r.params.yVal = 0.1199;
+        },
+        {"wVal", "yVal"});
+    row("Shi: aperture over the bottom edge",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Shi;
+            r.params.yVal = 0.005;
+        },
+        {"wVal", "yVal"});
+    row("Shi: aperture touching the side edge",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Shi;
+            r.params.xVal = 0.006;
+        },
+        {"lVal", "xVal"});
+    row("Vessik: aperture just inside the corner",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Vessik;
+            r.params.xVal = 0.2939;
+            r.params.yVal = 0.0061;
+        },
+        {});
+    row("Vessik: centre off the wall",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Vessik;
+            r.params.xVal = 0.5;
+        },
+        {"lVal", "xVal"});
+    // Po'ad et al. centre the aperture vertically, Robinson et al. in both
+    // directions.
+    row("Po'ad ignores the vertical position",
+        [](SweepRequest &r) {
+            r.params.funcVal = shielding::Poad;
+            r.params.yVal = 0.1199;
+        },
+        {});
+    row("Robinson ignores the position", [](SweepRequest &r) { r.params.xVal = 0.5; }, {});
     row("cylinder aperture wider than its end",
         [](SweepRequest &r) {
             r.params.funcVal = shielding::Wamg;
@@ -224,7 +323,7 @@ void ParameterRulesTest::geometryProblemsFollowTheKind_data()
         << 2 << wideArray << QStringList{"lVal", "mapVal", "dhVal"};
     QTest::newRow("array on the single page") << 1 << wideArray << QStringList{};
     const RequestChange offWall = [](SweepRequest &r) { r.params.xVal = 0.5; };
-    QTest::newRow("centre on the single page") << 1 << offWall << QStringList{"xVal"};
+    QTest::newRow("centre on the single page") << 1 << offWall << QStringList{"lVal", "xVal"};
     QTest::newRow("centre on the cylinder page") << 3 << offWall << QStringList{};
     const RequestChange oneRow = [](SweepRequest &r) {
         r.params.napVal = 1;
@@ -233,6 +332,58 @@ void ParameterRulesTest::geometryProblemsFollowTheKind_data()
     };
     // One row needs no spacing, but the rows still must not overlap.
     QTest::newRow("one row") << 2 << oneRow << QStringList{"wVal", "dvVal"};
+    const RequestChange overEdge = [](SweepRequest &r) { r.params.xVal = 0.299; };
+    QTest::newRow("aperture over the edge") << 1 << overEdge << QStringList{"lVal", "xVal"};
+}
+
+void ParameterRulesTest::windowChecksThePageAndTheChosenMethod_data()
+{
+    QTest::addColumn<RequestChange>("change");
+    QTest::addColumn<QStringList>("expected");
+    const auto row = [](const char *name, RequestChange change, QStringList expected) {
+        QTest::newRow(name) << change << expected;
+    };
+    // The page's fields are checked whatever the method reads.
+    row("Robinson on the page of one aperture",
+        [](SweepRequest &r) {
+            r.selType = shielding::SingleAperture;
+            r.params.xVal = 0.299;
+        },
+        {"lVal", "xVal"});
+    // The holes are as the chosen method reads them.
+    row("Dehkhoda on the array page",
+        [](SweepRequest &r) {
+            r.selType = shielding::ApertureArray;
+            r.params.funcVal = shielding::Dehkhoda;
+            r.params.lVal = 0.05;
+            r.params.dhVal = 0.03;
+            r.params.wVal = 0.01;
+        },
+        {});
+    row("a method of one aperture on the array page",
+        [](SweepRequest &r) {
+            r.selType = shielding::ApertureArray;
+            r.params.lVal = 0.05;
+            r.params.dhVal = 0.03;
+            r.params.wVal = 0.01;
+        },
+        {"lVal", "dhVal"});
+    row("Ren on the array page",
+        [](SweepRequest &r) {
+            r.selType = shielding::ApertureArray;
+            r.params.funcVal = shielding::Ren;
+            r.params.dhVal = 0.001;
+        },
+        {});
+}
+
+void ParameterRulesTest::windowChecksThePageAndTheChosenMethod()
+{
+    QFETCH(RequestChange, change);
+    QFETCH(QStringList, expected);
+    SweepRequest request;
+    change(request);
+    QCOMPARE(namesOf(problemsIn(request, windowContext(request))), expected);
 }
 
 void ParameterRulesTest::geometryProblemsFollowTheKind()
@@ -250,9 +401,79 @@ void ParameterRulesTest::everyRuleAcceptsItsDefault()
 {
     const SweepRequest defaults;
     for (const ParameterRow &parameter : parameterTable()) {
-        for (int kind = 1; kind <= 3; ++kind)
-            QVERIFY2(!parameter.rule(parameter.defaultValue(), defaults, kind), parameter.name);
+        for (int kind = 1; kind <= 3; ++kind) {
+            for (int method = -1; method < shielding::methodCount; ++method) {
+                const RuleContext context{kind, method, false, method < 0};
+                QVERIFY2(!parameter.rule(parameter.defaultValue(), defaults, context),
+                         parameter.name);
+            }
+        }
     }
+}
+
+// A method is handed a parameter when its SE moves with it.  The sweep's
+// own parameters (frequencies, observation points, the run's choices) reach
+// every method through the sweep instead.
+void ParameterRulesTest::usageIsWhatEachMethodIsHanded_data()
+{
+    QTest::addColumn<int>("method");
+    for (const shielding::MethodInfo &method : shielding::methodCatalogue())
+        QTest::newRow(method.commandLineName) << int(method.index);
+}
+
+void ParameterRulesTest::usageIsWhatEachMethodIsHanded()
+{
+    QFETCH(int, method);
+    const QStringList sweepOwn = {"fMinVal", "fMaxVal",  "nPointsVal", "pVal",     "pstepVal",
+                                  "funcVal", "funcValS", "file",       "fileBool", "selType"};
+    // Handed but left out of the model: Nie et al.'s waveguide window has
+    // no thickness, which only the check of its thin-wall assumption reads.
+    const QStringList handedUnread =
+        method == shielding::NieWaveguide ? QStringList{"tVal"} : QStringList{};
+    const QStringList counts = {"mapVal", "napVal", "nVal", "mVal", "integralVal"};
+
+    const auto seAt = [method](const SweepRequest &request) {
+        QVector<double> values;
+        for (double f : {2.1e8, 6.7e8}) {
+            shielding::IterationCount iterations = 0;
+            shielding::MethodWorkspace workspace;
+            values.append(shielding::evaluateMethod(2 * method + 1, f, 0.12, request.params,
+                                                    iterations, workspace));
+        }
+        return values;
+    };
+    SweepRequest defaults;
+    defaults.params.funcVal = method;
+    const QVector<double> plain = seAt(defaults);
+    for (double se : plain)
+        QVERIFY(std::isfinite(se));
+
+    QStringList expected, handed;
+    for (const ParameterRow &row : parameterTable()) {
+        const QString name = QLatin1String(row.name);
+        if (sweepOwn.contains(name))
+            continue;
+        if (row.usage.methods & (1u << method))
+            expected.append(name);
+        // A nudge, and a value far off: the midpoint rule is exact for Shi's
+        // coupling integral on most grids, but not on a single cell.
+        const QVariant value = row.read(defaults);
+        QVector<QVariant> changes;
+        if (row.type == QMetaType::Bool)
+            changes = {!value.toBool()};
+        else
+            changes = {counts.contains(name) ? value.toDouble() + 1.0 : value.toDouble() * 1.1,
+                       1.0};
+        bool moves = false;
+        for (const QVariant &change : changes) {
+            SweepRequest changed = defaults;
+            row.write(changed, change);
+            moves = moves || seAt(changed) != plain;
+        }
+        if (moves || handedUnread.contains(name))
+            handed.append(name);
+    }
+    QCOMPARE(handed.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
 }
 
 QTEST_APPLESS_MAIN(ParameterRulesTest)

@@ -1,8 +1,11 @@
+#include "awkwardnumbers.h"
 #include "filelines.h"
 #include "fuzzy.h"
+#include "namedpipe.h"
 #include "resultfile.h"
 #include "smalldisk.h"
 #include "sweepcontroller.h"
+#include "waiting.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +23,8 @@ private slots:
     void initTestCase();
     void formatsSixSignificantDigits_data();
     void formatsSixSignificantDigits();
+    void fileHoldsWhatQtsPrintfWrites_data();
+    void fileHoldsWhatQtsPrintfWrites();
     void parsesBothDecimalSeparators_data();
     void parsesBothDecimalSeparators();
     void savedPointsLoadBack_data();
@@ -56,7 +61,7 @@ bool deliveredAfter(SweepController &list, const std::function<void()> &command)
     QSignalSpy announced(&list, &SweepController::postItemRemoved);
     command();
     announced.clear();
-    const bool delivered = announced.wait(20000);
+    const bool delivered = announced.wait(hangMilliseconds);
     return delivered && !list.isRunning();
 }
 
@@ -132,6 +137,42 @@ void ResultFileTest::formatsSixSignificantDigits()
     QFETCH(QString, locale);
     QFETCH(QString, line);
     QCOMPARE(formatResultLine(point, locale), line);
+}
+
+void ResultFileTest::fileHoldsWhatQtsPrintfWrites_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("decimal comma") << "ru_RU";
+    QTest::newRow("decimal point") << "en_US";
+}
+
+// The result file has always been written with QString::asprintf("%g"); its
+// bytes stay the same for every number, however awkward.
+void ResultFileTest::fileHoldsWhatQtsPrintfWrites()
+{
+    QFETCH(QString, locale);
+    const QVector<double> numbers = awkwardNumbers();
+    SurfacePoints points;
+    QByteArray expected;
+    for (int i = 0; i + 2 < numbers.size(); i += 3) {
+        const SurfacePoint point{numbers[i], numbers[i + 1], numbers[i + 2]};
+        points.append(point);
+        QString line = QString::asprintf("%g\t%g\t%g\n", point.frequency, point.se, point.position);
+        if (locale == "ru_RU")
+            line.replace('.', ',');
+        expected += line.toLatin1();
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("points.txt");
+    QString error;
+    QVERIFY2(writeResultFile(path, points, locale, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> written = file.readAll().split('\n');
+    const QList<QByteArray> wanted = expected.split('\n');
+    QCOMPARE(written.size(), wanted.size());
+    for (int i = 0; i < written.size(); ++i)
+        QCOMPARE(written[i], wanted[i]);
 }
 
 void ResultFileTest::parsesBothDecimalSeparators_data()
@@ -259,7 +300,7 @@ void ResultFileTest::loadingAMissingFileChangesNothing()
     QTest::ignoreMessage(QtDebugMsg, "fin du load");
     list.load(dir.filePath(QStringLiteral("missing.txt")));
 
-    QVERIFY(problems.wait(5000));
+    QVERIFY(problems.wait(hangMilliseconds));
     QCOMPARE(problems.first().at(0).value<SweepController::FileProblem>(),
              SweepController::CannotRead);
     QCOMPARE(aboutToRemove.count(), 0);
@@ -342,14 +383,13 @@ void ResultFileTest::readerLooksAtTheHooksAndTheBound()
 }
 
 // Stop reaches the reading of a file: the shown points stay, and the line
-// under the page says so.
+// under the page says so.  The file is a pipe filled only after the stop,
+// so the stop always meets a reading still going.
 void ResultFileTest::stoppedLoadKeepsTheShownResults()
 {
-    QByteArray text;
-    for (int i = 0; i < 200000; ++i)
-        text += QByteArray::number(i) + "\t40\t0.15\n";
-    const QString path = writeFile(QStringLiteral("long.txt"), text);
-    QVERIFY(!path.isEmpty());
+    NamedPipe pipe(dir.filePath(QStringLiteral("long.pipe")));
+    QVERIFY(pipe.isValid());
+    const QString path = pipe.path();
     SweepController list;
     const SurfacePoints shown{{1e6, 60.5, 0.15}};
     list.updateGUI(shown);
@@ -360,9 +400,11 @@ void ResultFileTest::stoppedLoadKeepsTheShownResults()
     list.load(path);
     QCOMPARE(list.reading(), path);
     QVERIFY(list.isRunning());
+    QVERIFY(pipe.openForWriting());
     list.interrupted();
+    QVERIFY(pipe.writeAndClose(NamedPipe::linesForTwoLooks("1\t4\t0\n", WorkHooks::stepsPerLook)));
 
-    QVERIFY(problems.wait(5000));
+    QVERIFY(problems.wait(hangMilliseconds));
     QCOMPARE(problems.first().at(0).value<SweepController::FileProblem>(),
              SweepController::ReadingStopped);
     QCOMPARE(problems.first().at(1).toString(), path);
@@ -375,8 +417,14 @@ void ResultFileTest::stoppedLoadKeepsTheShownResults()
 
     // The next load is not stopped by the old request.
     expectLogOfALoad();
-    QVERIFY(deliveredAfter(list, [&] { list.load(path); }));
-    QCOMPARE(list.items().size(), 200000);
+    const QByteArray lines = NamedPipe::linesForTwoLooks("1\t4\t0\n", WorkHooks::stepsPerLook);
+    bool filled = false;
+    QVERIFY(deliveredAfter(list, [&] {
+        list.load(path);
+        filled = pipe.openForWriting() && pipe.writeAndClose(lines);
+    }));
+    QVERIFY(filled);
+    QCOMPARE(list.items().size(), lines.count('\n'));
 }
 
 void ResultFileTest::unwritablePathChangesNothing_data()
@@ -461,7 +509,7 @@ void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults()
     expectLogOfALoad();
     list.load(path);
 
-    QVERIFY(problems.wait(5000));
+    QVERIFY(problems.wait(hangMilliseconds));
     QCOMPARE(removed.count(), 0);
     QVERIFY(!list.isRunning());
     QCOMPARE(list.items().size(), 2);

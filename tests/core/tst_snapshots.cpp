@@ -1,6 +1,7 @@
 #include "curve.h"
 #include "fuzzy.h"
 #include "sweepcontroller.h"
+#include "waiting.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,7 +56,7 @@ bool deliveredAfter(SweepController &list, const std::function<void()> &command)
     QSignalSpy announced(&list, &SweepController::postItemRemoved);
     command();
     announced.clear();
-    const bool delivered = announced.wait(30000);
+    const bool delivered = announced.wait(hangMilliseconds);
     return delivered && !list.isRunning();
 }
 
@@ -94,7 +95,7 @@ Curve shownCurve(const SweepController &list)
 QVector<PlotCurves::Row> comparedCurves(SweepController &list)
 {
     QSignalSpy compared(&list, &SweepController::methodsCompared);
-    if (!list.compareMethods() || !compared.wait(10000))
+    if (!list.compareMethods() || !compared.wait(hangMilliseconds))
         return {};
     return rowsOf(list, PlotCurves::MethodCurve);
 }
@@ -619,7 +620,7 @@ void SnapshotsTest::comparisonStops()
     QVERIFY(list.compareMethods());
     QVERIFY(list.isRunning() && list.comparing());
     list.interrupted();
-    QVERIFY(compared.wait(10000));
+    QVERIFY(compared.wait(hangMilliseconds));
     QVERIFY(compared.first().at(0).toBool());
     QVERIFY(rowsOf(list, PlotCurves::MethodCurve).isEmpty());
     QVERIFY(!list.isRunning() && !list.comparing());

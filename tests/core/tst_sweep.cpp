@@ -1,3 +1,4 @@
+#include "filemode.h"
 #include "fuzzy.h"
 #include "sweep.h"
 
@@ -41,6 +42,7 @@ private slots:
     void notANumberIsStoredAsZero();
     void stopRemovesThePointsOfTheSweep();
     void stopReachesALongIntegral();
+    void stopReachesTheDataFileEvaluation();
 };
 
 void SweepTest::defaults()
@@ -171,6 +173,21 @@ void SweepTest::stopReachesALongIntegral()
     QVERIFY(points.isEmpty());
     // Four times in the grid (the fourth says stop), once before the first point.
     QCOMPARE(asked, 5);
+}
+
+void SweepTest::stopReachesTheDataFileEvaluation()
+{
+    // 3 positions x 5000 lines: a look at the hooks before the first point
+    // and one stepsPerLook points later, which says stop.
+    const SweepRequest request = requestFor(0.1, 0.2, 2, 1000);
+    const QVector<DataLine> lines(5000, DataLine{100, 1});
+    SurfacePoints points{{1, 2, 3}}; // left by someone else: must stay
+    int asked = 0;
+    WorkHooks hooks;
+    hooks.stopRequested = [&asked] { return ++asked > 1; };
+    QVERIFY(!evaluateDataFile(request, lines, hooks, points));
+    QCOMPARE(asked, 2);
+    QCOMPARE(points.size(), 1);
 }
 
 QTEST_APPLESS_MAIN(SweepTest)

@@ -4,6 +4,8 @@
 // the curves come back on the sweep's grid and agree with the physics
 // below the first resonance) and that the second check comes from the
 // cache.
+#include "waiting.h"
+
 #include <fullwavecheck.h>
 
 #include <dispatch.h>
@@ -45,7 +47,7 @@ void FullwaveEndToEndTest::smallBoxRunsAndIsCached()
     QSignalSpy finished(&check, &FullwaveCheck::finished);
     QSignalSpy failed(&check, &FullwaveCheck::failed);
     check.start(model, 2);
-    QVERIFY(finished.wait(120000) || !failed.isEmpty());
+    QVERIFY(finished.wait(hangMilliseconds) || !failed.isEmpty());
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
     QCOMPARE(estimated.count(), 1);
     QVERIFY(estimated.at(0).at(0).value<RunEstimate>().cells < 200000);
@@ -81,7 +83,7 @@ void FullwaveEndToEndTest::smallBoxRunsAndIsCached()
     FullwaveCheck again{ResultCache(cacheDir.path())};
     QSignalSpy cached(&again, &FullwaveCheck::finished);
     again.start(model, 2);
-    QVERIFY(cached.wait(5000));
+    QVERIFY(cached.wait(hangMilliseconds));
     QCOMPARE(cached.at(0).at(1).toBool(), true);
     QCOMPARE(cached.at(0).at(0).value<FullwaveResult>().se, result.se);
 }

@@ -2,6 +2,8 @@
 // progress from the statistics file, cancel through the ABORT file, a
 // failure when the solver reports dropped geometry or a bad exit, and the
 // install hint when there is no solver at all.
+#include "waiting.h"
+
 #include <fullwavejob.h>
 #include <openemsrun.h>
 
@@ -80,7 +82,7 @@ void OpenEmsRunTest::endsAsTheSolverDoes()
     OpenEmsRun run;
     QSignalSpy finished(&run, &OpenEmsRun::finished);
     run.start(m_job->path(), 1, 1000, 100);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(hangMilliseconds));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(int(finished.at(0).at(0).value<OpenEmsRun::End>()), end);
     // The solver's output is kept in the folder's log.
@@ -119,14 +121,14 @@ void OpenEmsRunTest::cancelStopsTheSolver()
     QSignalSpy progressed(&run, &OpenEmsRun::progressed);
     QSignalSpy finished(&run, &OpenEmsRun::finished);
     run.start(m_job->path(), 1, 1000, 10);
-    QVERIFY(progressed.wait(10000));
+    QVERIFY(progressed.wait(hangMilliseconds));
     const double fraction = progressed.last().at(0).toDouble();
     QVERIFY(fraction > 0.0 && fraction <= 1.0);
     // 10 cells at 2000 cells/s: 1/200 s per step.
     QVERIFY(progressed.last().at(1).toDouble() >= 0.0);
     QVERIFY(run.isRunning());
     run.cancel();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(hangMilliseconds));
     QCOMPARE(finished.at(0).at(0).value<OpenEmsRun::End>(), OpenEmsRun::End::Cancelled);
     QVERIFY(!run.isRunning());
 }
@@ -138,7 +140,7 @@ void OpenEmsRunTest::missingSolverSaysHowToInstallIt()
     OpenEmsRun run;
     QSignalSpy finished(&run, &OpenEmsRun::finished);
     run.start(m_job->path(), 1, 1000, 100);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(hangMilliseconds));
     QCOMPARE(finished.at(0).at(0).value<OpenEmsRun::End>(), OpenEmsRun::End::Failed);
     QVERIFY(finished.at(0).at(1).toString().contains("apt-get install openems"));
 }

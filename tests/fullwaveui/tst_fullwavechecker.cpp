@@ -4,6 +4,7 @@
 // result file and read back with it.
 #include "fakesolver.h"
 #include "fullwavechecker.h"
+#include "waiting.h"
 
 #include <customplotitem.h>
 #include <resultfile.h>
@@ -28,14 +29,14 @@ void calculate(SweepController &controller)
     controller.setProperty("fMinVal", 1e8);
     QSignalSpy finished(&controller, &SweepController::runFinished);
     controller.recalculate();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(hangMilliseconds));
     QCOMPARE(controller.shown(), ShownResults::Calculation);
 }
 
 // Waits until no check runs.
 void waitForCheck(FullwaveChecker &checker)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!checker.running(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!checker.running(), hangMilliseconds);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -163,7 +164,7 @@ void FullwaveCheckerTest::otherPointsDropTheResult()
     m_controller->setProperty(qPrintable(parameter), value);
     QSignalSpy finished(m_controller.get(), &SweepController::runFinished);
     m_controller->recalculate();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(hangMilliseconds));
     QCOMPARE(m_checker->hasResult(), kept);
 }
 
@@ -206,7 +207,7 @@ void FullwaveCheckerTest::cancelStopsTheSolver()
     QVERIFY(writeFakeSolver(m_bin->path(), FakeSolverEnd::RunsUntilAborted));
     calculate(*m_controller);
     m_checker->start(0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_checker->progress() > 0.0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_checker->progress() > 0.0, hangMilliseconds);
     QVERIFY(m_checker->secondsLeft() >= 0.0);
     QVERIFY(m_checker->running());
     const pid_t solver = pid_t(fileBytes(pidFile(m_bin->path())).trimmed().toLongLong());
@@ -305,7 +306,7 @@ void FullwaveCheckerTest::resultTravelsBesideTheResultFile()
     FullwaveChecker readerCheck(reader, otherCache.path());
     QSignalSpy shown(&reader, &SweepController::runFinished);
     reader.load(path);
-    QVERIFY(shown.wait(5000));
+    QVERIFY(shown.wait(hangMilliseconds));
     QVERIFY(readerCheck.hasResult());
     QCOMPARE(readerCheck.result()->se, m_checker->result()->se);
     QCOMPARE(readerCheck.runSeconds(), m_checker->runSeconds());
@@ -315,12 +316,12 @@ void FullwaveCheckerTest::resultTravelsBesideTheResultFile()
     m_controller->setProperty("lVal", 0.05);
     QSignalSpy recalculated(m_controller.get(), &SweepController::runFinished);
     m_controller->recalculate();
-    QVERIFY(recalculated.wait(10000));
+    QVERIFY(recalculated.wait(hangMilliseconds));
     QVERIFY(!m_checker->hasResult());
     m_controller->save(path);
     QVERIFY(!QFile::exists(FullwaveChecker::sidecarPath(path)));
     reader.load(path);
-    QVERIFY(shown.wait(5000));
+    QVERIFY(shown.wait(hangMilliseconds));
     QVERIFY(!readerCheck.hasResult());
 }
 

@@ -56,9 +56,31 @@ offered=$(complete_words --set "" | sed 's/=$//')
 # Options: the main ones are offered, a prefix narrows them, values complete.
 options=$(complete_words --)
 for option in --method --set --params --save-params --data-file --unit --out --csv --plot \
-              --at --plot-size --locale --language --quiet --verbose --help; do
+              --at --plot-size --locale --language --fullwave --fullwave-job --fullwave-collect \
+              --compare-methods --strict --quiet --verbose --help --help-all; do
     grep -qx -- "$option" <<< "$options" || fail "option $option is not offered"
 done
 [[ $(complete_words --pl) == $'--plot\n--plot-size' ]] || fail "--pl completes to: $(complete_words --pl)"
 [[ $(complete_words --unit "") == $'GHz\nHz\nMHz' ]] || fail "--unit completes to: $(complete_words --unit "")"
+# Full-wave presets: each offered one is accepted (a job is written, not
+# run), and a name that is not offered is refused.
+[[ $(complete_words --fullwave "") == $'coarse\nfine' ]] ||
+    fail "--fullwave completes to: $(complete_words --fullwave "")"
+for preset in $(complete_words --fullwave ""); do
+    "$cli" --quiet --set pstepVal=1 --set nPointsVal=2 --fullwave "$preset" \
+        --fullwave-job "$scratch/job-$preset" || fail "the offered preset $preset is refused"
+done
+if "$cli" --quiet --set pstepVal=1 --set nPointsVal=2 --fullwave medium \
+    --fullwave-job "$scratch/job-medium" 2> /dev/null; then
+    fail "an unknown preset is accepted, so accepting the offered ones proves nothing"
+fi
+# Job folders: folders only, never the files beside them.
+mkdir "$scratch/jobs" "$scratch/jobs/l100" "$scratch/jobs/l200"
+touch "$scratch/jobs/notes.txt"
+for option in --fullwave-job --fullwave-collect; do
+    folders=$(complete_words "$option" "$scratch/jobs/")
+    [[ $folders == "$scratch/jobs/l100"$'\n'"$scratch/jobs/l200" ]] ||
+        fail "$option completes to: $folders"
+done
+
 echo "completion: $(wc -l <<< "$methods") methods, $(wc -l <<< "$offered") parameters, $(wc -l <<< "$options") options"

@@ -34,6 +34,9 @@ void DehkhodaTest::referenceValues_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("tolerance");
 
+    // Regression values: what this implementation of the paper's formulas
+    // gave when it was written; no independent calculation or published
+    // figure stands behind them.  They catch a changed result, not a wrong one.
     // Box 0.3 x 0.12 x 0.3, 3 x 7 holes of 12 mm spaced 20 mm, modes M = 3, N = 2.
     QTest::newRow("100 MHz") << defaults() << 100e6 << 0.15 << 74.0 << 0.05;
     QTest::newRow("500 MHz") << defaults() << 500e6 << 0.15 << 53.0 << 0.05;

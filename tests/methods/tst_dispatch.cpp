@@ -55,7 +55,8 @@ void DispatchTest::sweptFormReachesEachMethod_data()
     QTest::addColumn<int>("count");
 
     // The default parameter block at 1 GHz and X = 0.15 is the example
-    // enclosure of every method: a swapped argument would show.
+    // enclosure of every method: a swapped argument would show.  The values
+    // are the methods' own reference values at 1 GHz (see each method's test).
     IterationCount ignored = 0;
     const MethodParameters q;
     QTest::newRow("Robinson") << int(Robinson) << 59.3 << 0.05 << 1;

@@ -25,7 +25,9 @@ void FileDataTest::referenceValues_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("tolerance");
 
-    // Box width a = 0.3 throughout.
+    // Box width a = 0.3 throughout.  Hand calculation: the formula of
+    // docs/methods/file-data.md evaluated apart from this code with complex
+    // doubles gives 8.220, 9.824, 29.858 and 19.793 dB for the first four rows.
     QTest::newRow("R = 1 at 1 GHz") << 0.3 << 0.15 << 1e9 << 1.0 << 1.0 << 8.22 << 0.005;
     QTest::newRow("R = 2 at 1 GHz") << 0.3 << 0.15 << 1e9 << 1.0 << 2.0 << 9.82 << 0.005;
     QTest::newRow("R = 0.1 at 1 GHz") << 0.3 << 0.15 << 1e9 << 1.0 << 0.1 << 29.86 << 0.005;

@@ -33,6 +33,9 @@ void NieWaveguideTest::referenceValues_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("tolerance");
 
+    // Regression values: what this implementation of the paper's formulas
+    // gave when it was written; no independent calculation or published
+    // figure stands behind them.  They catch a changed result, not a wrong one.
     // Box 0.3 x 0.12 x 0.3, 12 x 12 mm aperture at (0.15, 0.06).
     QTest::newRow("100 MHz") << defaults() << 100e6 << 0.15 << 81.8 << 0.05;
     QTest::newRow("500 MHz") << defaults() << 500e6 << 0.15 << 60.1 << 0.05;

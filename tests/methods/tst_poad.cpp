@@ -52,6 +52,9 @@ void PoadTest::referenceValues_data()
 
     const auto runge = [](MethodParameters &q) { q.RungeVal = true; };
 
+    // Regression values: what this implementation of the paper's formulas
+    // gave when it was written; no independent calculation or published
+    // figure stands behind them.  They catch a changed result, not a wrong one.
     // Box 0.3 x 0.12 x 0.3, 12 x 12 mm aperture, x = 0.15, mode (3, 2),
     // 100 trapezoids: 1 on entry + 1 for the integral.
     QTest::newRow("100 MHz") << defaults() << 100e6 << 0.15 << 151.7 << 0.05 << 2;

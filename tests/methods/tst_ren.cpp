@@ -33,6 +33,9 @@ void RenTest::referenceValues_data()
     QTest::addColumn<double>("tolerance");
     QTest::addColumn<int>("count");
 
+    // Regression values: what this implementation of the paper's formulas
+    // gave when it was written; no independent calculation or published
+    // figure stands behind them.  They catch a changed result, not a wrong one.
     // Box 0.3 x 0.12 x 0.3, wall 1.5 mm, 3 x 7 apertures of 12 x 12 mm,
     // modes M = 3, N = 2: 1 on entry + 9 modes.
     QTest::newRow("100 MHz") << defaults() << 100e6 << 0.15 << 66.1 << 0.05 << 10;

@@ -31,7 +31,11 @@ void RobinsonTest::referenceValues_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("tolerance");
 
-    // Default box a = 0.3, b = 0.12, d = 0.3, t = 1.5 mm.
+    // Default box a = 0.3, b = 0.12, d = 0.3, t = 1.5 mm.  Hand calculation:
+    // the paper's circuit (Z0s, Zap, the source transformed along the TE10
+    // guide, the shorted section behind p) evaluated in a few lines of
+    // Python with complex doubles, apart from this code, gives 87.882,
+    // 59.304, 53.799 and -9.691 dB.
     QTest::newRow("12x12 mm at 100 MHz") << 100e6 << 0.012 << 0.012 << 0.15 << 87.9 << 0.05;
     QTest::newRow("12x12 mm at 1 GHz") << 1e9 << 0.012 << 0.012 << 0.15 << 59.3 << 0.05;
     QTest::newRow("100x5 mm at 100 MHz") << 100e6 << 0.005 << 0.1 << 0.15 << 53.8 << 0.05;

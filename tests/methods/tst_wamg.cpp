@@ -32,6 +32,9 @@ void WamgTest::referenceValues_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("tolerance");
 
+    // Regression values: what this implementation of the paper's formulas
+    // gave when it was written; no independent calculation or published
+    // figure stands behind them.  They catch a changed result, not a wrong one.
     // Cylinder of radius 0.15 and length 0.3, aperture of radius 0.08, wall 1.5 mm.
     QTest::newRow("100 MHz") << defaults() << 100e6 << 0.15 << 41.1 << 0.05;
     QTest::newRow("500 MHz") << defaults() << 500e6 << 0.15 << 19.1 << 0.05;
