@@ -14,6 +14,7 @@
 #include "outputset.h"
 #include "parameterfile.h"
 #include "plotfile.h"
+#include "powerbalancecurve.h"
 #include "progressbar.h"
 #include "qmltranslator.h"
 #include "resultfile.h"
@@ -122,32 +123,59 @@ void selectPlotLanguage(QmlTranslator &translator, const QString &language)
                  .arg(language));
 }
 
-// The outputs of a run; the plot is drawn beforehand, so that all of them
-// can be written or none.
-std::optional<QVector<Output>>
-requestedOutputs(const CliOptions &options, const SweepController &controller, const Curve &curve,
-                 const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition,
-                 Failure *failure)
+ShieldingField fieldOf(const SweepController &controller)
 {
+    return ShieldingField(controller.request().fieldVal);
+}
+
+// The legend of the two curves of --field both.
+QVector<NamedCurve> fieldCurves(const Curve &electric, const Curve &magnetic)
+{
+    return {{shieldingFieldName(ShieldingField::Electric), seriesColour(0), electric},
+            {shieldingFieldName(ShieldingField::Magnetic), seriesColour(1), magnetic}};
+}
+
+std::optional<QByteArray> plotOfRun(const CliOptions &options, const QVector<Curve> &curves,
+                                    const FullwaveOverlay *overlay, QString *error)
+{
+    if (curves.size() == 2)
+        return plotFileContents(options.plotFile, fieldCurves(curves[0], curves[1]),
+                                options.plotSize, error);
+    return plotFileContents(options.plotFile, curves.first(), options.plotSize, error, overlay);
+}
+
+// The outputs of a run; the plot is drawn beforehand, so that all of them
+// can be written or none.  A magnetic run writes the magnetic SE into the
+// result file's SE column.
+std::optional<QVector<Output>> requestedOutputs(
+    const CliOptions &options, const SweepController &controller, const QVector<Curve> &curves,
+    const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition, Failure *failure)
+{
+    const ShieldingField field = fieldOf(controller);
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
         outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(controller)));
     // The same writer as the window's save, so the bytes are the same.
     if (!options.resultFile.isEmpty())
-        outputs.append({options.resultFile, [&controller](CheckedSaveFile &file) {
-                            return writeResultLines(file, controller.items(), controller.locale());
+        outputs.append({options.resultFile, [&controller, field](CheckedSaveFile &file) {
+                            return writeResultLines(file,
+                                                    field == ShieldingField::Magnetic
+                                                        ? magneticPoints(controller.items())
+                                                        : controller.items(),
+                                                    controller.locale());
                         }});
     if (!options.csvFile.isEmpty())
-        outputs.append({options.csvFile, [&controller, &simulated](CheckedSaveFile &file) {
+        outputs.append({options.csvFile, [&controller, &simulated, field](CheckedSaveFile &file) {
                             return writeCsvLines(file, controller.items(),
-                                                 simulated ? &*simulated : nullptr);
+                                                 simulated ? &*simulated : nullptr, field);
                         }});
     if (!options.plotFile.isEmpty()) {
         const FullwaveOverlay overlay =
-            simulated ? fullwaveOverlay(*simulated, plotPosition) : FullwaveOverlay();
+            simulated ? fullwaveOverlay(*simulated, plotPosition, field == ShieldingField::Magnetic)
+                      : FullwaveOverlay();
         QString error;
-        const std::optional<QByteArray> plot = plotFileContents(
-            options.plotFile, curve, options.plotSize, &error, simulated ? &overlay : nullptr);
+        const std::optional<QByteArray> plot =
+            plotOfRun(options, curves, simulated ? &overlay : nullptr, &error);
         if (!plot) {
             *failure = {ExitInputOutput,
                         QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
@@ -159,12 +187,12 @@ requestedOutputs(const CliOptions &options, const SweepController &controller, c
 }
 
 Failure writeOutputs(const CliOptions &options, const SweepController &controller,
-                     const Curve &curve, const std::optional<fullwave::FullwaveResult> &simulated,
-                     double plotPosition)
+                     const QVector<Curve> &curves,
+                     const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition)
 {
     Failure failure;
     const std::optional<QVector<Output>> outputs =
-        requestedOutputs(options, controller, curve, simulated, plotPosition, &failure);
+        requestedOutputs(options, controller, curves, simulated, plotPosition, &failure);
     return outputs ? writeAllOrNone(*outputs) : failure;
 }
 
@@ -203,6 +231,50 @@ int runComparison(const SweepController &controller, const CliOptions &options)
         return stop(written);
     if (!options.quiet)
         std::printf("%d methods compared at %g m\n", int(curves.size()), position);
+    return ExitDone;
+}
+
+QString gigahertz(double f)
+{
+    return QString::number(f / 1e9, 'f', 3) + QStringLiteral(" GHz");
+}
+
+// --method power-balance: the average SE against frequency, its Q, and the
+// frequencies from which on the average describes the box.
+int runPowerBalance(const SweepController &controller, const CliOptions &options)
+{
+    const PowerBalanceCurve result = powerBalanceCurve(controller.request());
+    tell(QStringLiteral("f60 = %1 (the 60th mode by exact count; Weyl's count %2); first mode "
+                        "%3; Schroeder frequency %4")
+             .arg(gigahertz(result.f60), gigahertz(result.f60Weyl), gigahertz(result.firstMode),
+                  std::isnan(result.schroeder) ? QStringLiteral("above 1 THz")
+                                               : gigahertz(result.schroeder)));
+    if (!result.se.frequencies.isEmpty() && result.se.frequencies.first() < result.f60)
+        tell(QStringLiteral("warning: below f60 the box holds fewer than 60 modes; the average "
+                            "SE there is not what one point inside sees"));
+    QVector<Output> outputs;
+    if (!options.saveParameterFile.isEmpty())
+        outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(controller)));
+    if (!options.csvFile.isEmpty()) {
+        const Curve q{result.se.frequencies, result.q};
+        outputs.append(bytesOutput(options.csvFile,
+                                   curvesCsvText({{QStringLiteral("se_db"), QColor(), result.se},
+                                                  {QStringLiteral("q"), QColor(), q}})));
+    }
+    if (!options.plotFile.isEmpty()) {
+        QString error;
+        const std::optional<QByteArray> plot =
+            plotFileContents(options.plotFile, result.se, options.plotSize, &error);
+        if (!plot)
+            return stop({ExitInputOutput,
+                         QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)});
+        outputs.append(bytesOutput(options.plotFile, *plot));
+    }
+    const Failure written = writeAllOrNone(outputs);
+    if (written.failed())
+        return stop(written);
+    if (!options.quiet)
+        std::printf("%d frequencies, power balance\n", int(result.se.frequencies.size()));
     return ExitDone;
 }
 
@@ -262,13 +334,16 @@ int runCli(int &argc, char **argv)
         translator.selectLanguage(options.language);
     SweepController controller;
     Failure prepared = prepare(controller, options);
-    if (!prepared.failed())
+    // The assumptions checked are those of the point methods.
+    if (!prepared.failed() && !options.powerBalance)
         prepared = checkModelWarnings(controller, options.strict);
     if (prepared.failed())
         return stop(prepared);
 
     if (options.compareMethods)
         return runComparison(controller, options);
+    if (options.powerBalance)
+        return runPowerBalance(controller, options);
 
     const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
     ProgressBar progressBar(stderr);
@@ -294,12 +369,17 @@ int runCli(int &argc, char **argv)
             std::printf("%s\n", qPrintable(fullwaveRun.summary));
     }
 
-    Curve curve;
+    QVector<Curve> curves;
     double plotPosition = 0.0;
     if (!options.plotFile.isEmpty()) {
         const double wanted = options.plotPosition.value_or(controller.property("pVal").toDouble());
         plotPosition = nearestPosition(controller.items(), wanted);
-        curve = curveAtPosition(controller.items(), plotPosition);
+        const ShieldingField field = fieldOf(controller);
+        if (field != ShieldingField::Magnetic)
+            curves.append(curveAtPosition(controller.items(), plotPosition));
+        if (field != ShieldingField::Electric)
+            curves.append(curveAtPosition(magneticPoints(controller.items()), plotPosition));
+        const Curve &curve = curves.first();
         if (curve.frequencies.isEmpty())
             return stop(
                 {ExitBadInput, QStringLiteral("nothing to plot: the run computed no points")});
@@ -310,7 +390,7 @@ int runCli(int &argc, char **argv)
     }
     tellAboutResults(controller.items(), summary, !controller.lastRequest().fileBool);
     const Failure written =
-        writeOutputs(options, controller, curve, fullwaveRun.result, plotPosition);
+        writeOutputs(options, controller, curves, fullwaveRun.result, plotPosition);
     if (written.failed())
         return stop(written);
 

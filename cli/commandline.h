@@ -26,9 +26,11 @@ struct CliOptions {
     QString locale;             // empty: the controller's own
     QString language = "ru_RU"; // as the language switcher names it
     std::optional<fullwave::Preset> fullwave;
-    QString fullwaveJob;     // folder to write a job into instead of running it
-    QString fullwaveCollect; // finished job folder to read the curves from
+    QString fullwaveJob;         // folder to write a job into instead of running it
+    QString fullwaveCollect;     // finished job folder to read the curves from
     bool compareMethods = false; // one position, every method of the kind
+    bool powerBalance = false;   // --method power-balance: average SE against frequency
+    std::optional<int> field;    // fieldVal: 0 electric, 1 magnetic, 2 both
     bool strict = false;         // model warnings end the command with ExitBadInput
     bool quiet = false;
     bool verbose = false;
@@ -52,6 +54,7 @@ private:
     Failure readOptions();
     Failure readPlotOptions();
     Failure readFullwaveOptions();
+    Failure checkCombinations() const;
 
     QCommandLineParser m_parser;
     CliOptions m_options;

@@ -27,10 +27,13 @@ Failure readParameterFile(QObject &controller, const QString &path)
 
 // The rules the window's fields show, so that both refuse the same values:
 // all problems on one line.
-Failure checkParameters(const SweepController &controller)
+Failure checkParameters(const SweepController &controller, bool powerBalance)
 {
     QStringList problems;
-    for (const ParameterProblem &problem : parameterProblems(controller.request()))
+    const SweepRequest request = controller.request();
+    const QVector<ParameterProblem> found =
+        powerBalance ? powerBalanceProblems(request) : parameterProblems(request);
+    for (const ParameterProblem &problem : found)
         problems.append(problem.parameter + QStringLiteral(": ") + problem.message);
     if (problems.isEmpty())
         return Failure::none();
@@ -63,8 +66,10 @@ Failure configureController(SweepController &controller, const CliOptions &optio
         if (failure.failed())
             return failure;
     }
-    if (!options.method.isEmpty())
+    if (!options.method.isEmpty() && !options.powerBalance)
         controller.setProperty("funcVal", methodIndexFromText(options.method));
+    if (options.field)
+        controller.setProperty("fieldVal", *options.field);
     if (!options.dataFile.isEmpty()) {
         controller.setProperty("fileBool", true);
         controller.setProperty("file", options.dataFile);
@@ -78,5 +83,5 @@ Failure configureController(SweepController &controller, const CliOptions &optio
     }
     if (!options.locale.isEmpty())
         controller.setProperty("locale", options.locale);
-    return checkParameters(controller);
+    return checkParameters(controller, options.powerBalance);
 }

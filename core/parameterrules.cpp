@@ -45,6 +45,8 @@ bool applies(const ParameterUsage &usage, const RuleContext &context)
 {
     if (usage.always)
         return true;
+    if (context.powerBalance)
+        return usage.powerBalance;
     if (context.fileMode)
         return usage.fileMode;
     if (context.kind > 0 && (usage.kinds & (1u << context.kind)))
@@ -71,6 +73,7 @@ const char *const notWholePositive =
 // ask for; the messages below spell them out.
 const double maximumModeIndex = 1e4;
 const double maximumIntegrationIntervals = 1e8;
+const double maximumAntennas = 1e4;
 
 const char *none(const QVariant &, const SweepRequest &, int)
 {
@@ -302,6 +305,61 @@ const char *enclosureKind(const QVariant &value, const SweepRequest &, int)
     return QT_TRANSLATE_NOOP("ParameterRules", "Нет вида корпуса с таким номером");
 }
 
+const char *shieldingField(const QVariant &value, const SweepRequest &, int)
+{
+    const int field = value.toInt();
+    if (field >= int(ShieldingField::Electric) && field <= int(ShieldingField::Both))
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Нет поля с таким номером");
+}
+
+const char *apertureLayout(const QVariant &value, const SweepRequest &, int)
+{
+    const int layout = value.toInt();
+    if (layout >= 0 && layout <= 3)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Нет вида апертур с таким номером");
+}
+
+const char *permeability(const QVariant &value, const SweepRequest &, int)
+{
+    if (positive(value.toDouble()))
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Проницаемость должна быть положительным числом");
+}
+
+const char *absorberArea(const QVariant &value, const SweepRequest &, int)
+{
+    const double area = value.toDouble();
+    if (std::isfinite(area) && area >= 0.0)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Площадь должна быть неотрицательным числом");
+}
+
+const char *absorptionEfficiency(const QVariant &value, const SweepRequest &, int)
+{
+    const double efficiency = value.toDouble();
+    if (efficiency >= 0.0 && efficiency <= 1.0)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Эффективность поглощения должна быть от 0 до 1");
+}
+
+const char *antennaCount(const QVariant &value, const SweepRequest &, int)
+{
+    const double count = value.toDouble();
+    if (count == 0.0 || (wholePositive(count) && count <= maximumAntennas))
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Антенн должно быть целое число от 0 до 10 000");
+}
+
+const char *illumination(const QVariant &value, const SweepRequest &, int)
+{
+    const int kind = value.toInt();
+    if (kind == 0 || kind == 1)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Нет вида облучения с таким номером");
+}
+
 } // namespace rules
 
 RuleContext runContext(const SweepRequest &request)
@@ -354,6 +412,13 @@ QVector<ParameterProblem> geometryProblems(const SweepRequest &request, int kind
 QVector<ParameterProblem> parameterProblems(const SweepRequest &request)
 {
     return problemsIn(request, runContext(request));
+}
+
+QVector<ParameterProblem> powerBalanceProblems(const SweepRequest &request)
+{
+    RuleContext context;
+    context.powerBalance = true;
+    return problemsIn(request, context);
 }
 
 QString problemOf(const QString &name, const SweepRequest &request, const RuleContext &context)

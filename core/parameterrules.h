@@ -44,6 +44,13 @@ const char *integrationIntervals(const QVariant &value, const SweepRequest &r, i
 const char *methodIndex(const QVariant &value, const SweepRequest &r, int kind);
 const char *frequencyUnit(const QVariant &value, const SweepRequest &r, int kind);
 const char *enclosureKind(const QVariant &value, const SweepRequest &r, int kind);
+const char *shieldingField(const QVariant &value, const SweepRequest &r, int kind);
+const char *apertureLayout(const QVariant &value, const SweepRequest &r, int kind);
+const char *permeability(const QVariant &value, const SweepRequest &r, int kind);
+const char *absorberArea(const QVariant &value, const SweepRequest &r, int kind);
+const char *absorptionEfficiency(const QVariant &value, const SweepRequest &r, int kind);
+const char *antennaCount(const QVariant &value, const SweepRequest &r, int kind);
+const char *illumination(const QVariant &value, const SweepRequest &r, int kind);
 } // namespace rules
 
 // Who asks: the enclosure kind whose geometry is checked and the method
@@ -52,6 +59,7 @@ struct RuleContext {
     int kind = 0;
     int method = -1;
     bool fileMode = false;
+    bool powerBalance = false;
 };
 
 // What a run of the request reads: the method's own kind and parameters, or
@@ -66,6 +74,8 @@ QVector<ParameterProblem> geometryProblems(const SweepRequest &request, int kind
 // Problems of every parameter the run of the request reads: its geometry
 // and the sweep's own (frequencies, counts, observation points).
 QVector<ParameterProblem> parameterProblems(const SweepRequest &request);
+// Problems of every parameter the power balance reads.
+QVector<ParameterProblem> powerBalanceProblems(const SweepRequest &request);
 // Problems of the parameters used in the context.
 QVector<ParameterProblem> problemsIn(const SweepRequest &request, const RuleContext &context);
 // The problem of one parameter in the context; empty when it has none or

@@ -12,10 +12,11 @@
 
 // Which runs read a parameter.
 struct ParameterUsage {
-    unsigned kinds = 0;    // bit k: the geometry page of enclosure kind k shows it
-    unsigned methods = 0;  // bit i: method i reads it
-    bool fileMode = false; // the data-file calculation reads it
-    bool always = false;   // every run reads it
+    unsigned kinds = 0;        // bit k: the geometry page of enclosure kind k shows it
+    unsigned methods = 0;      // bit i: method i reads it
+    bool fileMode = false;     // the data-file calculation reads it
+    bool always = false;       // every run reads it
+    bool powerBalance = false; // the power balance reads it
 };
 
 constexpr unsigned bitsOf(std::initializer_list<int> numbers)
@@ -39,6 +40,15 @@ constexpr ParameterUsage usedAlways()
 {
     return {0, 0, false, true};
 }
+constexpr ParameterUsage alsoPowerBalance(ParameterUsage usage)
+{
+    usage.powerBalance = true;
+    return usage;
+}
+constexpr ParameterUsage usedByPowerBalance()
+{
+    return alsoPowerBalance(usedBy(0, 0));
+}
 
 // clang-format off
 // The parameters of a calculation, one row each:
@@ -48,27 +58,27 @@ constexpr ParameterUsage usedAlways()
 // SweepRequest.  Rules are in parameterrules.cpp.
 #define CALYXON_PARAMETER_TABLE(X) \
     X(double,  aVal,        params.aVal,        "m",   "enclosure width a", \
-      rules::enclosureSize, usedBy(bitsOf({1, 2}), allMethods & ~bitsOf({8}), true)) \
+      rules::enclosureSize, alsoPowerBalance(usedBy(bitsOf({1, 2}), allMethods & ~bitsOf({8}), true))) \
     X(double,  bVal,        params.bVal,        "m",   "enclosure height b", \
-      rules::enclosureSize, usedBy(bitsOf({1, 2}), allMethods & ~bitsOf({8}))) \
+      rules::enclosureSize, alsoPowerBalance(usedBy(bitsOf({1, 2}), allMethods & ~bitsOf({8})))) \
     X(double,  dVal,        params.dVal,        "m",   "enclosure depth d; end of the observation range", \
-      rules::enclosureSize, usedBy(bitsOf({1, 2}), allMethods, true)) \
+      rules::enclosureSize, alsoPowerBalance(usedBy(bitsOf({1, 2}), allMethods, true))) \
     X(double,  tVal,        params.tVal,        "m",   "wall thickness", \
       rules::wallThickness, usedBy(bitsOf({1, 2, 3}), allMethods & ~bitsOf({6}))) \
     X(double,  sigmaVal,    params.sigmaVal,    "S/m", "wall conductivity", \
-      rules::conductivity, usedBy(0, bitsOf({1, 2, 3}))) \
+      rules::conductivity, alsoPowerBalance(usedBy(0, bitsOf({1, 2, 3})))) \
     X(double,  wVal,        params.wVal,        "m",   "aperture height (along b)", \
-      rules::apertureHeight, usedBy(bitsOf({1, 2}), allMethods & ~bitsOf({8}))) \
+      rules::apertureHeight, alsoPowerBalance(usedBy(bitsOf({1, 2}), allMethods & ~bitsOf({8})))) \
     X(double,  lVal,        params.lVal,        "m",   "aperture width (along a)", \
-      rules::apertureWidth, usedBy(bitsOf({1, 2}), bitsOf({0, 1, 2, 3, 4, 5}))) \
+      rules::apertureWidth, alsoPowerBalance(usedBy(bitsOf({1, 2}), bitsOf({0, 1, 2, 3, 4, 5})))) \
     X(double,  xVal,        params.xVal,        "m",   "horizontal position of the aperture centre", \
       rules::apertureCentreX, usedBy(bitsOf({1}), bitsOf({1, 2, 3, 4}))) \
     X(double,  yVal,        params.yVal,        "m",   "vertical position of the aperture centre", \
       rules::apertureCentreY, usedBy(bitsOf({1}), bitsOf({1, 3, 4}))) \
     X(double,  mapVal,      params.mapVal,      "",    "number of apertures along a (array)", \
-      rules::columnCount, usedBy(bitsOf({2}), bitsOf({5, 6, 7}))) \
+      rules::columnCount, alsoPowerBalance(usedBy(bitsOf({2}), bitsOf({5, 6, 7})))) \
     X(double,  napVal,      params.napVal,      "",    "number of apertures along b (array)", \
-      rules::rowCount, usedBy(bitsOf({2}), bitsOf({5, 6, 7}))) \
+      rules::rowCount, alsoPowerBalance(usedBy(bitsOf({2}), bitsOf({5, 6, 7})))) \
     X(double,  dhVal,       params.dhVal,       "m",   "horizontal distance between aperture centres (array)", \
       rules::columnSpacing, usedBy(bitsOf({2}), bitsOf({6, 7}))) \
     X(double,  dvVal,       params.dvVal,       "m",   "vertical distance between aperture centres (array)", \
@@ -78,13 +88,13 @@ constexpr ParameterUsage usedAlways()
     X(double,  hVal,        params.hVal,        "m",   "height of the cylindrical enclosure (drawn only)", \
       rules::enclosureSize, usedBy(bitsOf({3}), 0)) \
     X(double,  apVal,       params.apVal,       "m",   "radius of the aperture of the cylinder", \
-      rules::circularApertureRadius, usedBy(bitsOf({3}), bitsOf({8}))) \
+      rules::circularApertureRadius, alsoPowerBalance(usedBy(bitsOf({3}), bitsOf({8})))) \
     X(double,  fMinVal,     params.fMinVal,     "Hz",  "lowest frequency of the sweep", \
-      rules::lowestFrequency, usedBy(0, allMethods)) \
+      rules::lowestFrequency, alsoPowerBalance(usedBy(0, allMethods))) \
     X(double,  fMaxVal,     params.fMaxVal,     "Hz",  "upper end of the frequency range (not computed itself)", \
-      rules::highestFrequency, usedBy(0, allMethods)) \
+      rules::highestFrequency, alsoPowerBalance(usedBy(0, allMethods))) \
     X(double,  nPointsVal,  params.nPointsVal,  "",    "number of frequencies", \
-      rules::pointCount, usedBy(0, allMethods)) \
+      rules::pointCount, alsoPowerBalance(usedBy(0, allMethods))) \
     X(double,  pVal,        params.pVal,        "m",   "first observation point, from the aperture wall", \
       rules::observationPoint, usedBy(0, allMethods, true)) \
     X(double,  pstepVal,    pstepVal,           "",    "number of observation points from pVal to dVal", \
@@ -106,7 +116,21 @@ constexpr ParameterUsage usedAlways()
     X(bool,    fileBool,    fileBool,           "",    "compute from the data file instead of a method", \
       rules::none, usedAlways()) \
     X(int,     selType,     selType,            "",    "enclosure kind: 1 one aperture, 2 array, 3 cylinder", \
-      rules::enclosureKind, usedAlways())
+      rules::enclosureKind, usedAlways()) \
+    X(int,     fieldVal,    fieldVal,           "",    "field of the SE shown and written: 0 electric, 1 magnetic, 2 both", \
+      rules::shieldingField, usedAlways()) \
+    X(int,     aperturesVal, params.aperturesVal, "",  "power balance apertures: 0 one w x l, 1 one circle apVal, 2 nap x map of w x l, 3 nap x map circles of diameter w", \
+      rules::apertureLayout, usedByPowerBalance()) \
+    X(double,  muRVal,      params.muRVal,      "",    "relative permeability of the walls (power balance)", \
+      rules::permeability, usedByPowerBalance()) \
+    X(double,  absorberAreaVal, params.absorberAreaVal, "m^2", "area of the absorber in the box (power balance)", \
+      rules::absorberArea, usedByPowerBalance()) \
+    X(double,  absorberEffVal, params.absorberEffVal, "", "absorption efficiency of the absorber, 0-1 (power balance)", \
+      rules::absorptionEfficiency, usedByPowerBalance()) \
+    X(double,  antennaVal,  params.antennaVal,  "",    "matched antennas in the box (power balance)", \
+      rules::antennaCount, usedByPowerBalance()) \
+    X(int,     illuminationVal, params.illuminationVal, "", "outside field: 0 diffuse, 1 plane wave (power balance)", \
+      rules::illumination, usedByPowerBalance())
 // clang-format on
 
 struct ParameterRow {

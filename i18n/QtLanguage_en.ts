@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+100"/>
+        <location filename="../core/calculationworker.cpp" line="+101"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
@@ -397,7 +397,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+67"/>
+        <location filename="../core/parameterrules.cpp" line="+69"/>
         <source>Размер должен быть положительным числом</source>
         <translation>The size must be a positive number</translation>
     </message>
@@ -407,7 +407,7 @@
         <translation>The count must be a whole positive number</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>The conductivity must be a positive number</translation>
     </message>
@@ -510,6 +510,41 @@
         <source>Нет вида корпуса с таким номером</source>
         <translation>There is no enclosure kind with this number</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет поля с таким номером</source>
+        <translation>There is no field with this number</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида апертур с таким номером</source>
+        <translation>There is no aperture choice with this number</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Проницаемость должна быть положительным числом</source>
+        <translation>The permeability must be a positive number</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Площадь должна быть неотрицательным числом</source>
+        <translation>The area must be a number of at least 0</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Эффективность поглощения должна быть от 0 до 1</source>
+        <translation>The absorption efficiency must be between 0 and 1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Антенн должно быть целое число от 0 до 10 000</source>
+        <translation>The number of antennas must be a whole number from 0 to 10,000</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида облучения с таким номером</source>
+        <translation>There is no illumination with this number</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -563,6 +598,19 @@
     </message>
 </context>
 <context>
+    <name>ShieldingField</name>
+    <message>
+        <location filename="../core/shieldingfield.cpp" line="+8"/>
+        <source>Магнитное поле</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Электрическое поле</source>
+        <translation>Electric field</translation>
+    </message>
+</context>
+<context>
     <name>SweepController</name>
     <message>
         <location filename="../core/sweepcontroller.cpp" line="+128"/>
@@ -590,7 +638,7 @@
         <translation>Comparing the methods would take about %1 s: use fewer frequencies</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+186"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>The calculation gave no points.</translation>
     </message>

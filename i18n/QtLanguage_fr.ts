@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+100"/>
+        <location filename="../core/calculationworker.cpp" line="+101"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
@@ -397,7 +397,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+67"/>
+        <location filename="../core/parameterrules.cpp" line="+69"/>
         <source>Размер должен быть положительным числом</source>
         <translation>La dimension doit être un nombre positif</translation>
     </message>
@@ -407,7 +407,7 @@
         <translation>Le nombre doit être un entier positif</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>La conductivité doit être un nombre positif</translation>
     </message>
@@ -510,6 +510,41 @@
         <source>Нет вида корпуса с таким номером</source>
         <translation>Aucun type de boîtier ne porte ce numéro</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет поля с таким номером</source>
+        <translation>Aucun champ ne porte ce numéro</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида апертур с таким номером</source>
+        <translation>Aucun choix d'ouvertures ne porte ce numéro</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Проницаемость должна быть положительным числом</source>
+        <translation>La perméabilité doit être un nombre positif</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Площадь должна быть неотрицательным числом</source>
+        <translation>L'aire doit être un nombre positif ou nul</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Эффективность поглощения должна быть от 0 до 1</source>
+        <translation>L'efficacité d'absorption doit être comprise entre 0 et 1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Антенн должно быть целое число от 0 до 10 000</source>
+        <translation>Le nombre d'antennes doit être un entier de 0 à 10 000</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида облучения с таким номером</source>
+        <translation>Aucune illumination ne porte ce numéro</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -563,6 +598,19 @@
     </message>
 </context>
 <context>
+    <name>ShieldingField</name>
+    <message>
+        <location filename="../core/shieldingfield.cpp" line="+8"/>
+        <source>Магнитное поле</source>
+        <translation>Champ magnétique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Электрическое поле</source>
+        <translation>Champ électrique</translation>
+    </message>
+</context>
+<context>
     <name>SweepController</name>
     <message>
         <location filename="../core/sweepcontroller.cpp" line="+128"/>
@@ -590,7 +638,7 @@
         <translation>La comparaison des méthodes prendrait environ %1 s : réduisez le nombre de fréquences</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+186"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>
