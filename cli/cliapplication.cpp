@@ -236,6 +236,8 @@ int runComparison(const SweepController &controller, const CliOptions &options)
 
 QString gigahertz(double f)
 {
+    if (std::isnan(f))
+        return QStringLiteral("not counted");
     return QString::number(f / 1e9, 'f', 3) + QStringLiteral(" GHz");
 }
 
@@ -247,8 +249,7 @@ int runPowerBalance(const SweepController &controller, const CliOptions &options
     tell(QStringLiteral("f60 = %1 (the 60th mode by exact count; Weyl's count %2); first mode "
                         "%3; Schroeder frequency %4")
              .arg(gigahertz(result.f60), gigahertz(result.f60Weyl), gigahertz(result.firstMode),
-                  std::isnan(result.schroeder) ? QStringLiteral("above 1 THz")
-                                               : gigahertz(result.schroeder)));
+                  gigahertz(result.schroeder)));
     if (!result.se.frequencies.isEmpty() && result.se.frequencies.first() < result.f60)
         tell(QStringLiteral("warning: below f60 the box holds fewer than 60 modes; the average "
                             "SE there is not what one point inside sees"));

@@ -20,14 +20,24 @@ int modesOfTriple(int m, int n, int p)
     return nonZero == 3 ? 2 : (nonZero == 2 ? 1 : 0);
 }
 
+// Index triples an exact count may visit: a box so elongated that its
+// 60th mode lies beyond them (millions of times longer than wide) is
+// not counted.
+constexpr double mostTriples = 1e7;
+
+double highestIndex(double side, double limit)
+{
+    return std::floor(2.0 * side * limit / speedOfLight);
+}
+
 // Every mode frequency below `limit`, one entry per mode.
 std::vector<double> modeFrequenciesBelow(double limit, double a, double b, double d)
 {
     std::vector<double> frequencies;
     const double half = speedOfLight / 2.0;
-    const int mMax = int(2.0 * a * limit / speedOfLight);
-    const int nMax = int(2.0 * b * limit / speedOfLight);
-    const int pMax = int(2.0 * d * limit / speedOfLight);
+    const int mMax = int(highestIndex(a, limit));
+    const int nMax = int(highestIndex(b, limit));
+    const int pMax = int(highestIndex(d, limit));
     for (int m = 0; m <= mMax; ++m) {
         for (int n = 0; n <= nMax; ++n) {
             for (int p = 0; p <= pMax; ++p) {
@@ -56,11 +66,20 @@ double cuboidModeFrequency(int n, double a, double b, double d)
     // Widen the search until it holds n modes, from a little above
     // Weyl's estimate.
     double limit = 1.5 * weylModeFrequency(n, a * b * d);
-    std::vector<double> frequencies = modeFrequenciesBelow(limit, a, b, d);
-    while (int(frequencies.size()) < n) {
-        limit *= 1.5;
+    const auto tooMany = [a, b, d](double below) {
+        return (highestIndex(a, below) + 1.0) * (highestIndex(b, below) + 1.0) *
+                   (highestIndex(d, below) + 1.0) >
+               mostTriples;
+    };
+    std::vector<double> frequencies;
+    while (!tooMany(limit)) {
         frequencies = modeFrequenciesBelow(limit, a, b, d);
+        if (int(frequencies.size()) >= n)
+            break;
+        limit *= 1.5;
     }
+    if (int(frequencies.size()) < n)
+        return std::numeric_limits<double>::quiet_NaN();
     std::nth_element(frequencies.begin(), frequencies.begin() + (n - 1), frequencies.end());
     return frequencies[std::size_t(n - 1)];
 }

@@ -10,6 +10,8 @@ namespace shielding
 //   f_mnp = (c0 / 2) sqrt((m/a)^2 + (n/b)^2 + (p/d)^2),
 // a triple with three non-zero indices carrying a TE and a TM mode, one
 // with exactly two a single mode, and none with fewer.  f60 is the 60th.
+// NaN for a box so elongated that the count would visit more than 1e7
+// index triples.
 double cuboidModeFrequency(int n, double a, double b, double d);
 
 // Weyl's smooth mode density dN/df = 8 pi V f^2 / c0^3, from the count

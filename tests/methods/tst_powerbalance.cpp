@@ -112,6 +112,10 @@ void PowerBalanceTest::modesOfTheDefaultBox()
     // TE101 and TE011 coincide in a cube: both are counted.
     QCOMPARE(cuboidModeFrequency(2, 1.0, 1.0, 1.0), cuboidModeFrequency(1, 1.0, 1.0, 1.0));
     QVERIFY(std::isnan(cuboidModeFrequency(60, 0.0, 0.12, 0.3)));
+    // A needle of a box (1 nm x 1 nm x 1 m) has its first modes far above
+    // Weyl's estimate, behind 10^9 index triples: the
+    // count gives up rather than run for minutes.
+    QVERIFY(std::isnan(cuboidModeFrequency(60, 1e-9, 1e-9, 1.0)));
 }
 
 // Below cut-off the plane wave's cross-section of a small circle is Bethe's
