@@ -17,6 +17,8 @@ private slots:
     void nestedChambers_data();
     void nestedChambers();
     void parametersDescribeTheNestedChambers();
+    void planeWaveAgainstDiffuse_data();
+    void planeWaveAgainstDiffuse();
     void modesOfTheDefaultBox();
     void circleBelowCutOffIsBethesHole();
     void rectangleFitIsSymmetric();
@@ -97,6 +99,28 @@ void PowerBalanceTest::parametersDescribeTheNestedChambers()
     const PowerBalanceBox array = powerBalanceBox(params);
     QCOMPARE(array.apertureCount, params.napVal * params.mapVal);
     FUZZY_COMPARE(array.aperture.area, box.aperture.area, 1e-15);
+}
+
+// For the same box the two illuminations differ only by the apertures'
+// cross-sections: below cut-off the circle's diffuse 32 k^4 r^6 / (9 pi)
+// against Bethe's 64 k^4 r^6 / (27 pi) at normal incidence, a ratio of 3/2
+// (+1.76 dB); far above it A / 4 against A (-6.02 dB).
+void PowerBalanceTest::planeWaveAgainstDiffuse_data()
+{
+    QTest::addColumn<double>("f");
+    QTest::addColumn<double>("difference");
+    QTest::newRow("1 GHz, below cut-off") << 1e9 << 10.0 * std::log10(1.5);
+    QTest::newRow("100 GHz, far above") << 100e9 << -10.0 * std::log10(4.0);
+}
+
+void PowerBalanceTest::planeWaveAgainstDiffuse()
+{
+    QFETCH(double, f);
+    QFETCH(double, difference);
+    PowerBalanceBox box = nestedChamber();
+    const double diffuse = powerBalance(box, f).se;
+    box.illumination = Illumination::PlaneWave;
+    FUZZY_COMPARE(powerBalance(box, f).se - diffuse, difference, 1e-9);
 }
 
 // The default box 0.3 x 0.12 x 0.3 m: TE101 at c0 / (2 sqrt(0.09 / 2))
