@@ -4,6 +4,7 @@
 #include "pointlimit.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -202,11 +203,17 @@ const char *cylinderRadius(const QVariant &value, const SweepRequest &r, int)
     return nullptr;
 }
 
-const char *circularApertureRadius(const QVariant &value, const SweepRequest &r, int)
+// The cylinder's end wall; with no enclosure kind (the power balance) the
+// box's front wall.
+const char *circularApertureRadius(const QVariant &value, const SweepRequest &r, int kind)
 {
     const double radius = value.toDouble();
     if (!positive(radius))
         return notPositive;
+    if (kind == shielding::NoKind)
+        return 2.0 * radius < std::min(r.params.aVal, r.params.bVal)
+                   ? nullptr
+                   : QT_TRANSLATE_NOOP("ParameterRules", "Апертура выше стенки корпуса");
     if (!(radius < r.params.rVal))
         return QT_TRANSLATE_NOOP("ParameterRules", "Апертура шире торца цилиндра");
     return nullptr;

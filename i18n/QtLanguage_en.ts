@@ -78,7 +78,7 @@
         <translation>%1: %2 at %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+148"/>
+        <location filename="../output/plotfile.cpp" line="+152"/>
         <source>Формула</source>
         <translation>Formula</translation>
     </message>
@@ -397,7 +397,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+69"/>
+        <location filename="../core/parameterrules.cpp" line="+70"/>
         <source>Размер должен быть положительным числом</source>
         <translation>The size must be a positive number</translation>
     </message>
@@ -413,11 +413,12 @@
     </message>
     <message>
         <location line="+13"/>
+        <location line="+105"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>The aperture is higher than the wall of the enclosure</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-103"/>
         <location line="+77"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>The apertures of neighbouring rows touch</translation>
@@ -455,7 +456,7 @@
     </message>
     <message>
         <location line="+51"/>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>The aperture is wider than the end of the cylinder</translation>
     </message>
@@ -804,7 +805,7 @@
         <translation>cannot create a temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+64"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+65"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
     </message>

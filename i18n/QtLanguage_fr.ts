@@ -78,7 +78,7 @@
         <translation>%1 : %2 à %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+148"/>
+        <location filename="../output/plotfile.cpp" line="+152"/>
         <source>Формула</source>
         <translation>Formule</translation>
     </message>
@@ -397,7 +397,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+69"/>
+        <location filename="../core/parameterrules.cpp" line="+70"/>
         <source>Размер должен быть положительным числом</source>
         <translation>La dimension doit être un nombre positif</translation>
     </message>
@@ -413,11 +413,12 @@
     </message>
     <message>
         <location line="+13"/>
+        <location line="+105"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>L&apos;ouverture est plus haute que la paroi du boîtier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-103"/>
         <location line="+77"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>Les ouvertures de rangées voisines se touchent</translation>
@@ -455,7 +456,7 @@
     </message>
     <message>
         <location line="+51"/>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>L&apos;ouverture est plus large que le fond du cylindre</translation>
     </message>
@@ -518,7 +519,7 @@
     <message>
         <location line="+8"/>
         <source>Нет вида апертур с таким номером</source>
-        <translation>Aucun choix d'ouvertures ne porte ce numéro</translation>
+        <translation>Aucun choix d&apos;ouvertures ne porte ce numéro</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -528,17 +529,17 @@
     <message>
         <location line="+8"/>
         <source>Площадь должна быть неотрицательным числом</source>
-        <translation>L'aire doit être un nombre positif ou nul</translation>
+        <translation>L&apos;aire doit être un nombre positif ou nul</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Эффективность поглощения должна быть от 0 до 1</source>
-        <translation>L'efficacité d'absorption doit être comprise entre 0 et 1</translation>
+        <translation>L&apos;efficacité d&apos;absorption doit être comprise entre 0 et 1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Антенн должно быть целое число от 0 до 10 000</source>
-        <translation>Le nombre d'antennes doit être un entier de 0 à 10 000</translation>
+        <translation>Le nombre d&apos;antennes doit être un entier de 0 à 10 000</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -804,7 +805,7 @@
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+64"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+65"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>

@@ -138,6 +138,8 @@ void CliFieldsAndBalanceTest::refusedCombinations_data()
         << QStringList{"--method", "power-balance", "--set", "absorberEffVal=1.5"};
     QTest::newRow("no such apertures")
         << QStringList{"--method", "power-balance", "--set", "aperturesVal=4"};
+    QTest::newRow("circle wider than the box's wall") << QStringList{
+        "--method", "power-balance", "--set", "aperturesVal=1", "--set", "apVal=0.07"};
 }
 
 // Refused before any calculation, with exit code 2 and nothing written.
