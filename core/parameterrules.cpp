@@ -3,6 +3,8 @@
 #include "parametertable.h"
 #include "pointlimit.h"
 
+#include <powerbalance.h>
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -204,14 +206,15 @@ const char *cylinderRadius(const QVariant &value, const SweepRequest &r, int)
 }
 
 // The cylinder's end wall; with no enclosure kind (the power balance) the
-// box's front wall.
+// box's front wall, when the power balance has the circle.
 const char *circularApertureRadius(const QVariant &value, const SweepRequest &r, int kind)
 {
     const double radius = value.toDouble();
     if (!positive(radius))
         return notPositive;
     if (kind == shielding::NoKind)
-        return 2.0 * radius < std::min(r.params.aVal, r.params.bVal)
+        return r.params.aperturesVal != int(shielding::ApertureLayout::Circle) ||
+                       2.0 * radius < std::min(r.params.aVal, r.params.bVal)
                    ? nullptr
                    : QT_TRANSLATE_NOOP("ParameterRules", "Апертура выше стенки корпуса");
     if (!(radius < r.params.rVal))
