@@ -1,6 +1,7 @@
 #include "cliapplication.h"
 
 #include "calculationrun.h"
+#include "calculationrunner.h"
 #include "commandline.h"
 #include "configurecontroller.h"
 #include "csvfile.h"
@@ -18,7 +19,6 @@
 #include "progressbar.h"
 #include "qmltranslator.h"
 #include "resultfile.h"
-#include "sweepcontroller.h"
 
 #include <checkedsavefile.h>
 #include <methodcatalogue.h>
@@ -72,12 +72,12 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, bool
     return std::make_unique<QApplication>(argc, argv);
 }
 
-Failure checkDataFile(const QObject &controller)
+Failure checkDataFile(const SweepRequest &request)
 {
-    if (!controller.property("fileBool").toBool())
+    if (!request.fileBool)
         return Failure::none();
     // An unreadable data file would end the run without a word.
-    QFile file(controller.property("file").toString());
+    QFile file(request.file);
     if (!file.open(QIODevice::ReadOnly))
         return {ExitInputOutput, QStringLiteral("cannot read data file %1: %2")
                                      .arg(file.fileName(), file.errorString())};
@@ -86,13 +86,13 @@ Failure checkDataFile(const QObject &controller)
 
 // Everything that can be found wrong before the run, so that a mistake
 // costs no calculation and leaves no file.
-Failure prepare(SweepController &controller, const CliOptions &options)
+Failure prepare(CliCalculation &calculation, const CliOptions &options)
 {
-    Failure failure = configureController(controller, options);
+    Failure failure = configureCalculation(calculation, options);
     if (!failure.failed())
-        failure = checkDataFile(controller);
+        failure = checkDataFile(calculation.request);
     if (!failure.failed())
-        failure = checkFullwaveRequest(controller, options);
+        failure = checkFullwaveRequest(calculation.request, options);
     if (!failure.failed())
         failure = checkOutputsWritable(
             {options.saveParameterFile, options.resultFile, options.csvFile, options.plotFile});
@@ -101,9 +101,9 @@ Failure prepare(SweepController &controller, const CliOptions &options)
 
 // The assumptions of the method's model that the parameters break: told
 // on standard error, and a reason to stop under --strict.
-Failure checkModelWarnings(const SweepController &controller, bool strict)
+Failure checkModelWarnings(const SweepRequest &request, bool strict)
 {
-    const QVector<ModelWarning> warnings = modelWarnings(controller.request());
+    const QVector<ModelWarning> warnings = modelWarnings(request);
     for (const ModelWarning &warning : warnings)
         tell(QStringLiteral("warning: %1").arg(warning.message));
     if (strict && !warnings.isEmpty())
@@ -121,11 +121,6 @@ void selectPlotLanguage(QmlTranslator &translator, const QString &language)
         tell(QStringLiteral("warning: no translation catalogue for %1 was found; the axis "
                             "titles stay in Russian")
                  .arg(language));
-}
-
-ShieldingField fieldOf(const SweepController &controller)
-{
-    return ShieldingField(controller.request().fieldVal);
 }
 
 // The legend of the two curves of --field both.
@@ -147,27 +142,29 @@ std::optional<QByteArray> plotOfRun(const CliOptions &options, const QVector<Cur
 // The outputs of a run; the plot is drawn beforehand, so that all of them
 // can be written or none.  A magnetic run writes the magnetic SE into the
 // result file's SE column.
-std::optional<QVector<Output>> requestedOutputs(
-    const CliOptions &options, const SweepController &controller, const QVector<Curve> &curves,
-    const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition, Failure *failure)
+std::optional<QVector<Output>>
+requestedOutputs(const CliOptions &options, const CliCalculation &calculation,
+                 const SurfacePoints &points, const QVector<Curve> &curves,
+                 const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition,
+                 Failure *failure)
 {
-    const ShieldingField field = fieldOf(controller);
+    const ShieldingField field = ShieldingField(calculation.request.fieldVal);
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
-        outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(controller)));
+        outputs.append(
+            bytesOutput(options.saveParameterFile, parameterFileContents(calculation.request)));
     // The same writer as the window's save, so the bytes are the same.
     if (!options.resultFile.isEmpty())
-        outputs.append({options.resultFile, [&controller, field](CheckedSaveFile &file) {
-                            return writeResultLines(file,
-                                                    field == ShieldingField::Magnetic
-                                                        ? magneticPoints(controller.items())
-                                                        : controller.items(),
-                                                    controller.locale());
+        outputs.append({options.resultFile, [&points, &calculation, field](CheckedSaveFile &file) {
+                            return writeResultLines(
+                                file,
+                                field == ShieldingField::Magnetic ? magneticPoints(points) : points,
+                                calculation.locale);
                         }});
     if (!options.csvFile.isEmpty())
-        outputs.append({options.csvFile, [&controller, &simulated, field](CheckedSaveFile &file) {
-                            return writeCsvLines(file, controller.items(),
-                                                 simulated ? &*simulated : nullptr, field);
+        outputs.append({options.csvFile, [&points, &simulated, field](CheckedSaveFile &file) {
+                            return writeCsvLines(file, points, simulated ? &*simulated : nullptr,
+                                                 field);
                         }});
     if (!options.plotFile.isEmpty()) {
         const FullwaveOverlay overlay =
@@ -186,23 +183,23 @@ std::optional<QVector<Output>> requestedOutputs(
     return outputs;
 }
 
-Failure writeOutputs(const CliOptions &options, const SweepController &controller,
-                     const QVector<Curve> &curves,
+Failure writeOutputs(const CliOptions &options, const CliCalculation &calculation,
+                     const SurfacePoints &points, const QVector<Curve> &curves,
                      const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition)
 {
     Failure failure;
     const std::optional<QVector<Output>> outputs =
-        requestedOutputs(options, controller, curves, simulated, plotPosition, &failure);
+        requestedOutputs(options, calculation, points, curves, simulated, plotPosition, &failure);
     return outputs ? writeAllOrNone(*outputs) : failure;
 }
 
 // --compare-methods: the curves of every method of the kind at one
 // position, as columns of --csv and curves of --plot.
-int runComparison(const SweepController &controller, const CliOptions &options)
+int runComparison(const SweepRequest &request, const CliOptions &options)
 {
-    const double position = options.plotPosition.value_or(controller.property("pVal").toDouble());
+    const double position = options.plotPosition.value_or(request.params.pVal);
     const QVector<MethodCurve> curves =
-        compareMethods(controller.request(), position).value_or(QVector<MethodCurve>());
+        compareMethods(request, position).value_or(QVector<MethodCurve>());
     if (curves.isEmpty() || curves.first().curve.frequencies.isEmpty())
         return stop(
             {ExitBadInput, QStringLiteral("nothing to compare: no method computed a point at %1 m")
@@ -243,9 +240,9 @@ QString gigahertz(double f)
 
 // --method power-balance: the average SE against frequency, its Q, and the
 // frequencies from which on the average describes the box.
-int runPowerBalance(const SweepController &controller, const CliOptions &options)
+int runPowerBalance(const SweepRequest &request, const CliOptions &options)
 {
-    const PowerBalanceCurve result = powerBalanceCurve(controller.request());
+    const PowerBalanceCurve result = powerBalanceCurve(request);
     tell(QStringLiteral("f60 = %1 (the 60th mode by exact count; Weyl's count %2); first mode "
                         "%3; Schroeder frequency %4")
              .arg(gigahertz(result.f60), gigahertz(result.f60Weyl), gigahertz(result.firstMode),
@@ -255,7 +252,7 @@ int runPowerBalance(const SweepController &controller, const CliOptions &options
                             "SE there is not what one point inside sees"));
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
-        outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(controller)));
+        outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(request)));
     if (!options.csvFile.isEmpty()) {
         const Curve q{result.se.frequencies, result.q};
         outputs.append(bytesOutput(options.csvFile,
@@ -333,24 +330,25 @@ int runCli(int &argc, char **argv)
         selectPlotLanguage(translator, options.language);
     else
         translator.selectLanguage(options.language);
-    SweepController controller;
-    Failure prepared = prepare(controller, options);
+    CliCalculation calculation;
+    Failure prepared = prepare(calculation, options);
     // The assumptions checked are those of the point methods.
     if (!prepared.failed() && !options.powerBalance)
-        prepared = checkModelWarnings(controller, options.strict);
+        prepared = checkModelWarnings(calculation.request, options.strict);
     if (prepared.failed())
         return stop(prepared);
 
     if (options.compareMethods)
-        return runComparison(controller, options);
+        return runComparison(calculation.request, options);
     if (options.powerBalance)
-        return runPowerBalance(controller, options);
+        return runPowerBalance(calculation.request, options);
 
     const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
     ProgressBar progressBar(stderr);
-    const RunSummary summary = runCalculation(controller, [&] {
+    CalculationRunner runner;
+    const RunSummary summary = runCalculation(runner, calculation.request, [&] {
         if (showProgress)
-            progressBar.show(controller.progress());
+            progressBar.show(runner.progress());
     });
     progressBar.finish();
     if (!summary.failure.isEmpty())
@@ -359,10 +357,13 @@ int runCli(int &argc, char **argv)
     FullwaveOutcome fullwaveRun;
     if (options.fullwave || !options.fullwaveJob.isEmpty() || !options.fullwaveCollect.isEmpty()) {
         ProgressBar fullwaveBar(stderr);
-        fullwaveRun = runFullwave(controller, options, [&](double fraction, double) {
-            if (showProgress)
-                fullwaveBar.show(100.0 * fraction);
-        });
+        fullwaveRun = runFullwave(
+            calculation.request, summary.points, options,
+            [&](double fraction, double) {
+                if (showProgress)
+                    fullwaveBar.show(100.0 * fraction);
+            },
+            [](const QString &notice) { tell(QStringLiteral("warning: %1").arg(notice)); });
         fullwaveBar.finish();
         if (fullwaveRun.failure.failed())
             return stop(fullwaveRun.failure);
@@ -373,13 +374,13 @@ int runCli(int &argc, char **argv)
     QVector<Curve> curves;
     double plotPosition = 0.0;
     if (!options.plotFile.isEmpty()) {
-        const double wanted = options.plotPosition.value_or(controller.property("pVal").toDouble());
-        plotPosition = nearestPosition(controller.items(), wanted);
-        const ShieldingField field = fieldOf(controller);
+        const double wanted = options.plotPosition.value_or(calculation.request.params.pVal);
+        plotPosition = nearestPosition(summary.points, wanted);
+        const ShieldingField field = ShieldingField(calculation.request.fieldVal);
         if (field != ShieldingField::Magnetic)
-            curves.append(curveAtPosition(controller.items(), plotPosition));
+            curves.append(curveAtPosition(summary.points, plotPosition));
         if (field != ShieldingField::Electric)
-            curves.append(curveAtPosition(magneticPoints(controller.items()), plotPosition));
+            curves.append(curveAtPosition(magneticPoints(summary.points), plotPosition));
         const Curve &curve = curves.first();
         if (curve.frequencies.isEmpty())
             return stop(
@@ -389,14 +390,14 @@ int runCli(int &argc, char **argv)
             tell(QStringLiteral("warning: the plotted curve has no finite value; the plot is "
                                 "empty"));
     }
-    tellAboutResults(controller.items(), summary, !controller.lastRequest().fileBool);
-    const Failure written =
-        writeOutputs(options, controller, curves, fullwaveRun.result, plotPosition);
+    tellAboutResults(summary.points, summary, !calculation.request.fileBool);
+    const Failure written = writeOutputs(options, calculation, summary.points, curves,
+                                         fullwaveRun.result, plotPosition);
     if (written.failed())
         return stop(written);
 
     if (!options.quiet)
-        std::printf("%d points, %.0f iterations, %lld ms\n", summary.points, summary.iterations,
-                    static_cast<long long>(summary.milliseconds));
+        std::printf("%d points, %.0f iterations, %lld ms\n", int(summary.points.size()),
+                    summary.iterations, static_cast<long long>(summary.milliseconds));
     return ExitDone;
 }

@@ -5,7 +5,7 @@
 #include "parameterrules.h"
 #include "parametertable.h"
 #include "parametertext.h"
-#include "sweepcontroller.h"
+#include "resultfile.h"
 
 #include <QFile>
 #include <QStringList>
@@ -13,24 +13,23 @@
 namespace
 {
 
-Failure readParameterFile(QObject &controller, const QString &path)
+Failure readParameterFile(SweepRequest &request, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {ExitInputOutput,
                 QStringLiteral("cannot read parameter file %1: %2").arg(path, file.errorString())};
     QString error;
-    if (!applyParameterFile(controller, file.readAll(), &error))
+    if (!applyParameterFile(request, file.readAll(), &error))
         return {ExitBadInput, QStringLiteral("parameter file %1: %2").arg(path, error)};
     return Failure::none();
 }
 
 // The rules the window's fields show, so that both refuse the same values:
 // all problems on one line.
-Failure checkParameters(const SweepController &controller, bool powerBalance)
+Failure checkParameters(const SweepRequest &request, bool powerBalance)
 {
     QStringList problems;
-    const SweepRequest request = controller.request();
     const QVector<ParameterProblem> found =
         powerBalance ? powerBalanceProblems(request) : parameterProblems(request);
     for (const ParameterProblem &problem : found)
@@ -42,7 +41,7 @@ Failure checkParameters(const SweepController &controller, bool powerBalance)
 
 } // namespace
 
-Failure assignParameter(QObject &controller, const QString &assignment)
+Failure assignParameter(SweepRequest &request, const QString &assignment)
 {
     const int equals = assignment.indexOf(QLatin1Char('='));
     if (equals < 0)
@@ -55,33 +54,33 @@ Failure assignParameter(QObject &controller, const QString &assignment)
     const QVariant value = parameterValueFromText(*parameter, assignment.mid(equals + 1), &error);
     if (!value.isValid())
         return {ExitBadInput, error};
-    controller.setProperty(parameter->name, value);
+    parameter->write(request, value);
     return Failure::none();
 }
 
-Failure configureController(SweepController &controller, const CliOptions &options)
+Failure configureCalculation(CliCalculation &calculation, const CliOptions &options)
 {
+    SweepRequest &request = calculation.request;
     if (!options.parameterFile.isEmpty()) {
-        const Failure failure = readParameterFile(controller, options.parameterFile);
+        const Failure failure = readParameterFile(request, options.parameterFile);
         if (failure.failed())
             return failure;
     }
     if (!options.method.isEmpty() && !options.powerBalance)
-        controller.setProperty("funcVal", methodIndexFromText(options.method));
+        request.params.funcVal = methodIndexFromText(options.method);
     if (options.field)
-        controller.setProperty("fieldVal", *options.field);
+        request.fieldVal = *options.field;
     if (!options.dataFile.isEmpty()) {
-        controller.setProperty("fileBool", true);
-        controller.setProperty("file", options.dataFile);
+        request.fileBool = true;
+        request.file = options.dataFile;
     }
     if (options.frequencyUnit)
-        controller.setProperty("funcValS", *options.frequencyUnit);
+        request.funcValS = *options.frequencyUnit;
     for (const QString &assignment : options.assignments) {
-        const Failure failure = assignParameter(controller, assignment);
+        const Failure failure = assignParameter(request, assignment);
         if (failure.failed())
             return failure;
     }
-    if (!options.locale.isEmpty())
-        controller.setProperty("locale", options.locale);
-    return checkParameters(controller, options.powerBalance);
+    calculation.locale = options.locale.isEmpty() ? defaultResultLocale() : options.locale;
+    return checkParameters(request, options.powerBalance);
 }

@@ -37,7 +37,7 @@
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+175"/>
         <location line="+20"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
@@ -187,12 +187,12 @@
 <context>
     <name>FullwaveChecker</name>
     <message>
-        <location filename="../fullwaveui/fullwavechecker.cpp" line="+86"/>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+90"/>
         <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
         <translation>La vérification pleine onde simule le boîtier d&apos;une méthode calculée : lancez d&apos;abord un calcul.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Полноволновая проверка моделирует корпус метода, а не данные из файла.</source>
         <translation>La vérification pleine onde simule le boîtier d&apos;une méthode, pas des données d&apos;un fichier.</translation>
     </message>
@@ -345,17 +345,17 @@
         <translation>Tracé 1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Граф.2</source>
         <translation>Tracé 2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Дельта</source>
         <translation>Delta</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Сброс</source>
         <translation>Effacer</translation>
     </message>
@@ -397,7 +397,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+70"/>
+        <location filename="../core/parameterrules.cpp" line="+72"/>
         <source>Размер должен быть положительным числом</source>
         <translation>La dimension doit être un nombre positif</translation>
     </message>
@@ -413,12 +413,12 @@
     </message>
     <message>
         <location line="+13"/>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>L&apos;ouverture est plus haute que la paroi du boîtier</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-104"/>
         <location line="+77"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>Les ouvertures de rangées voisines se touchent</translation>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <location line="+51"/>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>L&apos;ouverture est plus large que le fond du cylindre</translation>
     </message>
@@ -519,7 +519,7 @@
     <message>
         <location line="+8"/>
         <source>Нет вида апертур с таким номером</source>
-        <translation>Aucun choix d&apos;ouvertures ne porte ce numéro</translation>
+        <translation>Aucun choix d'ouvertures ne porte ce numéro</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -529,17 +529,17 @@
     <message>
         <location line="+8"/>
         <source>Площадь должна быть неотрицательным числом</source>
-        <translation>L&apos;aire doit être un nombre positif ou nul</translation>
+        <translation>L'aire doit être un nombre positif ou nul</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Эффективность поглощения должна быть от 0 до 1</source>
-        <translation>L&apos;efficacité d&apos;absorption doit être comprise entre 0 et 1</translation>
+        <translation>L'efficacité d'absorption doit être comprise entre 0 et 1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Антенн должно быть целое число от 0 до 10 000</source>
-        <translation>Le nombre d&apos;antennes doit être un entier de 0 à 10 000</translation>
+        <translation>Le nombre d'antennes doit être un entier de 0 à 10 000</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -612,9 +612,22 @@
     </message>
 </context>
 <context>
+    <name>ShownResults</name>
+    <message>
+        <location filename="../core/shownresults.cpp" line="+71"/>
+        <source>Для дельты нужны оба снимка.</source>
+        <translation>Le delta demande les deux instantanés.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Дельта не вычислена: снимки сделаны на разных частотах или в разных точках наблюдения.</source>
+        <translation>Delta non calculé : les instantanés portent sur d’autres fréquences ou d’autres points d’observation.</translation>
+    </message>
+</context>
+<context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+128"/>
+        <location filename="../core/sweepcontroller.cpp" line="+136"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -624,44 +637,59 @@
         <translation>Instantané 2 : %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../core/overlaycurves.cpp" line="+41"/>
+        <source>%1 (в точке %2 м)</source>
+        <translation>%1 (au point %2 m)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Снимок 1</source>
         <translation>Instantané 1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Снимок 2</source>
         <translation>Instantané 2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../core/methodcomparison.cpp" line="+74"/>
         <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
         <translation>La comparaison des méthodes prendrait environ %1 s : réduisez le nombre de fréquences</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location filename="../core/runnotice.cpp" line="+18"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
         <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre) et sont affichés à 0.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
         <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>ЭЭ бесконечна во всех точках: график пуст.</source>
         <translation>L&apos;EB est infinie en tous les points : le graphique est vide.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>У %1 из %2 точек ЭЭ бесконечна.</source>
         <translation>%1 points sur %2 ont une EB infinie.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Файл данных не выбран: выберите его на странице расчёта.</source>
+        <translation>Aucun fichier de données choisi : choisissez-le sur la page de calcul.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл данных «%1» не открывается.</source>
+        <translation>Le fichier de données « %1 » ne s’ouvre pas.</translation>
     </message>
 </context>
 <context>
@@ -800,29 +828,29 @@
         <translation>le réseau doit compter de 1 à %1 ouvertures</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavecheck.cpp" line="+40"/>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+44"/>
         <source>не удаётся создать временную папку: %1</source>
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+65"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>
     <message>
-        <location filename="../fullwave/openemsrun.cpp" line="+47"/>
+        <location filename="../fullwave/openemsrun.cpp" line="+73"/>
         <source>для полноволновой проверки нужен решатель openEMS; установите его командой «%1»</source>
         <translation>la vérification pleine onde demande le solveur openEMS ; installez-le avec « %1 »</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+28"/>
         <source>решатель не запустился: %1</source>
         <translation>le solveur n’a pas pu démarrer : %1</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <source>решатель завершился с кодом %1; см. %2</source>
-        <translation>le solveur s’est arrêté avec le code de sortie %1 ; voir %2</translation>
+        <location line="+91"/>
+        <source>решатель завершился с кодом %1; конец его журнала: «%2»</source>
+        <translation>le solveur s’est arrêté avec le code de sortie %1 ; fin de son journal : « %2 »</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1228,7 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+11"/>
+        <location filename="../qml/results.qml" line="+12"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
@@ -1230,7 +1258,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+61"/>
         <source>Сравнение методов остановлено</source>
         <translation>Comparaison des méthodes arrêtée</translation>
     </message>
