@@ -15,6 +15,7 @@
 #include "outputset.h"
 #include "parameterfile.h"
 #include "plotfile.h"
+#include "powerbalancecurve.h"
 #include "progressbar.h"
 #include "qmltranslator.h"
 #include "resultfile.h"
@@ -122,33 +123,56 @@ void selectPlotLanguage(QmlTranslator &translator, const QString &language)
                  .arg(language));
 }
 
+// The legend of the two curves of --field both.
+QVector<NamedCurve> fieldCurves(const Curve &electric, const Curve &magnetic)
+{
+    return {{shieldingFieldName(ShieldingField::Electric), seriesColour(0), electric},
+            {shieldingFieldName(ShieldingField::Magnetic), seriesColour(1), magnetic}};
+}
+
+std::optional<QByteArray> plotOfRun(const CliOptions &options, const QVector<Curve> &curves,
+                                    const FullwaveOverlay *overlay, QString *error)
+{
+    if (curves.size() == 2)
+        return plotFileContents(options.plotFile, fieldCurves(curves[0], curves[1]),
+                                options.plotSize, error);
+    return plotFileContents(options.plotFile, curves.first(), options.plotSize, error, overlay);
+}
+
 // The outputs of a run; the plot is drawn beforehand, so that all of them
-// can be written or none.
+// can be written or none.  A magnetic run writes the magnetic SE into the
+// result file's SE column.
 std::optional<QVector<Output>>
 requestedOutputs(const CliOptions &options, const CliCalculation &calculation,
-                 const SurfacePoints &points, const Curve &curve,
+                 const SurfacePoints &points, const QVector<Curve> &curves,
                  const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition,
                  Failure *failure)
 {
+    const ShieldingField field = ShieldingField(calculation.request.fieldVal);
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
         outputs.append(
             bytesOutput(options.saveParameterFile, parameterFileContents(calculation.request)));
     // The same writer as the window's save, so the bytes are the same.
     if (!options.resultFile.isEmpty())
-        outputs.append({options.resultFile, [&points, &calculation](CheckedSaveFile &file) {
-                            return writeResultLines(file, points, calculation.locale);
+        outputs.append({options.resultFile, [&points, &calculation, field](CheckedSaveFile &file) {
+                            return writeResultLines(
+                                file,
+                                field == ShieldingField::Magnetic ? magneticPoints(points) : points,
+                                calculation.locale);
                         }});
     if (!options.csvFile.isEmpty())
-        outputs.append({options.csvFile, [&points, &simulated](CheckedSaveFile &file) {
-                            return writeCsvLines(file, points, simulated ? &*simulated : nullptr);
+        outputs.append({options.csvFile, [&points, &simulated, field](CheckedSaveFile &file) {
+                            return writeCsvLines(file, points, simulated ? &*simulated : nullptr,
+                                                 field);
                         }});
     if (!options.plotFile.isEmpty()) {
         const FullwaveOverlay overlay =
-            simulated ? fullwaveOverlay(*simulated, plotPosition) : FullwaveOverlay();
+            simulated ? fullwaveOverlay(*simulated, plotPosition, field == ShieldingField::Magnetic)
+                      : FullwaveOverlay();
         QString error;
-        const std::optional<QByteArray> plot = plotFileContents(
-            options.plotFile, curve, options.plotSize, &error, simulated ? &overlay : nullptr);
+        const std::optional<QByteArray> plot =
+            plotOfRun(options, curves, simulated ? &overlay : nullptr, &error);
         if (!plot) {
             *failure = {ExitInputOutput,
                         QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
@@ -160,12 +184,12 @@ requestedOutputs(const CliOptions &options, const CliCalculation &calculation,
 }
 
 Failure writeOutputs(const CliOptions &options, const CliCalculation &calculation,
-                     const SurfacePoints &points, const Curve &curve,
+                     const SurfacePoints &points, const QVector<Curve> &curves,
                      const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition)
 {
     Failure failure;
     const std::optional<QVector<Output>> outputs =
-        requestedOutputs(options, calculation, points, curve, simulated, plotPosition, &failure);
+        requestedOutputs(options, calculation, points, curves, simulated, plotPosition, &failure);
     return outputs ? writeAllOrNone(*outputs) : failure;
 }
 
@@ -204,6 +228,51 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
         return stop(written);
     if (!options.quiet)
         std::printf("%d methods compared at %g m\n", int(curves.size()), position);
+    return ExitDone;
+}
+
+QString gigahertz(double f)
+{
+    if (std::isnan(f))
+        return QStringLiteral("not counted");
+    return QString::number(f / 1e9, 'f', 3) + QStringLiteral(" GHz");
+}
+
+// --method power-balance: the average SE against frequency, its Q, and the
+// frequencies from which on the average describes the box.
+int runPowerBalance(const SweepRequest &request, const CliOptions &options)
+{
+    const PowerBalanceCurve result = powerBalanceCurve(request);
+    tell(QStringLiteral("f60 = %1 (the 60th mode by exact count; Weyl's count %2); first mode "
+                        "%3; Schroeder frequency %4")
+             .arg(gigahertz(result.f60), gigahertz(result.f60Weyl), gigahertz(result.firstMode),
+                  gigahertz(result.schroeder)));
+    if (!result.se.frequencies.isEmpty() && result.se.frequencies.first() < result.f60)
+        tell(QStringLiteral("warning: below f60 the box holds fewer than 60 modes; the average "
+                            "SE there is not what one point inside sees"));
+    QVector<Output> outputs;
+    if (!options.saveParameterFile.isEmpty())
+        outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(request)));
+    if (!options.csvFile.isEmpty()) {
+        const Curve q{result.se.frequencies, result.q};
+        outputs.append(bytesOutput(options.csvFile,
+                                   curvesCsvText({{QStringLiteral("se_db"), QColor(), result.se},
+                                                  {QStringLiteral("q"), QColor(), q}})));
+    }
+    if (!options.plotFile.isEmpty()) {
+        QString error;
+        const std::optional<QByteArray> plot =
+            plotFileContents(options.plotFile, result.se, options.plotSize, &error);
+        if (!plot)
+            return stop({ExitInputOutput,
+                         QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)});
+        outputs.append(bytesOutput(options.plotFile, *plot));
+    }
+    const Failure written = writeAllOrNone(outputs);
+    if (written.failed())
+        return stop(written);
+    if (!options.quiet)
+        std::printf("%d frequencies, power balance\n", int(result.se.frequencies.size()));
     return ExitDone;
 }
 
@@ -263,13 +332,16 @@ int runCli(int &argc, char **argv)
         translator.selectLanguage(options.language);
     CliCalculation calculation;
     Failure prepared = prepare(calculation, options);
-    if (!prepared.failed())
+    // The assumptions checked are those of the point methods.
+    if (!prepared.failed() && !options.powerBalance)
         prepared = checkModelWarnings(calculation.request, options.strict);
     if (prepared.failed())
         return stop(prepared);
 
     if (options.compareMethods)
         return runComparison(calculation.request, options);
+    if (options.powerBalance)
+        return runPowerBalance(calculation.request, options);
 
     const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
     ProgressBar progressBar(stderr);
@@ -299,12 +371,17 @@ int runCli(int &argc, char **argv)
             std::printf("%s\n", qPrintable(fullwaveRun.summary));
     }
 
-    Curve curve;
+    QVector<Curve> curves;
     double plotPosition = 0.0;
     if (!options.plotFile.isEmpty()) {
         const double wanted = options.plotPosition.value_or(calculation.request.params.pVal);
         plotPosition = nearestPosition(summary.points, wanted);
-        curve = curveAtPosition(summary.points, plotPosition);
+        const ShieldingField field = ShieldingField(calculation.request.fieldVal);
+        if (field != ShieldingField::Magnetic)
+            curves.append(curveAtPosition(summary.points, plotPosition));
+        if (field != ShieldingField::Electric)
+            curves.append(curveAtPosition(magneticPoints(summary.points), plotPosition));
+        const Curve &curve = curves.first();
         if (curve.frequencies.isEmpty())
             return stop(
                 {ExitBadInput, QStringLiteral("nothing to plot: the run computed no points")});
@@ -314,8 +391,8 @@ int runCli(int &argc, char **argv)
                                 "empty"));
     }
     tellAboutResults(summary.points, summary, !calculation.request.fileBool);
-    const Failure written =
-        writeOutputs(options, calculation, summary.points, curve, fullwaveRun.result, plotPosition);
+    const Failure written = writeOutputs(options, calculation, summary.points, curves,
+                                         fullwaveRun.result, plotPosition);
     if (written.failed())
         return stop(written);
 

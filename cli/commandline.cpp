@@ -4,6 +4,7 @@
 #include "parametertable.h"
 #include "parametertext.h"
 #include "plotfile.h"
+#include "sweeprequest.h"
 
 #include <writetarget.h>
 
@@ -18,6 +19,10 @@ const QStringList frequencyUnits = {QStringLiteral("Hz"), QStringLiteral("MHz"),
 const QStringList locales = {QStringLiteral("ru_RU"), QStringLiteral("en_US"),
                              QStringLiteral("fr_FR")};
 const QStringList languages = {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("fr")};
+// In the order of ShieldingField.
+const QStringList fields = {QStringLiteral("electric"), QStringLiteral("magnetic"),
+                            QStringLiteral("both")};
+const QString powerBalanceName = QStringLiteral("power-balance");
 
 // Large enough for a poster, small enough that a typing slip cannot ask
 // for gigabytes of pixels.
@@ -57,6 +62,8 @@ QString parameterHelp()
                     .arg(method.index)
                     .arg(QLatin1String(method.commandLineName), -14)
                     .arg(QLatin1String(method.displayName));
+    text += QStringLiteral("     %1  average SE of the box by power balance (Hill et al.)\n")
+                .arg(powerBalanceName, -14);
     return text;
 }
 
@@ -71,7 +78,14 @@ CommandLine::CommandLine()
         {{"h", "help", "help-all"},
          "Shows the options, every parameter with its unit and default, the methods and the exit "
          "statuses, then exits."},
-        {"method", "Method by name or index 0-8 (list below).", "NAME|INDEX"},
+        {"method",
+         "Method by name or index 0-8 (list below), or power-balance: the average SE of the "
+         "box against frequency (--csv frequency_hz,se_db,q; f60 on standard error).",
+         "NAME|INDEX"},
+        {"field",
+         "Field of the SE written and plotted: electric (default, se_db), magnetic (sm_db) or "
+         "both (se_db,sm_db in the CSV, two curves in the plot).",
+         "electric|magnetic|both"},
         {"set",
          "Sets a parameter (list below); repeatable, applied in order after --params, "
          "--method and --data-file. Decimal point, no group separators; flags "
@@ -180,9 +194,18 @@ Failure CommandLine::readOptions()
 
     if (m_parser.isSet(QStringLiteral("method"))) {
         o.method = m_parser.value(QStringLiteral("method"));
-        if (methodIndexFromText(o.method) < 0)
-            return badInput(QStringLiteral("unknown method \"%1\" (use %2 or 0-8)")
-                                .arg(o.method, methodNameList()));
+        o.powerBalance = o.method.compare(powerBalanceName, Qt::CaseInsensitive) == 0;
+        if (!o.powerBalance && methodIndexFromText(o.method) < 0)
+            return badInput(QStringLiteral("unknown method \"%1\" (use %2, %3 or 0-8)")
+                                .arg(o.method, methodNameList(), powerBalanceName));
+    }
+    if (m_parser.isSet(QStringLiteral("field"))) {
+        const QString field = m_parser.value(QStringLiteral("field"));
+        const int index = indexIgnoringCase(fields, field);
+        if (index < 0)
+            return badInput(
+                QStringLiteral("unknown field \"%1\" (use electric, magnetic or both)").arg(field));
+        o.field = index;
     }
     if (m_parser.isSet(QStringLiteral("unit"))) {
         const QString unit = m_parser.value(QStringLiteral("unit"));
@@ -207,8 +230,35 @@ Failure CommandLine::readOptions()
         o.language = locales.at(index);
     }
 
-    const Failure plot = readPlotOptions();
-    return plot.failed() ? plot : readFullwaveOptions();
+    Failure failure = readPlotOptions();
+    if (!failure.failed())
+        failure = readFullwaveOptions();
+    return failure.failed() ? failure : checkCombinations();
+}
+
+// What a magnetic or power-balance run cannot give.
+Failure CommandLine::checkCombinations() const
+{
+    const CliOptions &o = m_options;
+    const bool fullwave = o.fullwave || !o.fullwaveJob.isEmpty() || !o.fullwaveCollect.isEmpty();
+    if (o.powerBalance) {
+        if (!o.resultFile.isEmpty())
+            return badInput(QStringLiteral("--out holds points at positions; the power balance "
+                                           "has none: use --csv"));
+        if (o.compareMethods || fullwave || !o.dataFile.isEmpty() || o.field ||
+            m_parser.isSet(QStringLiteral("at")))
+            return badInput(QStringLiteral("--method power-balance gives the average SE against "
+                                           "frequency alone; leave out --compare-methods, the "
+                                           "--fullwave options, --data-file, --field and --at"));
+    }
+    const int field = o.field.value_or(int(ShieldingField::Electric));
+    if (field == int(ShieldingField::Both) && !o.resultFile.isEmpty())
+        return badInput(QStringLiteral("--out holds one SE per point: use --field electric or "
+                                       "magnetic with it, or --csv for both"));
+    if (field != int(ShieldingField::Electric) && o.compareMethods)
+        return badInput(QStringLiteral("--compare-methods gives the electric SE only; leave out "
+                                       "--field"));
+    return Failure::none();
 }
 
 Failure CommandLine::readPlotOptions()

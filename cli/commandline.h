@@ -29,6 +29,8 @@ struct CliOptions {
     QString fullwaveJob;         // folder to write a job into instead of running it
     QString fullwaveCollect;     // finished job folder to read the curves from
     bool compareMethods = false; // one position, every method of the kind
+    bool powerBalance = false;   // --method power-balance: average SE against frequency
+    std::optional<int> field;    // fieldVal: 0 electric, 1 magnetic, 2 both
     bool strict = false;         // model warnings end the command with ExitBadInput
     bool quiet = false;
     bool verbose = false;
@@ -55,6 +57,7 @@ private:
     Failure readOptions();
     Failure readPlotOptions();
     Failure readFullwaveOptions();
+    Failure checkCombinations() const;
 
     QList<QCommandLineOption> m_optionTable;
     QCommandLineParser m_parser;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shieldingfield.h"
+
 #include <parameters.h>
 
 #include <QMetaType>
@@ -12,6 +14,9 @@ struct SweepRequest {
     shielding::MethodParameters params;
     // Number of observation points between pVal and dVal.
     double pstepVal = 10;
+    // The field whose shielding effectiveness is shown and written (see
+    // ShieldingField); every sweep computes both.
+    int fieldVal = 0;
     // Enclosure kind of the geometry page (see shielding::EnclosureKind).
     int selType = 1;
     // File mode: SE from a data file instead of a method sweep.

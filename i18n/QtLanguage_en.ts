@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+101"/>
+        <location filename="../core/calculationworker.cpp" line="+107"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
@@ -78,7 +78,7 @@
         <translation>%1: %2 at %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+148"/>
+        <location filename="../output/plotfile.cpp" line="+152"/>
         <source>Формула</source>
         <translation>Formula</translation>
     </message>
@@ -397,7 +397,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+112"/>
+        <location filename="../core/parameterrules.cpp" line="+117"/>
         <source>Размер должен быть положительным числом</source>
         <translation>The size must be a positive number</translation>
     </message>
@@ -407,17 +407,18 @@
         <translation>The count must be a whole positive number</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>The conductivity must be a positive number</translation>
     </message>
     <message>
         <location line="+41"/>
+        <location line="+106"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>The aperture is higher than the wall of the enclosure</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-143"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>The apertures of neighbouring rows touch</translation>
     </message>
@@ -453,7 +454,7 @@
     </message>
     <message>
         <location line="+117"/>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>The aperture is wider than the end of the cylinder</translation>
     </message>
@@ -508,6 +509,41 @@
         <source>Нет вида корпуса с таким номером</source>
         <translation>There is no enclosure kind with this number</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет поля с таким номером</source>
+        <translation>There is no field with this number</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида апертур с таким номером</source>
+        <translation>There is no aperture choice with this number</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Проницаемость должна быть положительным числом</source>
+        <translation>The permeability must be a positive number</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Площадь должна быть неотрицательным числом</source>
+        <translation>The area must be a number of at least 0</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Эффективность поглощения должна быть от 0 до 1</source>
+        <translation>The absorption efficiency must be between 0 and 1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Антенн должно быть целое число от 0 до 10 000</source>
+        <translation>The number of antennas must be a whole number from 0 to 10,000</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида облучения с таким номером</source>
+        <translation>There is no illumination with this number</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -558,6 +594,19 @@
         <location line="+3"/>
         <source>Разность снимков 1 и 2</source>
         <translation>Difference of snapshots 1 and 2</translation>
+    </message>
+</context>
+<context>
+    <name>ShieldingField</name>
+    <message>
+        <location filename="../core/shieldingfield.cpp" line="+8"/>
+        <source>Магнитное поле</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Электрическое поле</source>
+        <translation>Electric field</translation>
     </message>
 </context>
 <context>
@@ -782,7 +831,7 @@
         <translation>cannot create a temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+123"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+101"/>
+        <location filename="../core/calculationworker.cpp" line="+107"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
@@ -78,7 +78,7 @@
         <translation>%1 : %2 à %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+148"/>
+        <location filename="../output/plotfile.cpp" line="+152"/>
         <source>Формула</source>
         <translation>Formule</translation>
     </message>
@@ -397,7 +397,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+112"/>
+        <location filename="../core/parameterrules.cpp" line="+117"/>
         <source>Размер должен быть положительным числом</source>
         <translation>La dimension doit être un nombre positif</translation>
     </message>
@@ -407,17 +407,18 @@
         <translation>Le nombre doit être un entier positif</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>La conductivité doit être un nombre positif</translation>
     </message>
     <message>
         <location line="+41"/>
+        <location line="+106"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>L&apos;ouverture est plus haute que la paroi du boîtier</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-143"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>Les ouvertures de rangées voisines se touchent</translation>
     </message>
@@ -453,7 +454,7 @@
     </message>
     <message>
         <location line="+117"/>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>L&apos;ouverture est plus large que le fond du cylindre</translation>
     </message>
@@ -508,6 +509,41 @@
         <source>Нет вида корпуса с таким номером</source>
         <translation>Aucun type de boîtier ne porte ce numéro</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет поля с таким номером</source>
+        <translation>Aucun champ ne porte ce numéro</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида апертур с таким номером</source>
+        <translation>Aucun choix d&apos;ouvertures ne porte ce numéro</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Проницаемость должна быть положительным числом</source>
+        <translation>La perméabilité doit être un nombre positif</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Площадь должна быть неотрицательным числом</source>
+        <translation>L&apos;aire doit être un nombre positif ou nul</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Эффективность поглощения должна быть от 0 до 1</source>
+        <translation>L&apos;efficacité d&apos;absorption doit être comprise entre 0 et 1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Антенн должно быть целое число от 0 до 10 000</source>
+        <translation>Le nombre d&apos;antennes doit être un entier de 0 à 10 000</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида облучения с таким номером</source>
+        <translation>Aucune illumination ne porte ce numéro</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -558,6 +594,19 @@
         <location line="+3"/>
         <source>Разность снимков 1 и 2</source>
         <translation>Différence des instantanés 1 et 2</translation>
+    </message>
+</context>
+<context>
+    <name>ShieldingField</name>
+    <message>
+        <location filename="../core/shieldingfield.cpp" line="+8"/>
+        <source>Магнитное поле</source>
+        <translation>Champ magnétique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Электрическое поле</source>
+        <translation>Champ électrique</translation>
     </message>
 </context>
 <context>
@@ -782,7 +831,7 @@
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+123"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>
