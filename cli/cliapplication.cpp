@@ -7,6 +7,7 @@
 #include "curve.h"
 #include "curvescsv.h"
 #include "curvestyle.h"
+#include "designrun.h"
 #include "fullwaverun.h"
 #include "methodcomparison.h"
 #include "modelwarnings.h"
@@ -17,7 +18,9 @@
 #include "progressbar.h"
 #include "qmltranslator.h"
 #include "resultfile.h"
+#include "rulesofthumbplot.h"
 #include "sweepcontroller.h"
+#include "variedrun.h"
 
 #include <checkedsavefile.h>
 #include <methodcatalogue.h>
@@ -122,6 +125,12 @@ void selectPlotLanguage(QmlTranslator &translator, const QString &language)
                  .arg(language));
 }
 
+QString methodName(const SweepRequest &request)
+{
+    const shielding::MethodInfo *method = shielding::findMethod(request.params.funcVal);
+    return method && !request.fileBool ? QString::fromUtf8(method->displayName) : QString();
+}
+
 // The outputs of a run; the plot is drawn beforehand, so that all of them
 // can be written or none.
 std::optional<QVector<Output>>
@@ -146,8 +155,16 @@ requestedOutputs(const CliOptions &options, const SweepController &controller, c
         const FullwaveOverlay overlay =
             simulated ? fullwaveOverlay(*simulated, plotPosition) : FullwaveOverlay();
         QString error;
-        const std::optional<QByteArray> plot = plotFileContents(
-            options.plotFile, curve, options.plotSize, &error, simulated ? &overlay : nullptr);
+        const std::optional<QByteArray> plot =
+            options.rulesOfThumb
+                ? plotFileContents(
+                      options.plotFile,
+                      QVector<NamedCurve>{
+                          {methodName(controller.request()), liveCurveColour(), curve}} +
+                          ruleOfThumbPlotCurves(controller.request(), curve.frequencies),
+                      options.plotSize, &error)
+                : plotFileContents(options.plotFile, curve, options.plotSize, &error,
+                                   simulated ? &overlay : nullptr);
         if (!plot) {
             *failure = {ExitInputOutput,
                         QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
@@ -185,6 +202,11 @@ int runComparison(const SweepController &controller, const CliOptions &options)
         const QColor colour = seriesColour(entry.method);
         columns.append({QString::fromUtf8(method->commandLineName), colour, entry.curve});
         legend.append({entry.name, colour, entry.curve});
+    }
+    if (options.rulesOfThumb) {
+        const QVector<double> &frequencies = curves.first().curve.frequencies;
+        columns += ruleOfThumbColumns(controller.request(), frequencies);
+        legend += ruleOfThumbPlotCurves(controller.request(), frequencies);
     }
     QVector<Output> outputs;
     if (!options.csvFile.isEmpty())
@@ -262,13 +284,20 @@ int runCli(int &argc, char **argv)
         translator.selectLanguage(options.language);
     SweepController controller;
     Failure prepared = prepare(controller, options);
-    if (!prepared.failed())
+    // A varied sweep checks its model at every value.
+    if (!prepared.failed() && !options.vary)
         prepared = checkModelWarnings(controller, options.strict);
     if (prepared.failed())
         return stop(prepared);
 
     if (options.compareMethods)
         return runComparison(controller, options);
+    const QByteArray parameterFile =
+        options.saveParameterFile.isEmpty() ? QByteArray() : parameterFileContents(controller);
+    if (options.design)
+        return runDesign(controller.request(), options, parameterFile);
+    if (options.vary)
+        return runVaried(controller.request(), options, parameterFile);
 
     const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
     ProgressBar progressBar(stderr);

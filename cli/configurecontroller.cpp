@@ -78,5 +78,6 @@ Failure configureController(SweepController &controller, const CliOptions &optio
     }
     if (!options.locale.isEmpty())
         controller.setProperty("locale", options.locale);
-    return checkParameters(controller);
+    // A varied parameter is checked value by value instead.
+    return options.vary ? Failure::none() : checkParameters(controller);
 }

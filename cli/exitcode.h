@@ -9,6 +9,8 @@ enum ExitCode {
     ExitInputOutput = 1,
     // The arguments or the content of an input file make no sense.
     ExitBadInput = 2,
+    // A design question has no answer: no value meets the requirement.
+    ExitNoAnswer = 3,
 };
 
 // A reason to stop, with the one line told to the user.

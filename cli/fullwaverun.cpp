@@ -72,6 +72,8 @@ FullwaveOutcome collectJobFolder(const SweepController &controller, const QStrin
             QStringLiteral("full-wave job collected from %1").arg(folder)};
 }
 
+} // namespace
+
 FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
                          const std::function<void(double, double)> &progress)
 {
@@ -103,8 +105,6 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
     loop.exec();
     return outcome;
 }
-
-} // namespace
 
 QString fullwaveJobParameterFile(const QString &folder)
 {

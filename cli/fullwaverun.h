@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 
+#include <enclosuremodel.h>
 #include <fullwaveresult.h>
 #include <optional>
 
@@ -27,3 +28,7 @@ Failure checkFullwaveRequest(const QObject &controller, const CliOptions &option
 // unknown).
 FullwaveOutcome runFullwave(const SweepController &controller, const CliOptions &options,
                             const std::function<void(double, double)> &progress);
+
+// Runs the solver on one model and waits for its curves.
+FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
+                         const std::function<void(double, double)> &progress);

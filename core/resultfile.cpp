@@ -2,6 +2,7 @@
 
 #include "filelines.h"
 #include "numberfield.h"
+#include "resultaxis.h"
 
 #include <checkedsavefile.h>
 
@@ -55,9 +56,10 @@ bool isResultLine(QString line)
 }
 
 ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
-                                SurfacePoints &points)
+                                SurfacePoints &points, QString *secondAxis)
 {
     points.clear();
+    QString axis;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return ResultFileStatus::CannotOpen;
@@ -66,7 +68,14 @@ ResultFileStatus readResultFile(const QString &path, double maximumLines, const 
     bool holdsResults = false;
     QString line;
     FileLines::Step step;
+    bool firstLine = true;
     while ((step = lines.next(line)) == FileLines::Step::Line) {
+        if (firstLine) {
+            firstLine = false;
+            axis = resultAxisFromHeader(line.trimmed());
+            if (!axis.isEmpty())
+                continue;
+        }
         if (!(points.size() < maximumLines)) {
             points.clear();
             return ResultFileStatus::TooManyLines;
@@ -74,8 +83,11 @@ ResultFileStatus readResultFile(const QString &path, double maximumLines, const 
         holdsResults = holdsResults || isResultLine(line);
         points.append(parseResultLine(line));
     }
-    if (step == FileLines::Step::End && holdsResults)
+    if (step == FileLines::Step::End && holdsResults) {
+        if (secondAxis)
+            *secondAxis = axis;
         return ResultFileStatus::Read;
+    }
     points.clear();
     switch (step) {
     case FileLines::Step::Stopped:

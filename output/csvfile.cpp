@@ -8,7 +8,8 @@
 namespace
 {
 
-const char header[] = "frequency_hz,se_db,position_m";
+const char header[] = "frequency_hz,se_db,";
+const char positionColumn[] = "position_m";
 const char fullwaveHeader[] = ",fullwave_se_db,fullwave_valid";
 const int significantDigits = 17;
 // "-1.2345678901234567e-308" is 24 characters; four of them and a flag
@@ -65,12 +66,14 @@ QByteArray csvLine(const SurfacePoint &point)
 }
 
 bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
-                   const fullwave::FullwaveResult *fullwave)
+                   const fullwave::FullwaveResult *fullwave, const QString &secondAxis)
 {
-    QByteArray block(blockBytes + longestLine + 1, Qt::Uninitialized);
+    const QByteArray axis = secondAxis.isEmpty() ? QByteArray(positionColumn) : secondAxis.toUtf8();
+    QByteArray block(blockBytes + longestLine + 1 + axis.size(), Qt::Uninitialized);
     char *const start = block.data();
     char *out = start;
     out = std::copy(header, header + sizeof header - 1, out);
+    out = std::copy(axis.cbegin(), axis.cend(), out);
     if (fullwave)
         out = std::copy(fullwaveHeader, fullwaveHeader + sizeof fullwaveHeader - 1, out);
     *out++ = '\n';

@@ -22,9 +22,11 @@ QByteArray csvLine(const SurfacePoint &point);
 // The header and one line per point into an open file; false once a write
 // fails.  With a full-wave result on the same grid the lines go on with
 // fullwave_se_db and fullwave_valid (1 inside the valid band and above the
-// noise floor, 0 otherwise).
+// noise floor, 0 otherwise).  A sweep over a parameter's values names its
+// third column after the parameter (`secondAxis`) instead of position_m.
 bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
-                   const fullwave::FullwaveResult *fullwave = nullptr);
+                   const fullwave::FullwaveResult *fullwave = nullptr,
+                   const QString &secondAxis = QString());
 
 // The same as a whole file, replaced only once everything reached the
 // system; false with the system's reason in *error otherwise.
