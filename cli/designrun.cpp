@@ -36,6 +36,13 @@ QString answerText(double value, bool largest, bool whole)
     return QString::number(rounded * unit, 'g', 6);
 }
 
+// " m" for a length, nothing for a count.
+QString unitOf(const QString &name)
+{
+    const ParameterRow *row = findParameter(name);
+    return row && *row->unit ? QLatin1Char(' ') + QLatin1String(row->unit) : QString();
+}
+
 QString hertz(double f)
 {
     return QString::number(f, 'g', 6) + QStringLiteral(" Hz");
@@ -58,11 +65,10 @@ void tellAnswer(const DesignQuestion &question, const DesignAnswer &answer)
                  .arg(answer.lowestSE, 0, 'f', 2));
     if (answer.stretches > 1)
         tell(
-            QStringLiteral("note: the SE is not monotone in %1: %2 separate stretches of the range "
-                           "meet the requirement; the answer ends the %3 one")
-                .arg(question.name)
-                .arg(answer.stretches)
-                .arg(question.largest ? QStringLiteral("highest") : QStringLiteral("lowest")));
+            QStringLiteral("note: the SE is not monotone in %1: at least two separate stretches of "
+                           "the range meet the requirement; the answer ends the %2 one")
+                .arg(question.name,
+                     question.largest ? QStringLiteral("highest") : QStringLiteral("lowest")));
 }
 
 // The SE over the band at the answer, the required level as a flat line
@@ -81,9 +87,9 @@ std::optional<QByteArray> answerPlot(const SweepRequest &atAnswer, const DesignQ
     }
     required.frequencies = {band.first(), band.last()};
     required.values = {question.requiredSE, question.requiredSE};
-    QVector<NamedCurve> curves{{label, liveCurveColour(), se},
-                               {QStringLiteral("%1 dB").arg(question.requiredSE),
-                                fullwaveBandColour().darker(), required}};
+    QVector<NamedCurve> curves{
+        {label, liveCurveColour(), se},
+        {QStringLiteral("%1 dB").arg(question.requiredSE), seriesColour(1), required}};
     if (options.rulesOfThumb)
         curves += ruleOfThumbPlotCurves(atAnswer, band);
     return plotFileContents(options.plotFile, curves, options.plotSize, error);
@@ -187,8 +193,10 @@ int runDesign(const SweepRequest &request, const CliOptions &options,
         outputs.append(bytesOutput(options.saveParameterFile, parameterFile));
     if (!options.plotFile.isEmpty()) {
         QString error;
-        const std::optional<QByteArray> plot = answerPlot(
-            atAnswer, question, QStringLiteral("%1=%2").arg(question.name, value), options, &error);
+        const std::optional<QByteArray> plot =
+            answerPlot(atAnswer, question,
+                       QStringLiteral("%1=%2%3").arg(question.name, value, unitOf(question.name)),
+                       options, &error);
         if (!plot) {
             tell(QStringLiteral("cannot write %1: %2").arg(options.plotFile, error));
             return ExitInputOutput;
