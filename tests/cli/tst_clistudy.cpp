@@ -3,6 +3,7 @@
 // clear line with its exit code and no file left behind.
 #include "clirunner.h"
 #include "designquestion.h"
+#include "fakesolver.h"
 #include "parametersweep.h"
 #include "resultreading.h"
 
@@ -36,6 +37,7 @@ private slots:
     void failuresAreOneLineAndLeaveNoFile();
     void designPrintsTheAnswerAndItsLimit();
     void designWithoutAnswerExitsWithThree();
+    void designAnswerIsCheckedByTheSolver();
     void rulesOfThumbAreColumnsOfTheComparison();
 
 private:
@@ -218,13 +220,37 @@ void CliStudyTest::designPrintsTheAnswerAndItsLimit()
 void CliStudyTest::designWithoutAnswerExitsWithThree()
 {
     // The rows of Ren's array give at most about 60 dB.
-    const CommandRun run = runCommand({"--method", "ren", "--design", "napVal:max",
-                                       "--required-se", "100", "--band", "1e8:5e8"});
+    const CommandRun run = runCommand(
+        {"--method", "ren", "--design", "napVal:max", "--required-se", "100", "--band", "1e8:5e8"});
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.standardOutput, QByteArray());
     QCOMPARE(run.standardError,
              QByteArray("calyxon-cli: no value of napVal from 1 to 6 gives SE >= 100 dB at every "
                         "frequency from 1e+08 Hz to 5e+08 Hz at pVal = 0.15 m\n"));
+}
+
+// A stand-in solver whose probes see a tenth of the excitation (20 dB):
+// the answer, good for 40 dB by the formula, fails the full-wave check, and
+// the command still answers with the formula's value.
+void CliStudyTest::designAnswerIsCheckedByTheSolver()
+{
+    const QString bin = m_dir->filePath("bin");
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(writeFakeSolver(bin, FakeSolverEnd::Finishes, 1));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", bin + ":" + environment.value("PATH"));
+    environment.insert("XDG_CACHE_HOME", m_dir->filePath("cache"));
+    const CommandRun run =
+        runCommand({"--method", "robinson", "--design", "lVal:max", "--required-se", "40", "--band",
+                    "1e8:4e8", "--fullwave", "coarse", "--quiet"},
+                   environment);
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QVERIFY(run.standardOutput.startsWith("lVal=0.07"));
+    QCOMPARE(solverStarts(bin), 1);
+    const QStringList told = lines(run.standardError);
+    QVERIFY2(told.last().startsWith("calyxon-cli: full-wave check: lowest SE 20.0") &&
+                 told.last().endsWith("the requirement of 40 dB does not hold"),
+             qPrintable(told.join('\n')));
 }
 
 void CliStudyTest::rulesOfThumbAreColumnsOfTheComparison()
