@@ -284,8 +284,9 @@ int runCli(int &argc, char **argv)
         translator.selectLanguage(options.language);
     SweepController controller;
     Failure prepared = prepare(controller, options);
-    // A varied sweep checks its model at every value.
-    if (!prepared.failed() && !options.vary)
+    // A varied sweep checks its model at every value, a design question at
+    // its answer.
+    if (!prepared.failed() && !options.vary && !options.design)
         prepared = checkModelWarnings(controller, options.strict);
     if (prepared.failed())
         return stop(prepared);

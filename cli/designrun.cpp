@@ -3,6 +3,7 @@
 #include "curvestyle.h"
 #include "designquestion.h"
 #include "fullwaverun.h"
+#include "modelwarnings.h"
 #include "outputset.h"
 #include "parametersweep.h"
 #include "parametertable.h"
@@ -183,11 +184,18 @@ int runDesign(const SweepRequest &request, const CliOptions &options,
         break;
     }
     const QString value = answerText(answer.value, question.largest, answer.wholeNumbers);
+    const SweepRequest atAnswer = withValue(request, *findParameter(question.name), answer.value);
+    const QVector<ModelWarning> warnings = modelWarnings(atAnswer);
+    for (const ModelWarning &warning : warnings)
+        tell(QStringLiteral("warning: at %1=%2: %3").arg(question.name, value, warning.message));
+    if (options.strict && !warnings.isEmpty()) {
+        tell(QStringLiteral("--strict: the answer would not be trustworthy"));
+        return ExitBadInput;
+    }
     std::printf("%s=%s\n", qPrintable(question.name), qPrintable(value));
     std::fflush(stdout);
     tellAnswer(question, answer);
 
-    const SweepRequest atAnswer = withValue(request, *findParameter(question.name), answer.value);
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
         outputs.append(bytesOutput(options.saveParameterFile, parameterFile));

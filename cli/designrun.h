@@ -10,6 +10,8 @@
 // parameter that is not monotone) on standard error; with --plot the SE
 // over the band at the answer beside the required level; with --fullwave
 // the solver's curve at the answer checked against the same requirement.
+// The model's warnings are those of the answer (--strict: exit 2 instead
+// of the answer).
 // Returns ExitDone with an answer, ExitNoAnswer when no value of the range
 // meets the requirement, ExitBadInput for a question that cannot be asked.
 // `parameterFile` is the text of --save-params, when asked for.

@@ -73,7 +73,11 @@ VariationCheck checkVariation(const SweepRequest &request)
     QStringList common;
     bool first = true;
     for (double value : request.varied.values) {
-        const QStringList problems = problemTexts(withValue(request, *row, value));
+        // The varied list stays in the request checked, so that the point
+        // bound counts frequencies x values.
+        SweepRequest checked = withValue(request, *row, value);
+        checked.varied = request.varied;
+        const QStringList problems = problemTexts(checked);
         if (first)
             common = problems;
         else

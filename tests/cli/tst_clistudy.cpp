@@ -141,6 +141,9 @@ void CliStudyTest::failuresAreOneLineAndLeaveNoFile_data()
         {"--method", "shi", "--set", "sigmaVal=-1", "--vary", "lVal=0.01:0.02:3", "--csv",
          "@/v.csv"},
         2, "can be computed: sigmaVal: Проводимость должна быть положительным числом");
+    row("more points than memory holds",
+        {"--vary", "lVal=0.01:0.02:100000", "--set", "nPointsVal=1e5", "--csv", "@/v.csv"}, 2,
+        "can be computed: nPointsVal: Слишком много точек");
     row("vary and a data file", {"--data-file", "@/d.txt", "--vary", "lVal=0.01:0.02:3"}, 2,
         "a data file has no method parameters to vary");
     row("vary and a comparison", {"--compare-methods", "--vary", "lVal=0.01:0.02:3"}, 2,

@@ -182,6 +182,15 @@ void ParameterVariationTest::pointBoundCountsTheValues()
     SweepRequest request = variedRequest(0, QStringLiteral("lVal"), evenlySpaced(0.01, 0.2, 40));
     request.pstepVal = 1e9; // not read when a parameter is varied
     QCOMPARE(sweepPointCount(request), 20.0 * 40.0);
+
+    // Each value alone fits in memory, all of them together do not.
+    request.pstepVal = 1;
+    request.params.nPointsVal = std::floor(maximumPointCount() / 3.0);
+    request.varied.values = {0.01, 0.02, 0.03, 0.04};
+    const VariationCheck check = checkVariation(request);
+    QVERIFY(check.accepted.isEmpty());
+    QVERIFY2(check.commonReasons.startsWith(QLatin1String("nPointsVal: ")),
+             qPrintable(check.commonReasons));
 }
 
 void ParameterVariationTest::resultFileNamesItsAxis()
