@@ -17,6 +17,10 @@ void registerInterfaceTypes()
     // The interface knows the controller by its older name.
     qmlRegisterUncreatableType<SweepController>("SfModel", 1, 0, "SurfaceModelList",
                                                 QStringLiteral("Coudlnt be created"));
+    qmlRegisterUncreatableType<ShownResults>("SfModel", 1, 0, "ShownResults",
+                                             QStringLiteral("Held by the controller"));
+    qmlRegisterUncreatableType<CalculationRunner>("SfModel", 1, 0, "CalculationRunner",
+                                                  QStringLiteral("Held by the controller"));
     registerEnclosureViewTypes();
     registerPlatformTypes();
 }

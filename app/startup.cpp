@@ -5,6 +5,7 @@
 #include "registertypes.h"
 #include "sweepcontroller.h"
 #include "systemmemory.h"
+#include "terminationsignals.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -21,6 +22,12 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument)
     registerInterfaceTypes();
     SweepController controller;
     FullwaveChecker fullwaveChecker(controller);
+    // Ending on a signal as on closing the window: the checker's end stops
+    // a running solver, waits for it and removes its folder.
+    TerminationSignals stopSignals;
+    QObject::connect(&stopSignals, &TerminationSignals::caught, &app, [](int signal) {
+        QCoreApplication::exit(TerminationSignals::exitCodeFor(signal));
+    });
 
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("modList"), &controller);

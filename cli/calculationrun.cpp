@@ -1,17 +1,27 @@
 #include "calculationrun.h"
 
-#include "sweepcontroller.h"
+#include "calculationrunner.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
-RunSummary runCalculation(SweepController &controller, const std::function<void()> &tick)
+RunSummary runCalculation(CalculationRunner &runner, const SweepRequest &request,
+                          const std::function<void()> &tick)
 {
+    RunSummary summary;
     QEventLoop loop;
-    // The controller holds the points when its run has finished; a data
-    // file that cannot be opened ends the run with nothing else.
-    QObject::connect(&controller, &SweepController::runFinished, &loop, &QEventLoop::quit);
+    QObject::connect(
+        &runner, &CalculationRunner::calculated, &loop, [&](const CalculationResult &result) {
+            summary.points = result.points;
+            summary.undefinedPoints = result.undefinedPoints;
+            summary.failure = result.failure;
+            // The data file was checked before the run; it may
+            // still vanish meanwhile.
+            if (!result.produced)
+                summary.failure = QStringLiteral("cannot read data file %1").arg(request.file);
+            loop.quit();
+        });
     QTimer ticker;
     ticker.setInterval(100);
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&tick] {
@@ -21,15 +31,11 @@ RunSummary runCalculation(SweepController &controller, const std::function<void(
 
     QElapsedTimer clock;
     clock.start();
-    controller.recalculate();
+    if (!runner.run(request))
+        return {{}, 0, QStringLiteral("another calculation is running"), 0, 0};
     ticker.start();
     loop.exec();
-
-    RunSummary summary;
-    summary.points = controller.items().size();
-    summary.undefinedPoints = controller.undefinedPoints();
-    summary.failure = controller.runFailure();
-    summary.iterations = controller.iter();
+    summary.iterations = runner.iterations();
     summary.milliseconds = clock.elapsed();
     return summary;
 }

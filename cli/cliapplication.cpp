@@ -1,6 +1,7 @@
 #include "cliapplication.h"
 
 #include "calculationrun.h"
+#include "calculationrunner.h"
 #include "commandline.h"
 #include "configurecontroller.h"
 #include "csvfile.h"
@@ -19,7 +20,6 @@
 #include "qmltranslator.h"
 #include "resultfile.h"
 #include "rulesofthumbplot.h"
-#include "sweepcontroller.h"
 #include "variedrun.h"
 
 #include <checkedsavefile.h>
@@ -74,12 +74,12 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, bool
     return std::make_unique<QApplication>(argc, argv);
 }
 
-Failure checkDataFile(const QObject &controller)
+Failure checkDataFile(const SweepRequest &request)
 {
-    if (!controller.property("fileBool").toBool())
+    if (!request.fileBool)
         return Failure::none();
     // An unreadable data file would end the run without a word.
-    QFile file(controller.property("file").toString());
+    QFile file(request.file);
     if (!file.open(QIODevice::ReadOnly))
         return {ExitInputOutput, QStringLiteral("cannot read data file %1: %2")
                                      .arg(file.fileName(), file.errorString())};
@@ -88,13 +88,13 @@ Failure checkDataFile(const QObject &controller)
 
 // Everything that can be found wrong before the run, so that a mistake
 // costs no calculation and leaves no file.
-Failure prepare(SweepController &controller, const CliOptions &options)
+Failure prepare(CliCalculation &calculation, const CliOptions &options)
 {
-    Failure failure = configureController(controller, options);
+    Failure failure = configureCalculation(calculation, options);
     if (!failure.failed())
-        failure = checkDataFile(controller);
+        failure = checkDataFile(calculation.request);
     if (!failure.failed())
-        failure = checkFullwaveRequest(controller, options);
+        failure = checkFullwaveRequest(calculation.request, options);
     if (!failure.failed())
         failure = checkOutputsWritable(
             {options.saveParameterFile, options.resultFile, options.csvFile, options.plotFile});
@@ -103,9 +103,9 @@ Failure prepare(SweepController &controller, const CliOptions &options)
 
 // The assumptions of the method's model that the parameters break: told
 // on standard error, and a reason to stop under --strict.
-Failure checkModelWarnings(const SweepController &controller, bool strict)
+Failure checkModelWarnings(const SweepRequest &request, bool strict)
 {
-    const QVector<ModelWarning> warnings = modelWarnings(controller.request());
+    const QVector<ModelWarning> warnings = modelWarnings(request);
     for (const ModelWarning &warning : warnings)
         tell(QStringLiteral("warning: %1").arg(warning.message));
     if (strict && !warnings.isEmpty())
@@ -134,22 +134,23 @@ QString methodName(const SweepRequest &request)
 // The outputs of a run; the plot is drawn beforehand, so that all of them
 // can be written or none.
 std::optional<QVector<Output>>
-requestedOutputs(const CliOptions &options, const SweepController &controller, const Curve &curve,
+requestedOutputs(const CliOptions &options, const CliCalculation &calculation,
+                 const SurfacePoints &points, const Curve &curve,
                  const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition,
                  Failure *failure)
 {
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
-        outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(controller)));
+        outputs.append(
+            bytesOutput(options.saveParameterFile, parameterFileContents(calculation.request)));
     // The same writer as the window's save, so the bytes are the same.
     if (!options.resultFile.isEmpty())
-        outputs.append({options.resultFile, [&controller](CheckedSaveFile &file) {
-                            return writeResultLines(file, controller.items(), controller.locale());
+        outputs.append({options.resultFile, [&points, &calculation](CheckedSaveFile &file) {
+                            return writeResultLines(file, points, calculation.locale);
                         }});
     if (!options.csvFile.isEmpty())
-        outputs.append({options.csvFile, [&controller, &simulated](CheckedSaveFile &file) {
-                            return writeCsvLines(file, controller.items(),
-                                                 simulated ? &*simulated : nullptr);
+        outputs.append({options.csvFile, [&points, &simulated](CheckedSaveFile &file) {
+                            return writeCsvLines(file, points, simulated ? &*simulated : nullptr);
                         }});
     if (!options.plotFile.isEmpty()) {
         const FullwaveOverlay overlay =
@@ -160,8 +161,8 @@ requestedOutputs(const CliOptions &options, const SweepController &controller, c
                 ? plotFileContents(
                       options.plotFile,
                       QVector<NamedCurve>{
-                          {methodName(controller.request()), liveCurveColour(), curve}} +
-                          ruleOfThumbPlotCurves(controller.request(), curve.frequencies),
+                          {methodName(calculation.request), liveCurveColour(), curve}} +
+                          ruleOfThumbPlotCurves(calculation.request, curve.frequencies),
                       options.plotSize, &error)
                 : plotFileContents(options.plotFile, curve, options.plotSize, &error,
                                    simulated ? &overlay : nullptr);
@@ -175,23 +176,23 @@ requestedOutputs(const CliOptions &options, const SweepController &controller, c
     return outputs;
 }
 
-Failure writeOutputs(const CliOptions &options, const SweepController &controller,
-                     const Curve &curve, const std::optional<fullwave::FullwaveResult> &simulated,
-                     double plotPosition)
+Failure writeOutputs(const CliOptions &options, const CliCalculation &calculation,
+                     const SurfacePoints &points, const Curve &curve,
+                     const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition)
 {
     Failure failure;
     const std::optional<QVector<Output>> outputs =
-        requestedOutputs(options, controller, curve, simulated, plotPosition, &failure);
+        requestedOutputs(options, calculation, points, curve, simulated, plotPosition, &failure);
     return outputs ? writeAllOrNone(*outputs) : failure;
 }
 
 // --compare-methods: the curves of every method of the kind at one
 // position, as columns of --csv and curves of --plot.
-int runComparison(const SweepController &controller, const CliOptions &options)
+int runComparison(const SweepRequest &request, const CliOptions &options)
 {
-    const double position = options.plotPosition.value_or(controller.property("pVal").toDouble());
+    const double position = options.plotPosition.value_or(request.params.pVal);
     const QVector<MethodCurve> curves =
-        compareMethods(controller.request(), position).value_or(QVector<MethodCurve>());
+        compareMethods(request, position).value_or(QVector<MethodCurve>());
     if (curves.isEmpty() || curves.first().curve.frequencies.isEmpty())
         return stop(
             {ExitBadInput, QStringLiteral("nothing to compare: no method computed a point at %1 m")
@@ -205,8 +206,8 @@ int runComparison(const SweepController &controller, const CliOptions &options)
     }
     if (options.rulesOfThumb) {
         const QVector<double> &frequencies = curves.first().curve.frequencies;
-        columns += ruleOfThumbColumns(controller.request(), frequencies);
-        legend += ruleOfThumbPlotCurves(controller.request(), frequencies);
+        columns += ruleOfThumbColumns(request, frequencies);
+        legend += ruleOfThumbPlotCurves(request, frequencies);
     }
     QVector<Output> outputs;
     if (!options.csvFile.isEmpty())
@@ -282,29 +283,31 @@ int runCli(int &argc, char **argv)
         selectPlotLanguage(translator, options.language);
     else
         translator.selectLanguage(options.language);
-    SweepController controller;
-    Failure prepared = prepare(controller, options);
+    CliCalculation calculation;
+    Failure prepared = prepare(calculation, options);
     // A varied sweep checks its model at every value, a design question at
     // its answer.
     if (!prepared.failed() && !options.vary && !options.design)
-        prepared = checkModelWarnings(controller, options.strict);
+        prepared = checkModelWarnings(calculation.request, options.strict);
     if (prepared.failed())
         return stop(prepared);
 
     if (options.compareMethods)
-        return runComparison(controller, options);
-    const QByteArray parameterFile =
-        options.saveParameterFile.isEmpty() ? QByteArray() : parameterFileContents(controller);
+        return runComparison(calculation.request, options);
+    const QByteArray parameterFile = options.saveParameterFile.isEmpty()
+                                         ? QByteArray()
+                                         : parameterFileContents(calculation.request);
     if (options.design)
-        return runDesign(controller.request(), options, parameterFile);
+        return runDesign(calculation.request, options, parameterFile);
     if (options.vary)
-        return runVaried(controller.request(), options, parameterFile);
+        return runVaried(calculation.request, calculation.locale, options, parameterFile);
 
     const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
     ProgressBar progressBar(stderr);
-    const RunSummary summary = runCalculation(controller, [&] {
+    CalculationRunner runner;
+    const RunSummary summary = runCalculation(runner, calculation.request, [&] {
         if (showProgress)
-            progressBar.show(controller.progress());
+            progressBar.show(runner.progress());
     });
     progressBar.finish();
     if (!summary.failure.isEmpty())
@@ -313,10 +316,13 @@ int runCli(int &argc, char **argv)
     FullwaveOutcome fullwaveRun;
     if (options.fullwave || !options.fullwaveJob.isEmpty() || !options.fullwaveCollect.isEmpty()) {
         ProgressBar fullwaveBar(stderr);
-        fullwaveRun = runFullwave(controller, options, [&](double fraction, double) {
-            if (showProgress)
-                fullwaveBar.show(100.0 * fraction);
-        });
+        fullwaveRun = runFullwave(
+            calculation.request, summary.points, options,
+            [&](double fraction, double) {
+                if (showProgress)
+                    fullwaveBar.show(100.0 * fraction);
+            },
+            [](const QString &notice) { tell(QStringLiteral("warning: %1").arg(notice)); });
         fullwaveBar.finish();
         if (fullwaveRun.failure.failed())
             return stop(fullwaveRun.failure);
@@ -327,9 +333,9 @@ int runCli(int &argc, char **argv)
     Curve curve;
     double plotPosition = 0.0;
     if (!options.plotFile.isEmpty()) {
-        const double wanted = options.plotPosition.value_or(controller.property("pVal").toDouble());
-        plotPosition = nearestPosition(controller.items(), wanted);
-        curve = curveAtPosition(controller.items(), plotPosition);
+        const double wanted = options.plotPosition.value_or(calculation.request.params.pVal);
+        plotPosition = nearestPosition(summary.points, wanted);
+        curve = curveAtPosition(summary.points, plotPosition);
         if (curve.frequencies.isEmpty())
             return stop(
                 {ExitBadInput, QStringLiteral("nothing to plot: the run computed no points")});
@@ -338,14 +344,14 @@ int runCli(int &argc, char **argv)
             tell(QStringLiteral("warning: the plotted curve has no finite value; the plot is "
                                 "empty"));
     }
-    tellAboutResults(controller.items(), summary, !controller.lastRequest().fileBool);
+    tellAboutResults(summary.points, summary, !calculation.request.fileBool);
     const Failure written =
-        writeOutputs(options, controller, curve, fullwaveRun.result, plotPosition);
+        writeOutputs(options, calculation, summary.points, curve, fullwaveRun.result, plotPosition);
     if (written.failed())
         return stop(written);
 
     if (!options.quiet)
-        std::printf("%d points, %.0f iterations, %lld ms\n", summary.points, summary.iterations,
-                    static_cast<long long>(summary.milliseconds));
+        std::printf("%d points, %.0f iterations, %lld ms\n", int(summary.points.size()),
+                    summary.iterations, static_cast<long long>(summary.milliseconds));
     return ExitDone;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The whole command: reads the arguments, runs one calculation through the
-// window's controller and calculation thread, writes the requested files
+// The whole command: reads the arguments, runs one calculation on the
+// calculation thread the window uses too, writes the requested files
 // and returns the exit code (see exitcode.h).
 int runCli(int &argc, char **argv);

@@ -5,7 +5,10 @@
 #include "parametertext.h"
 #include "plotfile.h"
 
+#include <writetarget.h>
+
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace
 {
@@ -73,11 +76,17 @@ CommandLine::CommandLine()
          "true/false/1/0.",
          "NAME=VALUE"},
         {"params", "Reads a parameter set (JSON) before everything else.", "FILE.json"},
-        {"save-params", "Writes the parameter set the sweep used (JSON).", "FILE.json"},
+        {"save-params", "Writes the parameter set the sweep used (JSON); - for standard output.",
+         "FILE.json"},
         {"data-file", "File mode: SE from a data file (frequency TAB value lines).", "FILE"},
         {"unit", "Frequency unit of the data file: Hz, MHz or GHz.", "UNIT"},
-        {"out", "Writes the result file, byte for byte as the window saves it.", "FILE"},
-        {"csv", "Writes frequency_hz,se_db,position_m with 17 significant digits.", "FILE"},
+        {"out",
+         "Writes the result file, byte for byte as the window saves it; - for standard output.",
+         "FILE"},
+        {"csv",
+         "Writes frequency_hz,se_db,position_m with 17 significant digits; - for standard "
+         "output. An output to standard output implies --quiet.",
+         "FILE"},
         {"plot", "Draws SE against frequency at one position; .png, .pdf or .svg.", "FILE"},
         {"at",
          "Position of the plotted curve in m (the nearest computed one; default: the "
@@ -148,6 +157,23 @@ Failure CommandLine::parse(const QStringList &arguments)
     return readOptions();
 }
 
+// An empty name (an unset variable in a script) would silently write or
+// read nothing.
+Failure CommandLine::checkPathOptions() const
+{
+    for (const char *name : {"params", "save-params", "data-file", "out", "csv", "plot",
+                             "fullwave-job", "fullwave-collect"}) {
+        const QString option = QLatin1String(name);
+        if (m_parser.isSet(option) && m_parser.value(option).isEmpty())
+            return badInput(QStringLiteral("--%1: the file name is empty").arg(option));
+    }
+    const QStringList outputs = {m_options.saveParameterFile, m_options.resultFile,
+                                 m_options.csvFile};
+    if (std::count_if(outputs.cbegin(), outputs.cend(), isStandardOutput) > 1)
+        return badInput(QStringLiteral("only one output can go to standard output (-)"));
+    return Failure::none();
+}
+
 Failure CommandLine::readOptions()
 {
     CliOptions &o = m_options;
@@ -162,6 +188,13 @@ Failure CommandLine::readOptions()
     o.strict = m_parser.isSet(QStringLiteral("strict"));
     o.quiet = m_parser.isSet(QStringLiteral("quiet"));
     o.verbose = m_parser.isSet(QStringLiteral("verbose"));
+    const Failure paths = checkPathOptions();
+    if (paths.failed())
+        return paths;
+    // The summary lines would mix with the file's bytes.
+    const QStringList outputs{o.saveParameterFile, o.resultFile, o.csvFile};
+    if (std::any_of(outputs.cbegin(), outputs.cend(), isStandardOutput))
+        o.quiet = true;
 
     if (m_parser.isSet(QStringLiteral("method"))) {
         o.method = m_parser.value(QStringLiteral("method"));

@@ -24,7 +24,7 @@ struct CliOptions {
     QString plotFile;
     std::optional<double> plotPosition;
     QSize plotSize{800, 500};
-    QString locale;             // empty: the controller's own
+    QString locale;             // empty: defaultResultLocale()
     QString language = "ru_RU"; // as the language switcher names it
     std::optional<fullwave::Preset> fullwave;
     QString fullwaveJob;                // folder to write a job into instead of running it
@@ -56,6 +56,7 @@ public:
     QString helpText() const;
 
 private:
+    Failure checkPathOptions() const;
     Failure readOptions();
     Failure readPlotOptions();
     Failure readFullwaveOptions();

@@ -5,7 +5,7 @@
 #include "parameterrules.h"
 #include "parametertable.h"
 #include "parametertext.h"
-#include "sweepcontroller.h"
+#include "resultfile.h"
 
 #include <QFile>
 #include <QStringList>
@@ -13,24 +13,24 @@
 namespace
 {
 
-Failure readParameterFile(QObject &controller, const QString &path)
+Failure readParameterFile(SweepRequest &request, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {ExitInputOutput,
                 QStringLiteral("cannot read parameter file %1: %2").arg(path, file.errorString())};
     QString error;
-    if (!applyParameterFile(controller, file.readAll(), &error))
+    if (!applyParameterFile(request, file.readAll(), &error))
         return {ExitBadInput, QStringLiteral("parameter file %1: %2").arg(path, error)};
     return Failure::none();
 }
 
 // The rules the window's fields show, so that both refuse the same values:
 // all problems on one line.
-Failure checkParameters(const SweepController &controller)
+Failure checkParameters(const SweepRequest &request)
 {
     QStringList problems;
-    for (const ParameterProblem &problem : parameterProblems(controller.request()))
+    for (const ParameterProblem &problem : parameterProblems(request))
         problems.append(problem.parameter + QStringLiteral(": ") + problem.message);
     if (problems.isEmpty())
         return Failure::none();
@@ -39,7 +39,7 @@ Failure checkParameters(const SweepController &controller)
 
 } // namespace
 
-Failure assignParameter(QObject &controller, const QString &assignment)
+Failure assignParameter(SweepRequest &request, const QString &assignment)
 {
     const int equals = assignment.indexOf(QLatin1Char('='));
     if (equals < 0)
@@ -52,32 +52,32 @@ Failure assignParameter(QObject &controller, const QString &assignment)
     const QVariant value = parameterValueFromText(*parameter, assignment.mid(equals + 1), &error);
     if (!value.isValid())
         return {ExitBadInput, error};
-    controller.setProperty(parameter->name, value);
+    parameter->write(request, value);
     return Failure::none();
 }
 
-Failure configureController(SweepController &controller, const CliOptions &options)
+Failure configureCalculation(CliCalculation &calculation, const CliOptions &options)
 {
+    SweepRequest &request = calculation.request;
     if (!options.parameterFile.isEmpty()) {
-        const Failure failure = readParameterFile(controller, options.parameterFile);
+        const Failure failure = readParameterFile(request, options.parameterFile);
         if (failure.failed())
             return failure;
     }
     if (!options.method.isEmpty())
-        controller.setProperty("funcVal", methodIndexFromText(options.method));
+        request.params.funcVal = methodIndexFromText(options.method);
     if (!options.dataFile.isEmpty()) {
-        controller.setProperty("fileBool", true);
-        controller.setProperty("file", options.dataFile);
+        request.fileBool = true;
+        request.file = options.dataFile;
     }
     if (options.frequencyUnit)
-        controller.setProperty("funcValS", *options.frequencyUnit);
+        request.funcValS = *options.frequencyUnit;
     for (const QString &assignment : options.assignments) {
-        const Failure failure = assignParameter(controller, assignment);
+        const Failure failure = assignParameter(request, assignment);
         if (failure.failed())
             return failure;
     }
-    if (!options.locale.isEmpty())
-        controller.setProperty("locale", options.locale);
+    calculation.locale = options.locale.isEmpty() ? defaultResultLocale() : options.locale;
     // A varied parameter is checked value by value instead.
-    return options.vary ? Failure::none() : checkParameters(controller);
+    return options.vary ? Failure::none() : checkParameters(request);
 }

@@ -108,10 +108,13 @@ Failure confirmByFullwave(const SweepRequest &atAnswer, const DesignQuestion &qu
         return {ExitBadInput, QStringLiteral("no full-wave model: %1").arg(model.problem)};
     const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
     ProgressBar bar(stderr);
-    const FullwaveOutcome run = simulate(*model.model, [&](double fraction, double) {
-        if (showProgress)
-            bar.show(100.0 * fraction);
-    });
+    const FullwaveOutcome run = simulate(
+        *model.model,
+        [&](double fraction, double) {
+            if (showProgress)
+                bar.show(100.0 * fraction);
+        },
+        [](const QString &notice) { tell(notice); });
     bar.finish();
     if (run.failure.failed())
         return run.failure;

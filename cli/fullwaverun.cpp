@@ -1,15 +1,15 @@
 #include "fullwaverun.h"
 
 #include "parameterfile.h"
-#include "sweepcontroller.h"
 #include "sweepgrid.h"
+#include "terminationsignals.h"
 
-#include <checkedsavefile.h>
 #include <fullwavecheck.h>
 #include <fullwavejob.h>
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 
 namespace
 {
@@ -29,12 +29,12 @@ QString estimateText(const fullwave::RunEstimate &estimate)
         .arg(std::max(1.0, estimate.seconds / 60.0), 0, 'f', 0);
 }
 
-fullwave::ModelOutcome modelOfRun(const SweepController &controller, fullwave::Preset preset)
+fullwave::ModelOutcome modelOfRun(const SweepRequest &request, const SurfacePoints &points,
+                                  fullwave::Preset preset)
 {
-    const SweepGrid grid = sweepGridOf(controller.items());
+    const SweepGrid grid = sweepGridOf(points);
     // The parameter block the analytic sweep has just used.
-    return fullwave::buildEnclosureModel(controller.request().params, grid.positions,
-                                         grid.frequencies, preset);
+    return fullwave::buildEnclosureModel(request.params, grid.positions, grid.frequencies, preset);
 }
 
 FullwaveOutcome failure(ExitCode code, const QString &message)
@@ -42,28 +42,27 @@ FullwaveOutcome failure(ExitCode code, const QString &message)
     return {{code, message}, std::nullopt, QString()};
 }
 
-FullwaveOutcome writeJobFolder(const SweepController &controller,
-                               const fullwave::EnclosureModel &model, const QString &folder)
+FullwaveOutcome writeJobFolder(const SweepRequest &request, const fullwave::EnclosureModel &model,
+                               const QString &folder)
 {
     fullwave::RunEstimate estimate;
     QString error;
-    if (!fullwave::writeJob(folder, model, fullwave::solverThreads(), &estimate, &error))
+    const fullwave::JobCompanion parameters{QFileInfo(fullwaveJobParameterFile(folder)).fileName(),
+                                            parameterFileContents(request)};
+    if (!fullwave::writeJob(folder, model, fullwave::solverThreads(), &estimate, &error,
+                            {parameters}))
         return failure(ExitInputOutput, error);
-    const QString parameters = fullwaveJobParameterFile(folder);
-    if (!writeWholeFile(parameters, parameterFileContents(controller), &error))
-        return failure(ExitInputOutput,
-                       QStringLiteral("cannot write %1: %2").arg(parameters, error));
     return {Failure::none(), std::nullopt,
             QStringLiteral("full-wave job written to %1: %2").arg(folder, estimateText(estimate))};
 }
 
-FullwaveOutcome collectJobFolder(const SweepController &controller, const QString &folder)
+FullwaveOutcome collectJobFolder(const SurfacePoints &points, const QString &folder)
 {
     QString error;
     const std::optional<fullwave::CollectedJob> job = fullwave::collectJob(folder, &error);
     if (!job)
         return failure(ExitInputOutput, error);
-    if (!sameGrid(job->result, controller.items()))
+    if (!sameGrid(job->result, points))
         return failure(ExitBadInput,
                        QStringLiteral("the job in %1 was made for other frequencies or "
                                       "observation points than this sweep")
@@ -75,9 +74,16 @@ FullwaveOutcome collectJobFolder(const SweepController &controller, const QStrin
 } // namespace
 
 FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
-                         const std::function<void(double, double)> &progress)
+                         const std::function<void(double, double)> &progress,
+                         const std::function<void(const QString &)> &notice)
 {
+    // A signal to this process stops the solver and waits for it, so that
+    // no solver goes on alone and the run's folder goes with the check.
+    TerminationSignals stopSignals;
     fullwave::FullwaveCheck check{fullwave::ResultCache()};
+    QObject::connect(&stopSignals, &TerminationSignals::caught, &check,
+                     &fullwave::FullwaveCheck::cancel);
+    QObject::connect(&check, &fullwave::FullwaveCheck::noticed, notice);
     FullwaveOutcome outcome;
     QEventLoop loop;
     QString estimateLine;
@@ -103,6 +109,11 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
     });
     check.start(model, fullwave::solverThreads());
     loop.exec();
+    if (stopSignals.received() != 0)
+        return failure(ExitCode(TerminationSignals::exitCodeFor(stopSignals.received())),
+                       QStringLiteral("stopped by %1; the solver was stopped and its folder "
+                                      "removed")
+                           .arg(TerminationSignals::nameOf(stopSignals.received())));
     return outcome;
 }
 
@@ -111,30 +122,37 @@ QString fullwaveJobParameterFile(const QString &folder)
     return QDir(folder).filePath(QStringLiteral("parameters.json"));
 }
 
-Failure checkFullwaveRequest(const QObject &controller, const CliOptions &options)
+Failure checkFullwaveRequest(const SweepRequest &request, const CliOptions &options)
 {
     if (!options.fullwave && options.fullwaveJob.isEmpty() && options.fullwaveCollect.isEmpty())
         return Failure::none();
-    if (controller.property("fileBool").toBool())
+    if (request.fileBool)
         return {ExitBadInput,
                 QStringLiteral("the full-wave check simulates a method's enclosure, not a data "
                                "file")};
     if (options.fullwave && options.fullwaveCollect.isEmpty() && options.fullwaveJob.isEmpty() &&
         fullwave::solverExecutable().isEmpty())
         return {ExitBadInput, fullwave::solverInstallHint()};
+    if (!options.fullwaveJob.isEmpty()) {
+        const QString problem = fullwave::jobFolderProblem(options.fullwaveJob);
+        if (!problem.isEmpty())
+            return {ExitBadInput, problem};
+    }
     return Failure::none();
 }
 
-FullwaveOutcome runFullwave(const SweepController &controller, const CliOptions &options,
-                            const std::function<void(double, double)> &progress)
+FullwaveOutcome runFullwave(const SweepRequest &request, const SurfacePoints &points,
+                            const CliOptions &options,
+                            const std::function<void(double, double)> &progress,
+                            const std::function<void(const QString &)> &notice)
 {
     if (!options.fullwaveCollect.isEmpty())
-        return collectJobFolder(controller, options.fullwaveCollect);
+        return collectJobFolder(points, options.fullwaveCollect);
     const fullwave::ModelOutcome model =
-        modelOfRun(controller, options.fullwave.value_or(fullwave::Preset::Coarse));
+        modelOfRun(request, points, options.fullwave.value_or(fullwave::Preset::Coarse));
     if (!model.model)
         return failure(ExitBadInput, QStringLiteral("no full-wave model: %1").arg(model.problem));
     if (!options.fullwaveJob.isEmpty())
-        return writeJobFolder(controller, *model.model, options.fullwaveJob);
-    return simulate(*model.model, progress);
+        return writeJobFolder(request, *model.model, options.fullwaveJob);
+    return simulate(*model.model, progress, notice);
 }

@@ -4,9 +4,10 @@
 
 #include <enclosuremodel.h>
 #include <fullwaveresult.h>
-#include <optional>
+#include <surfacepoint.h>
+#include <sweeprequest.h>
 
-class SweepController;
+#include <optional>
 
 // The full-wave side of a command-line run, after the analytic sweep: the
 // same enclosure simulated by the solver (--fullwave), written as a job
@@ -22,13 +23,20 @@ struct FullwaveOutcome {
 QString fullwaveJobParameterFile(const QString &folder);
 
 // What can be found wrong before the analytic sweep.
-Failure checkFullwaveRequest(const QObject &controller, const CliOptions &options);
+Failure checkFullwaveRequest(const SweepRequest &request, const CliOptions &options);
 
-// `progress` gets the fraction done and the seconds left (negative while
-// unknown).
-FullwaveOutcome runFullwave(const SweepController &controller, const CliOptions &options,
-                            const std::function<void(double, double)> &progress);
+// The same enclosure as the analytic sweep of `request` that gave
+// `points`.  `progress` gets the fraction done and the seconds left
+// (negative while unknown); `notice` a remark that is no failure.  SIGINT,
+// SIGTERM or SIGHUP during a solver run stops the solver, waits for it and
+// ends with 128 + the signal's number.
+FullwaveOutcome runFullwave(const SweepRequest &request, const SurfacePoints &points,
+                            const CliOptions &options,
+                            const std::function<void(double, double)> &progress,
+                            const std::function<void(const QString &)> &notice);
 
-// Runs the solver on one model and waits for its curves.
+// Runs the solver on one model and waits for its curves, as runFullwave
+// does (signals included).
 FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
-                         const std::function<void(double, double)> &progress);
+                         const std::function<void(double, double)> &progress,
+                         const std::function<void(const QString &)> &notice);

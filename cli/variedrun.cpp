@@ -136,7 +136,8 @@ std::optional<QByteArray> plotOfValues(const SweepRequest &request, const Surfac
 
 } // namespace
 
-int runVaried(const SweepRequest &base, const CliOptions &options, const QByteArray &parameterFile)
+int runVaried(const SweepRequest &base, const QString &locale, const CliOptions &options,
+              const QByteArray &parameterFile)
 {
     const VaryText &vary = *options.vary;
     const QString unusable = variationProblem(base, vary.name);
@@ -174,7 +175,6 @@ int runVaried(const SweepRequest &base, const CliOptions &options, const QByteAr
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
         outputs.append(bytesOutput(options.saveParameterFile, parameterFile));
-    const QString locale = options.locale.isEmpty() ? QStringLiteral("ru_RU") : options.locale;
     if (!options.resultFile.isEmpty())
         outputs.append({options.resultFile, [&](CheckedSaveFile &file) {
                             return writeResultAxisHeader(file, vary.name) &&

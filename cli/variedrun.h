@@ -10,6 +10,8 @@
 // values they refuse are told and skipped; --strict refuses the run),
 // written to --out (with the header naming the parameter), --csv (its
 // third column named after it) and --plot (the curve of the value nearest
-// --at, or up to ten values spread over the list).  `parameterFile` is the
-// text of --save-params, when asked for.  Returns the exit code.
-int runVaried(const SweepRequest &base, const CliOptions &options, const QByteArray &parameterFile);
+// --at, or up to ten values spread over the list).  `locale` is the result
+// file's, `parameterFile` the text of --save-params, when asked for.
+// Returns the exit code.
+int runVaried(const SweepRequest &base, const QString &locale, const CliOptions &options,
+              const QByteArray &parameterFile);

@@ -1,8 +1,13 @@
 #include "methodcomparison.h"
 
+#include "estimates.h"
+#include "parameterrules.h"
 #include "sweep.h"
 
 #include <methodcatalogue.h>
+
+#include <QCoreApplication>
+#include <cmath>
 
 std::optional<QVector<MethodCurve>> compareMethods(const SweepRequest &request, double position,
                                                    const WorkHooks &hooks)
@@ -41,4 +46,34 @@ std::optional<QVector<MethodCurve>> compareMethods(const SweepRequest &request, 
         curves.append(entry);
     }
     return curves;
+}
+
+namespace
+{
+
+// Longer than this, a comparison (one position of every method) is not
+// worth its wait: a sweep of that length would rather be run method by
+// method.
+const double longestComparisonSeconds = 60;
+
+} // namespace
+
+QString comparisonProblem(const SweepRequest &request)
+{
+    const QVector<ParameterProblem> problems = problemsIn(request, windowContext(request));
+    if (!problems.isEmpty())
+        return problems.first().message;
+    // One observation point, every method of the kind.
+    const shielding::MethodInfo *chosen = shielding::findMethod(request.params.funcVal);
+    double seconds = 0;
+    for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
+        if (chosen && method.kind == chosen->kind)
+            seconds += estimatedSeconds(1, request.params.nPointsVal, method.index);
+    }
+    if (seconds > longestComparisonSeconds)
+        return QCoreApplication::translate("SweepController",
+                                           "Сравнение методов заняло бы около %1 с: уменьшите "
+                                           "число частот")
+            .arg(std::ceil(seconds));
+    return QString();
 }

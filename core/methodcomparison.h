@@ -22,3 +22,8 @@ struct MethodCurve {
 // share of the whole comparison; nothing at all when they stopped it.
 std::optional<QVector<MethodCurve>> compareMethods(const SweepRequest &request, double position,
                                                    const WorkHooks &hooks = {});
+
+// Why the comparison cannot be made with the request (a parameter the rules
+// refuse, or far more work than a comparison is worth), in the interface's
+// language; empty when it can.
+QString comparisonProblem(const SweepRequest &request);

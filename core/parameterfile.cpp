@@ -1,5 +1,6 @@
 #include "parameterfile.h"
 
+#include "jsonkeys.h"
 #include "parametertable.h"
 
 #include <QMetaType>
@@ -75,12 +76,11 @@ QString expectedKind(const ParameterRow &parameter)
 
 } // namespace
 
-QByteArray parameterFileContents(const QObject &controller)
+QByteArray parameterFileContents(const SweepRequest &request)
 {
     QJsonObject parameters;
     for (const ParameterRow &parameter : parameterTable())
-        parameters.insert(QLatin1String(parameter.name),
-                          jsonValue(controller.property(parameter.name)));
+        parameters.insert(QLatin1String(parameter.name), jsonValue(parameter.read(request)));
     QJsonObject document;
     document.insert(QStringLiteral("format"), formatName);
     document.insert(QStringLiteral("version"), formatVersion);
@@ -88,7 +88,7 @@ QByteArray parameterFileContents(const QObject &controller)
     return QJsonDocument(document).toJson();
 }
 
-bool applyParameterFile(QObject &controller, const QByteArray &contents, QString *error)
+bool applyParameterFile(SweepRequest &request, const QByteArray &contents, QString *error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &parseError);
@@ -96,6 +96,10 @@ bool applyParameterFile(QObject &controller, const QByteArray &contents, QString
         *error = QStringLiteral("not valid JSON at offset %1: %2")
                      .arg(parseError.offset)
                      .arg(parseError.errorString());
+        return false;
+    }
+    if (const std::optional<QString> key = repeatedJsonKey(contents)) {
+        *error = QStringLiteral("%1 is given more than once").arg(jsonQuoted(*key));
         return false;
     }
     const QJsonObject root = document.object();
@@ -129,12 +133,12 @@ bool applyParameterFile(QObject &controller, const QByteArray &contents, QString
         return false;
     }
 
-    QVector<QPair<const char *, QVariant>> values;
+    QVector<QPair<const ParameterRow *, QVariant>> values;
     const QJsonObject named = parameters.toObject();
     for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
         const ParameterRow *parameter = findParameter(it.key());
         if (!parameter) {
-            *error = QStringLiteral("unknown parameter \"%1\"").arg(it.key());
+            *error = QStringLiteral("unknown parameter %1").arg(jsonQuoted(it.key()));
             return false;
         }
         const QVariant value = parameterValue(*parameter, it.value());
@@ -142,9 +146,9 @@ bool applyParameterFile(QObject &controller, const QByteArray &contents, QString
             *error = QStringLiteral("%1 must be %2").arg(it.key(), expectedKind(*parameter));
             return false;
         }
-        values.append({parameter->name, value});
+        values.append({parameter, value});
     }
-    for (const auto &[name, value] : values)
-        controller.setProperty(name, value);
+    for (const auto &[parameter, value] : values)
+        parameter->write(request, value);
     return true;
 }

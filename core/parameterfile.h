@@ -1,7 +1,8 @@
 #pragma once
 
+#include "sweeprequest.h"
+
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 
 // A parameter set as a JSON document:
@@ -9,10 +10,10 @@
 //    "parameters": {"aVal": 0.3, "RungeVal": false, "file": "", ...}}
 // Numbers are JSON numbers, flags JSON booleans, texts JSON strings.
 
-// Every parameter of the controller with its current value.
-QByteArray parameterFileContents(const QObject &controller);
+// Every parameter of the request with its value.
+QByteArray parameterFileContents(const SweepRequest &request);
 
-// Writes the parameters the document names into the controller, after
+// Writes the parameters the document names into the request, after
 // checking all of them: a document with an unknown name, a value of the
 // wrong kind or another format changes nothing and sets *error.
-bool applyParameterFile(QObject &controller, const QByteArray &contents, QString *error);
+bool applyParameterFile(SweepRequest &request, const QByteArray &contents, QString *error);

@@ -26,6 +26,11 @@ double takeField(QString &rest)
 
 } // namespace
 
+QString defaultResultLocale()
+{
+    return QStringLiteral("ru_RU");
+}
+
 QString formatResultLine(const SurfacePoint &point, const QString &locale)
 {
     QString line = QString::asprintf("%g\t%g\t%g", point.frequency, point.se, point.position);

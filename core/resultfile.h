@@ -10,6 +10,9 @@ class CheckedSaveFile;
 // The result file: one point per line, x TAB y TAB z, each number with six
 // significant digits ("%g"), and a decimal comma for the Russian locale.
 
+// The locale of a result file for which none was chosen.
+QString defaultResultLocale();
+
 QString formatResultLine(const SurfacePoint &point, const QString &locale);
 
 // Reads one line back; commas and points are both accepted as decimal

@@ -1,21 +1,22 @@
 #include "surfacemodel.h"
 
+#include "shownresults.h"
 #include "sweepcontroller.h"
 
 SurfaceModel::SurfaceModel(QObject *parent) : QAbstractListModel(parent) {}
 
 int SurfaceModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || !m_list)
+    if (parent.isValid() || !m_results)
         return 0;
-    return m_list->items().size();
+    return m_results->points().size();
 }
 
 QVariant SurfaceModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !m_list)
+    if (!index.isValid() || !m_results)
         return QVariant();
-    const SurfacePoints items = m_list->items();
+    const SurfacePoints &items = m_results->points();
     if (index.row() >= items.size())
         return QVariant();
     const SurfacePoint &item = items.at(index.row());
@@ -33,9 +34,9 @@ QVariant SurfaceModel::data(const QModelIndex &index, int role) const
 
 bool SurfaceModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!m_list)
+    if (!m_results)
         return false;
-    SurfacePoint item = m_list->items().value(index.row());
+    SurfacePoint item = m_results->points().value(index.row());
     switch (role) {
     case XRole:
         item.frequency = value.toDouble();
@@ -49,7 +50,7 @@ bool SurfaceModel::setData(const QModelIndex &index, const QVariant &value, int 
     default:
         break;
     }
-    if (!m_list->setItemAt(index.row(), item))
+    if (!m_results->setPointAt(index.row(), item))
         return false;
     emit dataChanged(index, index, QVector<int>() << role);
     return true;
@@ -67,6 +68,37 @@ QHash<int, QByteArray> SurfaceModel::roleNames() const
     return {{XRole, "x"}, {YRole, "y"}, {ZRole, "z"}};
 }
 
+ShownResults *SurfaceModel::results() const
+{
+    return m_results;
+}
+
+void SurfaceModel::setResults(ShownResults *results)
+{
+    beginResetModel();
+    if (m_results)
+        m_results->disconnect(this);
+    m_results = results;
+    if (m_results) {
+        connect(m_results, &ShownResults::pointAboutToBeAppended, this, [this] {
+            const int row = m_results->points().size();
+            beginInsertRows(QModelIndex(), row, row);
+        });
+        connect(m_results, &ShownResults::pointAppended, this, [this] { endInsertRows(); });
+        connect(m_results, &ShownResults::pointAboutToBeRemoved, this,
+                &SurfaceModel::beginRowRemoval);
+        connect(m_results, &ShownResults::pointsAboutToBeReset, this,
+                [this] { beginResetModel(); });
+        connect(m_results, &ShownResults::pointRemoved, this, &SurfaceModel::endRemoval);
+        // Results that go away leave no rows behind: tell the views.
+        connect(m_results, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
+    }
+    endResetModel();
+}
+
 SweepController *SurfaceModel::list() const
 {
     return m_list;
@@ -74,27 +106,8 @@ SweepController *SurfaceModel::list() const
 
 void SurfaceModel::setList(SweepController *list)
 {
-    beginResetModel();
-    if (m_list)
-        m_list->disconnect(this);
     m_list = list;
-    if (m_list) {
-        connect(m_list, &SweepController::preItemAppended, this, [this] {
-            const int row = m_list->items().size();
-            beginInsertRows(QModelIndex(), row, row);
-        });
-        connect(m_list, &SweepController::postItemAppended, this, [this] { endInsertRows(); });
-        connect(m_list, &SweepController::preItemRemoved, this, &SurfaceModel::beginRowRemoval);
-        connect(m_list, &SweepController::preItemsRemoved, this,
-                [this](int, int) { beginResetModel(); });
-        connect(m_list, &SweepController::postItemRemoved, this, &SurfaceModel::endRemoval);
-        // A controller that goes away leaves no rows behind: tell the views.
-        connect(m_list, &QObject::destroyed, this, [this] {
-            beginResetModel();
-            endResetModel();
-        });
-    }
-    endResetModel();
+    setResults(list ? list->results() : nullptr);
 }
 
 void SurfaceModel::beginRowRemoval(int index)
@@ -115,9 +128,9 @@ void SurfaceModel::endRemoval()
 
 void SurfaceModel::updateModel()
 {
-    while (m_list && !m_list->items().isEmpty()) {
+    while (m_results && !m_results->points().isEmpty()) {
         beginRemoveRows(QModelIndex(), 0, 0);
-        m_list->takeFirstItem();
+        m_results->takeFirstPoint();
         endRemoveRows();
     }
 }

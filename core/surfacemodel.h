@@ -3,14 +3,18 @@
 #include <QAbstractListModel>
 #include <QPointer>
 
+class ShownResults;
 class SweepController;
 
-// Flat list model over the controller's result points: one row per point,
-// roles "x" (frequency), "y" (SE) and "z" (position).  The controller's item
-// signals become the model's row notifications.
+// Flat list model over the shown result points: one row per point, roles
+// "x" (frequency), "y" (SE) and "z" (position).  The results' point signals
+// become the model's row notifications.
 class SurfaceModel : public QAbstractListModel
 {
     Q_OBJECT
+    Q_PROPERTY(ShownResults *results READ results WRITE setResults)
+    // The controller whose results are served, by the name the interface
+    // knows.
     Q_PROPERTY(SweepController *list READ list WRITE setList)
 
 public:
@@ -24,6 +28,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    ShownResults *results() const;
+    void setResults(ShownResults *results);
     SweepController *list() const;
     void setList(SweepController *list);
 
@@ -33,6 +39,7 @@ private:
     void beginRowRemoval(int index);
     void endRemoval();
 
+    QPointer<ShownResults> m_results;
     QPointer<SweepController> m_list;
     // A single-row removal is open: the next end-of-removal closes it
     // rather than a reset.

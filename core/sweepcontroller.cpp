@@ -5,9 +5,10 @@
 #include "estimates.h"
 #include "methodcomparison.h"
 #include "modelwarnings.h"
+#include "overlaycurves.h"
 #include "parameterfile.h"
-#include "pointlimit.h"
 #include "resultfile.h"
+#include "runnotice.h"
 
 #include <QDebug>
 #include <QFile>
@@ -16,26 +17,33 @@
 #include <cmath>
 #include <cstdlib>
 
-SweepController::SweepController(QObject *parent) : QObject(parent), m_worker(new CalculationWorker)
+SweepController::SweepController(QObject *parent) : QObject(parent)
 {
-    registerCalculationTypes();
-    m_worker->moveToThread(&m_workerThread);
-    connect(m_worker, &CalculationWorker::progress, this, &SweepController::updateProgress);
-    connect(m_worker, &CalculationWorker::finished, this, &SweepController::showResult);
-    connect(m_worker, &CalculationWorker::fileRead, this, &SweepController::showReading);
-    connect(m_worker, &CalculationWorker::methodsCompared, this, &SweepController::showComparison);
-    m_workerThread.start();
+    connect(&m_runner, &CalculationRunner::progressChanged, this,
+            &SweepController::progressChanged);
+    connect(&m_runner, &CalculationRunner::iterationsChanged, this, &SweepController::iterChanged);
+    connect(&m_runner, &CalculationRunner::millisecondsChanged, this,
+            &SweepController::timeChanged);
+    connect(&m_runner, &CalculationRunner::calculated, this, &SweepController::showResult);
+    connect(&m_runner, &CalculationRunner::fileRead, this, &SweepController::showReading);
+    connect(&m_runner, &CalculationRunner::methodsCompared, this, &SweepController::showComparison);
+    // The faces of the shown results keep the signals the interface knows.
+    connect(&m_results, &ShownResults::shownChanged, this, &SweepController::shownChanged);
+    connect(&m_results, &ShownResults::snapshotsChanged, this, &SweepController::snapshotsChanged);
+    connect(&m_results, &ShownResults::unsavedChanged, this,
+            &SweepController::unsavedResultsChanged);
+    connect(&m_results, &ShownResults::pointsReplaced, this, &SweepController::producedByChanged);
+    connect(&m_results, &ShownResults::pointAboutToBeAppended, this,
+            &SweepController::preItemAppended);
+    connect(&m_results, &ShownResults::pointAppended, this, &SweepController::postItemAppended);
+    connect(&m_results, &ShownResults::pointAboutToBeRemoved, this,
+            &SweepController::preItemRemoved);
+    connect(&m_results, &ShownResults::pointsAboutToBeReset, this,
+            [this] { emit preItemsRemoved(0, int(m_results.points().size())); });
+    connect(&m_results, &ShownResults::pointRemoved, this, &SweepController::postItemRemoved);
 }
 
-SweepController::~SweepController()
-{
-    m_worker->requestStop();
-    m_workerThread.quit();
-    m_workerThread.wait();
-    // Deleted here rather than by a deleteLater at the thread's end, which
-    // a thread stopped before its event loop ran never carried out.
-    delete m_worker;
-}
+SweepController::~SweepController() = default;
 
 void SweepController::setLocale(const QString &locale)
 {
@@ -120,13 +128,13 @@ QVariantList SweepController::methodsOfKind(int kind) const
 
 QString SweepController::producedBy() const
 {
-    if (m_items.isEmpty())
+    if (m_results.points().isEmpty())
         return QString();
-    const QString source = describeSource(m_shownSource, QLocale(m_locale));
-    switch (m_shown) {
-    case SnapshotOne:
+    const QString source = describeSource(m_results.source(), QLocale(m_locale));
+    switch (m_results.shown()) {
+    case ShownResults::SnapshotOne:
         return tr("Снимок 1: %1").arg(source);
-    case SnapshotTwo:
+    case ShownResults::SnapshotTwo:
         return tr("Снимок 2: %1").arg(source);
     default:
         return source;
@@ -142,8 +150,11 @@ QString SweepController::openParameters(const QString &path)
         return file.errorString();
     }
     QString error;
-    if (!applyParameterFile(*this, file.readAll(), &error))
+    SweepRequest opened = m_request;
+    if (!applyParameterFile(opened, file.readAll(), &error))
         return error;
+    m_request = opened;
+    emit parametersChanged();
     m_recentParameterFiles.add(path);
     emit recentParameterFilesChanged();
     return QString();
@@ -152,7 +163,7 @@ QString SweepController::openParameters(const QString &path)
 QString SweepController::saveParameters(const QString &path)
 {
     QString error;
-    if (!writeWholeFile(path, parameterFileContents(*this), &error))
+    if (!writeWholeFile(path, parameterFileContents(m_request), &error))
         return error;
     m_recentParameterFiles.add(path);
     emit recentParameterFilesChanged();
@@ -163,62 +174,19 @@ QString SweepController::saveParameters(const QString &path)
 // observation point when no row is selected or nothing is shown.
 double SweepController::curvePosition() const
 {
-    if (m_items.isEmpty() || std::isnan(m_selectedPosition))
+    if (m_results.points().isEmpty() || !m_results.hasSelection())
         return m_request.params.pVal;
-    return nearestPosition(m_items, m_selectedPosition);
+    return nearestPosition(m_results.points(), m_results.selectedPosition());
 }
-
-namespace
-{
-
-// Longer than this, a comparison (one position of every method) is not
-// worth its wait: a sweep of that length would rather be run method by
-// method.
-const double longestComparisonSeconds = 60;
-
-QVariantMap curveEntry(const QString &key, const QString &label, int series, const Curve &curve)
-{
-    return {{QStringLiteral("key"), key},
-            {QStringLiteral("label"), label},
-            {QStringLiteral("series"), series},
-            {QStringLiteral("frequencies"), QVariant::fromValue(curve.frequencies)},
-            {QStringLiteral("values"), QVariant::fromValue(curve.values)}};
-}
-
-} // namespace
 
 QVariantList SweepController::snapshotCurves() const
 {
-    // Cut as the shown curve is: at the selected row's position, and not at
-    // all with no row selected.
-    QVariantList curves;
-    const auto add = [&](const SurfacePoints &snapshot, Shown itself, const QString &key,
-                         const QString &label, int series) {
-        const Curve curve = curveNearestTo(snapshot, m_selectedPosition);
-        if (m_shown != itself && !curve.frequencies.isEmpty())
-            curves.append(curveEntry(key, label, series, curve));
-    };
-    add(m_savedOne, SnapshotOne, QStringLiteral("snapshot1"), tr("Снимок 1"), 1);
-    add(m_savedTwo, SnapshotTwo, QStringLiteral("snapshot2"), tr("Снимок 2"), 2);
-    return curves;
+    return snapshotCurveList(m_results, QLocale(m_locale));
 }
 
 QString SweepController::comparisonProblem() const
 {
-    const QVector<ParameterProblem> problems = problemsIn(m_request, windowContext(m_request));
-    if (!problems.isEmpty())
-        return problems.first().message;
-    // One observation point, every method of the kind.
-    const shielding::MethodInfo *chosen = shielding::findMethod(m_request.params.funcVal);
-    double seconds = 0;
-    for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
-        if (chosen && method.kind == chosen->kind)
-            seconds += ::estimatedSeconds(1, m_request.params.nPointsVal, method.index);
-    }
-    if (seconds > longestComparisonSeconds)
-        return tr("Сравнение методов заняло бы около %1 с: уменьшите число частот")
-            .arg(std::ceil(seconds));
-    return QString();
+    return ::comparisonProblem(m_request);
 }
 
 bool SweepController::compareMethods()
@@ -226,28 +194,14 @@ bool SweepController::compareMethods()
     if (refuseWhileRunning("compareMethods") || !comparisonProblem().isEmpty())
         return false;
     setComparing(true);
-    startWork([request = m_request, position = curvePosition()](CalculationWorker &worker) {
-        worker.compare(request, position);
-    });
+    m_runner.compare(m_request, curvePosition());
     return true;
 }
 
 void SweepController::showComparison(const MethodComparison &comparison)
 {
-    QVariantList curves;
-    // Colours 1 and 2 are the snapshots'; the methods take those after.
-    int series = 3;
-    for (const MethodCurve &entry : comparison.curves.value_or(QVector<MethodCurve>())) {
-        if (entry.curve.frequencies.isEmpty())
-            continue;
-        const shielding::MethodInfo *method = shielding::findMethod(entry.method);
-        curves.append(curveEntry(QStringLiteral("method_") + QLatin1String(method->commandLineName),
-                                 entry.name, series++, entry.curve));
-    }
-    updateProgress(0);
-    m_running = false;
     setComparing(false);
-    emit methodsCompared(curves, !comparison.curves.has_value());
+    emit methodsCompared(methodCurveList(comparison), !comparison.curves.has_value());
 }
 
 void SweepController::setComparing(bool comparing)
@@ -258,85 +212,30 @@ void SweepController::setComparing(bool comparing)
     emit comparingChanged();
 }
 
-bool SweepController::setItemAt(int index, const SurfacePoint &item)
-{
-    if (index < 0 || index >= m_items.size())
-        return false;
-    const SurfacePoint &old = m_items.at(index);
-    if (old.frequency == item.frequency && old.se == item.se && old.position == item.position)
-        return false;
-    m_items[index] = item;
-    return true;
-}
-
-void SweepController::takeFirstItem()
-{
-    if (!m_items.isEmpty())
-        m_items.removeFirst();
-}
-
 void SweepController::appendItem()
 {
-    emit preItemAppended();
     SurfacePoint item;
     item.frequency = std::rand() % 10 + 1;
     item.se = std::rand() % 10 + 1;
     item.position = std::rand() % 10 + 1;
-    m_items.append(item);
-    emit postItemAppended();
+    m_results.appendPoint(item);
 }
 
 void SweepController::removeItems()
 {
-    while (!m_items.isEmpty()) {
-        const int last = m_items.size() - 1;
-        emit preItemRemoved(last);
-        m_items.removeLast();
-        emit postItemRemoved();
-    }
+    while (!m_results.points().isEmpty())
+        m_results.removeLastPoint();
 }
 
 void SweepController::removeallItems()
 {
     setRunNotice(QString());
-    clearItems();
-}
-
-void SweepController::clearItems()
-{
-    emit preItemsRemoved(0, m_items.size());
-    m_items.resize(0);
-    emit postItemRemoved();
-    setShown(NothingShown);
-    setShownSource(PointsSource());
-    setUnsavedResults(false);
-}
-
-void SweepController::setShown(Shown what)
-{
-    if (m_shown == what)
-        return;
-    m_shown = what;
-    emit shownChanged();
-}
-
-void SweepController::setShownSource(const PointsSource &source)
-{
-    m_shownSource = source;
-    emit producedByChanged();
-}
-
-void SweepController::setUnsavedResults(bool unsaved)
-{
-    if (m_unsavedResults == unsaved)
-        return;
-    m_unsavedResults = unsaved;
-    emit unsavedResultsChanged();
+    m_results.clear();
 }
 
 bool SweepController::refuseWhileRunning(const char *command) const
 {
-    if (!m_running)
+    if (!isRunning())
         return false;
     qDebug() << command << "ignored: a calculation is running";
     return true;
@@ -349,71 +248,41 @@ void SweepController::recalculate()
     setRunNotice(QString());
     m_runFailure.clear();
     m_undefinedPoints = 0;
-    if (!m_items.isEmpty()) {
-        qDebug() << m_items.size();
-        clearItems();
-    }
-    setShown(Calculation);
-    setShownSource({PointsSource::Sweep, m_request, QString()});
     m_lastRequest = m_request;
-    startWork([request = m_request](CalculationWorker &worker) { worker.run(request); });
+    m_runner.run(m_request);
 }
 
 void SweepController::interrupted()
 {
-    if (m_running)
-        m_worker->requestStop();
+    m_runner.stop();
 }
 
-// The window's notifications come in the order of a run: iterations and
-// duration of a sweep, the points, the progress back to 0.
+// The runner has reported the sweep's iterations and duration and set the
+// progress back to 0; the points come last.
 void SweepController::showResult(const CalculationResult &result)
 {
     if (!result.produced) {
         m_lastCalculation.clear();
+        setRunNotice(unreadDataFileNotice(m_lastRequest.file));
         endRun();
         return;
     }
-    m_lastCalculation = result.points;
-    if (result.swept) {
-        updateIterCount(result.iterations);
-        updateTime(result.milliseconds);
-    }
-    updateGUI(result.points);
+    // A run that ended without its points (a stop, a failure) leaves the
+    // earlier ones on screen.
+    const bool replaces = !result.stopped && result.failure.isEmpty();
+    m_lastCalculation = replaces ? result.points : SurfacePoints();
+    if (replaces)
+        m_results.show(result.points, ShownResults::Calculation,
+                       {PointsSource::Sweep, m_lastRequest, QString()});
     reviewRun(result);
-    updateProgress(0);
     endRun();
 }
 
-// A run can end well and still hold nothing worth having; the files keep
-// what their format allows (0 for an undefined SE in a sweep), so the user
-// is told here.
 void SweepController::reviewRun(const CalculationResult &result)
 {
     m_runFailure = result.failure;
     m_undefinedPoints = result.undefinedPoints;
-    if (!result.failure.isEmpty()) {
-        setRunNotice(result.failure);
-        return;
-    }
-    const int count = result.points.size();
-    const int infinite =
-        int(std::count_if(result.points.cbegin(), result.points.cend(),
-                          [](const SurfacePoint &point) { return std::isinf(point.se); }));
-    QStringList said;
-    if (count == 0 && !result.stopped)
-        said << tr("Расчёт не дал ни одной точки.");
-    if (result.undefinedPoints > 0)
-        said << (result.swept ? tr("У %1 из %2 точек ЭЭ не определена (не число) и показана "
-                                   "как 0.")
-                              : tr("У %1 из %2 точек ЭЭ не определена (не число)."))
-                    .arg(result.undefinedPoints)
-                    .arg(count);
-    if (infinite == count && count > 0)
-        said << tr("ЭЭ бесконечна во всех точках: график пуст.");
-    else if (infinite > 0)
-        said << tr("У %1 из %2 точек ЭЭ бесконечна.").arg(infinite).arg(count);
-    setRunNotice(said.join(QLatin1Char(' ')));
+    setRunNotice(::runNotice(result));
 }
 
 void SweepController::setRunNotice(const QString &notice)
@@ -426,21 +295,20 @@ void SweepController::setRunNotice(const QString &notice)
 
 void SweepController::endRun()
 {
-    m_running = false;
+    m_delivering = false;
     emit runFinished();
 }
 
 void SweepController::save(QString path)
 {
-    if (m_items.isEmpty())
+    if (m_results.points().isEmpty())
         return;
     QString error;
-    if (!writeResultFile(path, m_items, m_locale, &error)) {
+    if (!m_results.save(path, m_locale, &error)) {
         qDebug() << "Could not write the result file" << path;
         emit fileProblem(CannotWrite, path, error);
         return;
     }
-    setUnsavedResults(false);
     emit resultsSaved(path);
 }
 
@@ -452,9 +320,7 @@ void SweepController::load(QString path)
         return;
     }
     setReading(path);
-    startWork([path, lines = maximumPointCount()](CalculationWorker &worker) {
-        worker.read(path, lines);
-    });
+    m_runner.read(path);
 }
 
 void SweepController::showReading(const ResultFileReading &reading)
@@ -462,8 +328,6 @@ void SweepController::showReading(const ResultFileReading &reading)
     setReading(QString());
     qDebug() << "fin du load";
     const auto problem = [this, &reading](FileProblem what) {
-        updateProgress(0);
-        m_running = false;
         emit fileProblem(what, reading.path, QString());
     };
     switch (reading.status) {
@@ -481,9 +345,11 @@ void SweepController::showReading(const ResultFileReading &reading)
         break;
     }
     emit resultFileRead(reading.path);
-    clearItems();
-    announce(ResultFile, {PointsSource::ResultFile, SweepRequest(), reading.path});
-    show(reading.points);
+    setRunNotice(QString());
+    m_lastCalculation.clear();
+    m_results.show(reading.points, ShownResults::ResultFile,
+                   {PointsSource::ResultFile, SweepRequest(), reading.path});
+    endRun();
 }
 
 void SweepController::setReading(const QString &path)
@@ -497,123 +363,87 @@ void SweepController::setReading(const QString &path)
 // Ready points are shown like a result: on a later turn of the event loop.
 void SweepController::deliver(const SurfacePoints &points, Shown what, const PointsSource &source)
 {
-    announce(what, source);
-    m_running = true;
-    QMetaObject::invokeMethod(
-        this, [this, points] { show(points); }, Qt::QueuedConnection);
-}
-
-void SweepController::announce(Shown what, const PointsSource &source)
-{
     setRunNotice(QString());
-    setShown(what);
-    setShownSource(source);
     m_lastCalculation.clear();
-}
-
-void SweepController::show(const SurfacePoints &points)
-{
-    updateGUI(points);
-    updateProgress(0);
-    endRun();
-}
-
-// A snapshot keeps what is on screen, replacing what it held; with nothing
-// shown it stays as it was.
-void SweepController::keepShownAs(SurfacePoints &snapshot, PointsSource &source)
-{
-    if (m_items.isEmpty())
-        return;
-    snapshot = m_items;
-    source = m_shownSource;
-    emit snapshotsChanged();
+    m_delivering = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, points, what, source] {
+            m_results.show(points, what, source);
+            endRun();
+        },
+        Qt::QueuedConnection);
 }
 
 void SweepController::saveOne()
 {
     if (!refuseWhileRunning("saveOne"))
-        keepShownAs(m_savedOne, m_savedOneSource);
+        m_results.keepAsSnapshotOne();
 }
 
 void SweepController::saveTwo()
 {
     if (!refuseWhileRunning("saveTwo"))
-        keepShownAs(m_savedTwo, m_savedTwoSource);
+        m_results.keepAsSnapshotTwo();
 }
 
 void SweepController::showOne()
 {
     if (!refuseWhileRunning("showOne"))
-        deliver(m_savedOne, SnapshotOne, m_savedOneSource);
+        deliver(m_results.snapshotOne(), ShownResults::SnapshotOne, m_results.snapshotOneSource());
 }
 
 void SweepController::showTwo()
 {
     if (!refuseWhileRunning("showTwo"))
-        deliver(m_savedTwo, SnapshotTwo, m_savedTwoSource);
+        deliver(m_results.snapshotTwo(), ShownResults::SnapshotTwo, m_results.snapshotTwoSource());
 }
 
 void SweepController::clearSnapshots()
 {
-    if (m_savedOne.isEmpty() && m_savedTwo.isEmpty())
-        return;
-    m_savedOne.clear();
-    m_savedTwo.clear();
-    emit snapshotsChanged();
+    m_results.clearSnapshots();
 }
 
+// Snapshots on other grids have no point-by-point difference: the shown
+// points stay, and the notice says why.
 void SweepController::differenceBetweenSaves()
 {
     if (refuseWhileRunning("differenceBetweenSaves"))
         return;
-    const int count = qMin(m_savedOne.size(), m_savedTwo.size());
-    SurfacePoints difference;
-    difference.reserve(count);
-    for (int k = 0; k < count; ++k) {
-        const SurfacePoint &one = m_savedOne.at(k);
-        difference.append({one.frequency, one.se - m_savedTwo.at(k).se, one.position});
+    const QString problem = m_results.differenceProblem();
+    if (!problem.isEmpty()) {
+        setRunNotice(problem);
+        return;
     }
-    deliver(difference, Difference, {PointsSource::Difference, SweepRequest(), QString()});
+    deliver(m_results.difference(), ShownResults::Difference,
+            {PointsSource::Difference, SweepRequest(), QString()});
 }
 
 void SweepController::callTest(QObject *test)
 {
     if (!test)
         return;
-    const Curve curve = curveNearestTo(m_items, m_selectedPosition);
+    const Curve curve = curveNearestTo(m_results.points(), m_results.selectedPosition());
     QMetaObject::invokeMethod(test, "initCustomPlot", Q_ARG(QVector<double>, curve.frequencies),
                               Q_ARG(QVector<double>, curve.values));
 }
 
 void SweepController::updateProgress(double percent)
 {
-    m_progress = percent;
-    emit progressChanged();
+    m_runner.setProgress(percent);
 }
 
 void SweepController::updateTime(double milliseconds)
 {
-    m_time = milliseconds;
-    emit timeChanged();
+    m_runner.setMilliseconds(milliseconds);
 }
 
 void SweepController::updateIterCount(double count)
 {
-    m_iter = count;
-    emit iterChanged();
+    m_runner.setIterations(count);
 }
 
 void SweepController::updateGUI(QVector<SurfacePoint> gui)
 {
-    // The whole array is replaced: announce it as a reset of the list, so
-    // that the row count a view sees always matches the announcement.
-    emit preItemsRemoved(0, m_items.size());
-    m_items = gui;
-    emit postItemRemoved();
-    emit producedByChanged();
-    // A stopped run delivers nothing and leaves nothing to save.
-    if (m_shown == Calculation)
-        setUnsavedResults(!m_items.isEmpty());
-    if (m_items.isEmpty())
-        setShown(NothingShown);
+    m_results.show(gui, ShownResults::Calculation, m_results.source());
 }

@@ -1,23 +1,24 @@
 #pragma once
 
-#include "calculationworker.h"
+#include "calculationrunner.h"
 #include "parametertable.h"
 #include "recentfiles.h"
+#include "resultfile.h"
 #include "rundescription.h"
+#include "shownresults.h"
 #include "surfacepoint.h"
 #include "sweeprequest.h"
 
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <QVariantList>
 
-// The controller behind the window (and the command line): it holds the
-// parameter set of a calculation, the shown result points and two
-// snapshots, and offers the commands.  It owns the worker thread that
-// computes, reached only through queued calls; ready points (a loaded file,
-// a snapshot, a difference) are shown without it, but like a result: on a
-// later turn of the event loop.
+// The controller behind the window: it holds the parameter set of a
+// calculation and offers the commands.  Its runner computes on a thread of
+// its own; the shown points and the snapshots are its ShownResults (ready
+// points, a snapshot or a difference, are shown like a result: on a later
+// turn of the event loop).  A run keeps the shown points until its own
+// replace them, so a stopped or failed run leaves them on screen.
 //
 // The parameter properties are those of the parameter table, in SI units
 // (metres, S/m, Hz), stored in one SweepRequest; writing a new value emits
@@ -31,16 +32,20 @@ class SweepController : public QObject
     Q_PROPERTY(double time       READ time     NOTIFY timeChanged)
     Q_PROPERTY(double iter       READ iter     NOTIFY iterChanged)
     Q_PROPERTY(QString selfP     MEMBER m_selfP)
-    // Position (m) of the row selected on the 3D surface; NaN for none.
-    Q_PROPERTY(double selectedPosition MEMBER m_selectedPosition)
+    Q_PROPERTY(ShownResults *results READ results CONSTANT)
+    Q_PROPERTY(CalculationRunner *runner READ runner CONSTANT)
+    // ---- Faces over the shown results, by the names the interface and
+    // its tests use ----
+    Q_PROPERTY(double selectedPosition READ selectedPosition WRITE setSelectedPosition)
     Q_PROPERTY(QString locale    READ locale WRITE setLocale NOTIFY localeChanged)
     // Every problem of the parameters as the window uses them: a list of
     // {parameter, message}.
     Q_PROPERTY(QVariantList problems READ problems NOTIFY parametersChanged)
-    Q_PROPERTY(Shown shown       READ shown NOTIFY shownChanged)
+    Q_PROPERTY(ShownResults::Shown shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(bool hasSnapshotOne READ hasSnapshotOne NOTIFY snapshotsChanged)
     Q_PROPERTY(bool hasSnapshotTwo READ hasSnapshotTwo NOTIFY snapshotsChanged)
     Q_PROPERTY(bool unsavedResults READ unsavedResults NOTIFY unsavedResultsChanged)
+    // ---- end of the faces ----
     // One line about the last run: why it could not be done, or what it
     // holds that a user would not expect (no points, points without a
     // defined SE, infinite SE); empty when there is nothing to say.
@@ -76,9 +81,7 @@ public: \
     // clang-format on
 
 public:
-    // What the shown points are.
-    enum Shown { NothingShown, Calculation, SnapshotOne, SnapshotTwo, Difference, ResultFile };
-    Q_ENUM(Shown)
+    using Shown = ShownResults::Shown;
     // Why a result file was not read or written.
     enum FileProblem {
         NoResultPoints,
@@ -96,15 +99,15 @@ public:
 
     double progress() const
     {
-        return m_progress;
+        return m_runner.progress();
     }
     double time() const
     {
-        return m_time;
+        return m_runner.milliseconds();
     }
     double iter() const
     {
-        return m_iter;
+        return m_runner.iterations();
     }
     QString locale() const
     {
@@ -112,14 +115,30 @@ public:
     }
     void setLocale(const QString &locale);
 
-    // Served to SurfaceModel.
+    ShownResults *results()
+    {
+        return &m_results;
+    }
+    const ShownResults *results() const
+    {
+        return &m_results;
+    }
+    CalculationRunner *runner()
+    {
+        return &m_runner;
+    }
     SurfacePoints items() const
     {
-        return m_items;
+        return m_results.points();
     }
-    bool setItemAt(int index, const SurfacePoint &item);
-    // Removes the first point without announcing it; the caller brackets it.
-    void takeFirstItem();
+    double selectedPosition() const
+    {
+        return m_results.selectedPosition();
+    }
+    void setSelectedPosition(double position)
+    {
+        m_results.setSelectedPosition(position);
+    }
 
     const SweepRequest &request() const
     {
@@ -134,7 +153,7 @@ public:
     // shown (runFinished).
     bool isRunning() const
     {
-        return m_running;
+        return m_runner.busy() || m_delivering;
     }
     // The points of the last sweep or file calculation that ran to its end;
     // what saveOne and saveTwo take.
@@ -196,23 +215,23 @@ public:
 
     SurfacePoints savedOne() const
     {
-        return m_savedOne;
+        return m_results.snapshotOne();
     }
     SurfacePoints savedTwo() const
     {
-        return m_savedTwo;
+        return m_results.snapshotTwo();
     }
     Shown shown() const
     {
-        return m_shown;
+        return m_results.shown();
     }
     bool hasSnapshotOne() const
     {
-        return !m_savedOne.isEmpty();
+        return m_results.hasSnapshotOne();
     }
     bool hasSnapshotTwo() const
     {
-        return !m_savedTwo.isEmpty();
+        return m_results.hasSnapshotTwo();
     }
     QString runNotice() const
     {
@@ -229,10 +248,9 @@ public:
     {
         return m_runFailure;
     }
-    // Calculated points on screen that no result file holds yet.
     bool unsavedResults() const
     {
-        return m_unsavedResults;
+        return m_results.unsaved();
     }
 
 signals:
@@ -246,8 +264,9 @@ signals:
     void preItemRemoved(int index);
     void preItemsRemoved(int index1, int index2);
     void postItemRemoved();
-    // A run has ended: its points are shown, or nothing changed because the
-    // data file could not be read.
+    // A run has ended: its points are shown, or the earlier ones stay (a
+    // stop, a failure, a data file that could not be read; runNotice says
+    // why).
     void runFinished();
     void shownChanged();
     void snapshotsChanged();
@@ -308,43 +327,20 @@ private:
         emit parametersChanged();
     }
     bool refuseWhileRunning(const char *command) const;
-    // Hands one job to the worker by a queued call; the controller counts as
-    // running until the job's answer has been handled.
-    template <typename Job> void startWork(Job job)
-    {
-        m_running = true;
-        m_worker->clearStopRequest();
-        QMetaObject::invokeMethod(
-            m_worker, [worker = m_worker, job] { job(*worker); }, Qt::QueuedConnection);
-    }
-    void clearItems();
     void showResult(const CalculationResult &result);
     void showReading(const ResultFileReading &reading);
     void setReading(const QString &path);
     void showComparison(const MethodComparison &comparison);
     void setComparing(bool comparing);
     void endRun();
-    void keepShownAs(SurfacePoints &snapshot, PointsSource &source);
     void deliver(const SurfacePoints &points, Shown what, const PointsSource &source);
-    void announce(Shown what, const PointsSource &source);
-    void show(const SurfacePoints &points);
-    void setShownSource(const PointsSource &source);
     double curvePosition() const;
-    void setShown(Shown what);
-    void setUnsavedResults(bool unsaved);
     void reviewRun(const CalculationResult &result);
     void setRunNotice(const QString &notice);
 
-    SurfacePoints m_items;
-    SurfacePoints m_savedOne;
-    SurfacePoints m_savedTwo;
+    ShownResults m_results;
     SurfacePoints m_lastCalculation;
-    Shown m_shown = NothingShown;
-    PointsSource m_shownSource;
-    PointsSource m_savedOneSource;
-    PointsSource m_savedTwoSource;
     RecentFiles m_recentParameterFiles{QStringLiteral("parameterFiles")};
-    bool m_unsavedResults = false;
     QString m_runNotice;
     QString m_runFailure;
     int m_undefinedPoints = 0;
@@ -352,15 +348,11 @@ private:
     bool m_comparing = false;
 
     SweepRequest m_request;
-    double m_progress = 0;
-    QString m_locale = QStringLiteral("ru_RU");
+    QString m_locale = defaultResultLocale();
     QString m_selfP = QStringLiteral("0.15");
-    double m_selectedPosition = qQNaN();
-    double m_time = 0;
-    double m_iter = 0;
 
-    QThread m_workerThread;
-    CalculationWorker *m_worker;
-    bool m_running = false;
+    CalculationRunner m_runner;
+    // Ready points are on their way to the screen.
+    bool m_delivering = false;
     SweepRequest m_lastRequest;
 };

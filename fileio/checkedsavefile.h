@@ -1,8 +1,11 @@
 #pragma once
 
+#include "writetarget.h"
+
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFileDevice>
 #include <QString>
+#include <memory>
 
 // A file written in full or not at all.  QSaveFile alone is not enough: in
 // Qt 5.15 commit() returns true when flushing its buffer fails (a full
@@ -11,10 +14,15 @@
 // flush are checked, and only a file that reached the system whole replaces
 // the old one; otherwise the old file stays as it was and errorString()
 // holds the system's reason ("No space left on device").
+//
+// Only a regular file is replaced so.  Standard output ("-"), a character
+// device or a pipe is written in place, every write checked, and what was
+// written before a failure stays written; any other target is refused.
 class CheckedSaveFile
 {
 public:
     explicit CheckedSaveFile(const QString &path);
+    ~CheckedSaveFile();
 
     bool open();
     bool write(const char *data, qint64 length);
@@ -27,12 +35,15 @@ public:
     // or of an earlier write) it drops the new text and returns false.
     bool commit();
     QString errorString() const { return m_error; }
-    QString fileName() const { return m_file.fileName(); }
+    QString fileName() const { return m_path; }
 
 private:
     bool fail();
+    bool replaces() const { return m_target == WriteTarget::Replaced; }
 
-    QSaveFile m_file;
+    QString m_path;
+    WriteTarget m_target = WriteTarget::Refused;
+    std::unique_ptr<QFileDevice> m_file;
     QString m_error;
 };
 

@@ -21,7 +21,11 @@ FullwaveCheck::FullwaveCheck(const ResultCache &cache, QObject *parent)
 void FullwaveCheck::start(const EnclosureModel &model, int threads)
 {
     m_model = model;
-    if (const std::optional<FullwaveResult> cached = m_cache.find(model)) {
+    QString ignored;
+    const std::optional<FullwaveResult> cached = m_cache.find(model, &ignored);
+    if (!ignored.isEmpty())
+        emit noticed(ignored);
+    if (cached) {
         QMetaObject::invokeMethod(
             this, [this, result = *cached] { emit finished(result, true); }, Qt::QueuedConnection);
         return;

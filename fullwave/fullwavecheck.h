@@ -30,6 +30,9 @@ public:
 
 signals:
     void estimated(const fullwave::RunEstimate &estimate);
+    // A remark on the way that is no failure (a damaged cache entry set
+    // aside).
+    void noticed(const QString &message);
     void progressed(double fraction, double secondsLeft);
     void finished(const fullwave::FullwaveResult &result, bool fromCache);
     void failed(const QString &message, bool cancelled);
@@ -38,8 +41,10 @@ private:
     void runEnded(OpenEmsRun::End end, const QString &message);
 
     ResultCache m_cache;
-    OpenEmsRun m_run;
+    // Declared before the run, so that the run (whose end stops the solver
+    // and waits for it) ends first and the folder is removed after.
     std::unique_ptr<QTemporaryDir> m_folder;
+    OpenEmsRun m_run;
     EnclosureModel m_model;
     QElapsedTimer m_clock; // the solver's wall-clock time
 };

@@ -5,11 +5,16 @@
 #include "shieldingspectrum.h"
 
 #include <checkedsavefile.h>
+#include <regularfile.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <algorithm>
+#include <cmath>
 
 namespace fullwave
 {
@@ -32,11 +37,68 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 std::optional<QByteArray> readFile(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!openRegularFile(file, QIODevice::ReadOnly, &reason)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, reason);
         return std::nullopt;
     }
     return file.readAll();
+}
+
+// The outermost folder on the way to `folder` that is not there yet;
+// empty when `folder` is there.
+QString firstMissingFolder(const QString &folder)
+{
+    QString missing;
+    for (QFileInfo info(QDir::cleanPath(QDir(folder).absolutePath())); !info.exists();
+         info.setFile(info.absolutePath())) {
+        missing = info.absoluteFilePath();
+        if (info.isRoot())
+            break;
+    }
+    return missing;
+}
+
+// The index of the mesh line nearest to x.
+std::size_t nearestLine(const std::vector<double> &lines, double x)
+{
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (std::fabs(lines[i] - x) < std::fabs(lines[nearest] - x))
+            nearest = i;
+    }
+    return nearest;
+}
+
+// Whether the solver's header puts the probe on a corner of the mesh cell
+// that holds the job's probe: the solver snaps a probe to a mesh line, and
+// a probe halfway between two lines goes to either.  The header rounds the
+// coordinates to a few digits; the line they name is exact.
+bool sampledAtProbe(const TimeSignal &probe, const FdtdSetup &setup, std::size_t index)
+{
+    if (!probe.at)
+        return true;
+    for (int axis = 0; axis < 3; ++axis) {
+        const std::vector<double> &lines = setup.lines[axis];
+        const double at = setup.probes[index].at[axis];
+        const std::size_t sampled = nearestLine(lines, (*probe.at)[axis] * 1e3);
+        const bool nextPastProbe = sampled + 1 >= lines.size() || lines[sampled + 1] >= at;
+        const bool previousBeforeProbe = sampled == 0 || lines[sampled - 1] <= at;
+        if (!(nextPastProbe && previousBeforeProbe))
+            return false;
+    }
+    return true;
+}
+
+// An output of the solver must be newer than the input it was made from.
+bool olderThan(const QString &path, const QDateTime &input)
+{
+    return QFileInfo(path).fileTime(QFileDevice::FileModificationTime) < input;
+}
+
+QString nanoseconds(double seconds)
+{
+    return QString::number(seconds * 1e9, 'g', 6);
 }
 
 QString commandText(int threads)
@@ -66,9 +128,30 @@ QString droppedGeometryProblem(const QString &logPath)
         .arg(logPath);
 }
 
-bool writeJob(const QString &folder, const EnclosureModel &model, int threads,
-              RunEstimate *estimate, QString *error)
+bool solverFinishedRun(const QByteArray &log)
 {
+    const int summary = log.lastIndexOf("Time for ");
+    return summary >= 0 && log.indexOf(" iterations with ", summary) > summary;
+}
+
+QString jobFolderProblem(const QString &folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists() ||
+        dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        return QString();
+    return QStringLiteral("the job folder %1 is not empty; give a new or empty folder, so that "
+                          "no output of an earlier run is taken for this job's")
+        .arg(folder);
+}
+
+bool writeJob(const QString &folder, const EnclosureModel &model, int threads,
+              RunEstimate *estimate, QString *error, const std::vector<JobCompanion> &companions)
+{
+    *error = jobFolderProblem(folder);
+    if (!error->isEmpty())
+        return false;
+    const QString madeFolder = firstMissingFolder(folder);
     if (!QDir().mkpath(folder)) {
         *error = QStringLiteral("cannot create the folder %1").arg(folder);
         return false;
@@ -85,10 +168,22 @@ bool writeJob(const QString &folder, const EnclosureModel &model, int threads,
                                  {"threads", threads}}},
         {"run_in_this_folder", commandText(threads)},
     };
+    std::vector<JobCompanion> files{
+        {simulationFileName, openEmsXml(setup)},
+        {manifestFileName, QJsonDocument(manifest).toJson(QJsonDocument::Indented)}};
+    files.insert(files.end(), companions.begin(), companions.end());
     const QDir dir(folder);
-    return writeFile(dir.filePath(simulationFileName), openEmsXml(setup), error) &&
-           writeFile(dir.filePath(manifestFileName),
-                     QJsonDocument(manifest).toJson(QJsonDocument::Indented), error);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (writeFile(dir.filePath(files[i].name), files[i].bytes, error))
+            continue;
+        // The folder was empty: what is in it now is ours.
+        for (std::size_t written = 0; written < i; ++written)
+            QFile::remove(dir.filePath(files[written].name));
+        if (!madeFolder.isEmpty())
+            QDir(madeFolder).removeRecursively();
+        return false;
+    }
+    return true;
 }
 
 std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
@@ -110,24 +205,76 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
         *error = QStringLiteral("the manifest's model is incomplete");
         return std::nullopt;
     }
-    const std::optional<QByteArray> log = readFile(dir.filePath(solverLogFileName), error);
+    const QString input = dir.filePath(simulationFileName);
+    if (!QFileInfo(input).isFile()) {
+        *error = QStringLiteral("cannot read %1: the solver's input is missing").arg(input);
+        return std::nullopt;
+    }
+    const QDateTime inputTime = QFileInfo(input).fileTime(QFileDevice::FileModificationTime);
+    const QString logPath = dir.filePath(solverLogFileName);
+    const std::optional<QByteArray> log = readFile(logPath, error);
     if (!log)
         return std::nullopt;
-    if (solverDroppedGeometry(*log)) {
-        *error = droppedGeometryProblem(dir.filePath(solverLogFileName));
+    if (log->trimmed().isEmpty()) {
+        *error = QStringLiteral("the solver's log %1 is empty: the solver has not run here")
+                     .arg(logPath);
         return std::nullopt;
+    }
+    if (solverDroppedGeometry(*log)) {
+        *error = droppedGeometryProblem(logPath);
+        return std::nullopt;
+    }
+    if (!solverFinishedRun(*log)) {
+        *error = QStringLiteral("the solver's log %1 does not end with its summary (\"Time for "
+                                "... iterations\"): the run was stopped before its end")
+                     .arg(logPath);
+        return std::nullopt;
+    }
+    std::vector<QString> outputs{logPath, dir.filePath(excitationFileName)};
+    for (std::size_t i = 0; i < model->positions.size(); ++i)
+        outputs.push_back(dir.filePath(probeFileName(int(i))));
+    for (const QString &output : outputs) {
+        if (QFileInfo::exists(output) && olderThan(output, inputTime)) {
+            *error = QStringLiteral("%1 is older than %2: it was left by an earlier run in this "
+                                    "folder")
+                         .arg(output, simulationFileName);
+            return std::nullopt;
+        }
     }
     const std::optional<TimeSignal> excitation =
         readTimeSignal(dir.filePath(excitationFileName), 1, error);
     if (!excitation)
         return std::nullopt;
+    const FdtdSetup setup = buildFdtdSetup(*model);
     std::vector<TimeSignal> probes;
     for (std::size_t i = 0; i < model->positions.size(); ++i) {
-        const std::optional<TimeSignal> probe =
-            readTimeSignal(dir.filePath(probeFileName(int(i))), probeEyColumn, error);
+        const QString path = dir.filePath(probeFileName(int(i)));
+        std::optional<TimeSignal> probe = readTimeSignal(path, probeEyColumn, error);
         if (!probe)
             return std::nullopt;
-        probes.push_back(*probe);
+        if (!sampledAtProbe(*probe, setup, i)) {
+            *error = QStringLiteral("%1 was sampled elsewhere than this job's probe %2: it "
+                                    "belongs to another job")
+                         .arg(path)
+                         .arg(i);
+            return std::nullopt;
+        }
+        probes.push_back(std::move(*probe));
+    }
+    // The probes of one run are sampled together; one that ends early was
+    // cut (a full disk, a copy broken off).
+    const auto longest = std::max_element(
+        probes.cbegin(), probes.cend(),
+        [](const TimeSignal &a, const TimeSignal &b) { return a.times.back() < b.times.back(); });
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        const std::vector<double> &times = probes[i].times;
+        const double step = times[1] - times[0];
+        if (longest->times.back() - times.back() > 1.5 * step) {
+            *error = QStringLiteral("%1 ends at %2 ns, another probe at %3 ns: its record was cut")
+                         .arg(dir.filePath(probeFileName(int(i))), nanoseconds(times.back()),
+                              nanoseconds(longest->times.back()));
+            return std::nullopt;
+        }
     }
     CollectedJob job{*model,
                      shieldingSpectrum(*excitation, probes, model->frequencies, model->positions)};

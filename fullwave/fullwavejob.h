@@ -21,19 +21,36 @@ const QString solverLogFileName = QStringLiteral("openems.log");
 // Arguments of the solver after its executable, run in the job folder.
 QStringList solverArguments(int threads);
 
-// Writes simulation.xml and manifest.json into `folder` (created if
-// needed).  False with the reason in *error.
+// A file kept in a job folder beside the solver's input.
+struct JobCompanion {
+    QString name;
+    QByteArray bytes;
+};
+
+// Writes simulation.xml, manifest.json and the companions into `folder`
+// (created if needed), which must be new or empty: the output of another
+// run left in it would be collected as this job's.  False with the reason
+// in *error; a failed call leaves nothing of its own behind.
 bool writeJob(const QString &folder, const EnclosureModel &model, int threads,
-              RunEstimate *estimate, QString *error);
+              RunEstimate *estimate, QString *error,
+              const std::vector<JobCompanion> &companions = {});
+
+// Why `folder` cannot take a new job (it holds files); empty when it can.
+QString jobFolderProblem(const QString &folder);
 
 struct CollectedJob {
     EnclosureModel model;
     FullwaveResult result;
 };
 
-// Turns a finished job folder into the full-wave curves.  Fails when the
-// manifest, the solver's log or an output file is missing, or when the log
-// says the solver dropped part of the geometry.
+// Turns a finished job folder into the full-wave curves.  Fails, with the
+// reason, when the manifest, the solver's log or an output file is missing
+// or not a regular file; when the log is empty, lacks the solver's closing
+// summary (a run killed mid-way) or says the solver dropped part of the
+// geometry; when an output is older than the job's simulation.xml (left by
+// an earlier run) or sampled elsewhere than the job's probe; when a signal
+// is damaged (see readTimeSignal()) or a probe's record stops short of the
+// others'.
 std::optional<CollectedJob> collectJob(const QString &folder, QString *error);
 
 // The solver warns "Unused primitive" when a box falls between mesh lines
@@ -41,5 +58,9 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error);
 bool solverDroppedGeometry(const QByteArray &log);
 // Why such a run is not used, naming the solver's log.
 QString droppedGeometryProblem(const QString &logPath);
+// The solver closes a finished run (at its end, its end criterion or its
+// time limit) with "Time for N iterations with M cells : T sec"; a run
+// killed mid-way has no such line.
+bool solverFinishedRun(const QByteArray &log);
 
 } // namespace fullwave

@@ -3,6 +3,7 @@
 #include "jsonvalues.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 namespace fullwave
@@ -19,18 +20,50 @@ QJsonArray toTable(const std::vector<std::vector<double>> &rows)
     return table;
 }
 
-std::optional<std::vector<std::vector<double>>> fromTable(const QJsonArray &table, std::size_t rows,
+// A JSON array of numbers only: a damaged file's string or null would read
+// as 0.
+std::optional<std::vector<double>> numbers(const QJsonValue &value)
+{
+    const QJsonArray array = value.toArray();
+    for (const QJsonValue &element : array) {
+        if (!element.isDouble())
+            return std::nullopt;
+    }
+    return fromJsonArray(array);
+}
+
+std::optional<std::vector<std::vector<double>>> fromTable(const QJsonValue &value, std::size_t rows,
                                                           std::size_t columns)
 {
+    const QJsonArray table = value.toArray();
     if (std::size_t(table.size()) != rows)
         return std::nullopt;
     std::vector<std::vector<double>> values;
     for (const QJsonValue &row : table) {
-        values.push_back(fromJsonArray(row.toArray()));
-        if (values.back().size() != columns)
+        std::optional<std::vector<double>> line = numbers(row);
+        if (!line || line->size() != columns)
             return std::nullopt;
+        values.push_back(std::move(*line));
     }
     return values;
+}
+
+bool allFinite(const std::vector<std::vector<double>> &table)
+{
+    for (const std::vector<double> &row : table) {
+        for (double value : row) {
+            if (!std::isfinite(value))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool hasShape(const std::vector<std::vector<double>> &table, std::size_t rows, std::size_t columns)
+{
+    return table.size() == rows &&
+           std::all_of(table.cbegin(), table.cend(),
+                       [columns](const std::vector<double> &row) { return row.size() == columns; });
 }
 
 } // namespace
@@ -43,6 +76,21 @@ std::size_t FullwaveResult::nearestPosition(double x) const
             nearest = i;
     }
     return nearest;
+}
+
+QString FullwaveResult::problemOnGrid(const std::vector<double> &sweepFrequencies,
+                                      const std::vector<double> &sweepPositions) const
+{
+    if (frequencies != sweepFrequencies || positions != sweepPositions)
+        return QStringLiteral("it was made for other frequencies or observation points");
+    if (!hasShape(se, positions.size(), frequencies.size()) ||
+        !hasShape(noiseFloor, positions.size(), frequencies.size()))
+        return QStringLiteral("its tables do not match its frequencies and observation points");
+    if (!allFinite(se) || !allFinite(noiseFloor))
+        return QStringLiteral("it holds values that are not finite numbers");
+    if (!std::isfinite(validLow) || !std::isfinite(validHigh) || !(recordSeconds > 0.0))
+        return QStringLiteral("its valid band or record length is not a finite number");
+    return QString();
 }
 
 QJsonObject FullwaveResult::toJson() const
@@ -64,16 +112,22 @@ QJsonObject FullwaveResult::toJson() const
 std::optional<FullwaveResult> FullwaveResult::fromJson(const QJsonObject &object)
 {
     FullwaveResult result;
-    result.frequencies = fromJsonArray(object.value("frequencies_hz").toArray());
-    result.positions = fromJsonArray(object.value("positions_m").toArray());
-    if (result.frequencies.empty() || result.positions.empty())
+    const auto frequencies = numbers(object.value("frequencies_hz"));
+    const auto positions = numbers(object.value("positions_m"));
+    if (!frequencies || !positions || frequencies->empty() || positions->empty())
         return std::nullopt;
-    const auto se = fromTable(object.value("se_db").toArray(), result.positions.size(),
-                              result.frequencies.size());
-    const auto floor = fromTable(object.value("noise_floor_db").toArray(), result.positions.size(),
+    result.frequencies = *frequencies;
+    result.positions = *positions;
+    const auto se =
+        fromTable(object.value("se_db"), result.positions.size(), result.frequencies.size());
+    const auto floor = fromTable(object.value("noise_floor_db"), result.positions.size(),
                                  result.frequencies.size());
     if (!se || !floor)
         return std::nullopt;
+    for (const char *key : {"valid_low_hz", "valid_high_hz", "record_s"}) {
+        if (!object.value(QLatin1String(key)).isDouble())
+            return std::nullopt;
+    }
     result.se = *se;
     result.noiseFloor = *floor;
     result.validLow = object.value("valid_low_hz").toDouble();

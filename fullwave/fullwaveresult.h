@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QMetaType>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,14 @@ struct FullwaveResult {
     // The curve at the position nearest to x.
     std::size_t nearestPosition(double x) const;
 
+    // Why these curves cannot stand for a run on the given grid (another
+    // grid, tables of another shape, numbers that no run gives); empty when
+    // they can.
+    QString problemOnGrid(const std::vector<double> &sweepFrequencies,
+                          const std::vector<double> &sweepPositions) const;
+
     QJsonObject toJson() const;
+    // Empty when a field is missing or holds anything but numbers.
     static std::optional<FullwaveResult> fromJson(const QJsonObject &object);
 };
 

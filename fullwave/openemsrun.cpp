@@ -9,6 +9,12 @@
 #include <QThread>
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 namespace fullwave
 {
 
@@ -24,6 +30,26 @@ const int statisticsIntervalMs = 1000;
 const int abortGraceMs = 15000;
 // Other work on the machine goes first.
 const QString lowPriority = QStringLiteral("10");
+// Lines of the log quoted when the solver fails: the run's folder is
+// removed with the check, and its log with it.
+const int quotedLogLines = 3;
+
+// The last non-empty lines of the solver's log, joined into one line.
+QString lastLogLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    // The end of a long log is enough.
+    file.seek(std::max<qint64>(0, file.size() - 4096));
+    QStringList lines;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QString text = QString::fromLocal8Bit(line).simplified();
+        if (!text.isEmpty())
+            lines.append(text);
+    }
+    return lines.mid(std::max(0, int(lines.size()) - quotedLogLines)).join(QStringLiteral(" / "));
+}
 
 } // namespace
 
@@ -49,6 +75,17 @@ QString solverInstallHint()
         .arg(solverInstallCommand());
 }
 
+void SolverProcess::setupChildProcess()
+{
+#ifdef Q_OS_LINUX
+    // Runs in the child between fork and exec; `nice` keeps it through the
+    // exec of the solver.  A parent gone before this line is caught too.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (qint64(::getppid()) != m_parentId)
+        ::_exit(1);
+#endif
+}
+
 OpenEmsRun::OpenEmsRun(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<OpenEmsRun::End>();
@@ -68,6 +105,9 @@ OpenEmsRun::OpenEmsRun(QObject *parent) : QObject(parent)
 
 OpenEmsRun::~OpenEmsRun()
 {
+    // Ending with its owner (a closed window, a signal): nobody is left to
+    // hear how the solver ended.
+    m_process.disconnect(this);
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished();
@@ -148,10 +188,12 @@ void OpenEmsRun::processFinished(int exitCode, QProcess::ExitStatus status)
         return;
     }
     if (status != QProcess::NormalExit || exitCode != 0) {
-        emit finished(End::Failed, QCoreApplication::translate(
-                                       "fullwave", "решатель завершился с кодом %1; см. %2")
-                                       .arg(exitCode)
-                                       .arg(QDir(m_folder).filePath(solverLogFileName)));
+        emit finished(End::Failed,
+                      QCoreApplication::translate("fullwave",
+                                                  "решатель завершился с кодом %1; конец его "
+                                                  "журнала: «%2»")
+                          .arg(exitCode)
+                          .arg(lastLogLines(QDir(m_folder).filePath(solverLogFileName))));
         return;
     }
     QFile log(QDir(m_folder).filePath(solverLogFileName));

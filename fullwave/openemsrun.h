@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -16,6 +17,19 @@ int solverThreads();
 QString solverInstallCommand();
 // What to tell a user who has no solver.
 QString solverInstallHint();
+
+// The solver's process, which the system ends with its parent, however the
+// parent ends (even killed outright): a solver left alone would use every
+// core for tens of minutes.
+class SolverProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override;
+
+private:
+    // Taken in the parent, read in the child.
+    const qint64 m_parentId = QCoreApplication::applicationPid();
+};
 
 // One run of the solver in a job folder, at low priority, its console
 // output going to the folder's log.  The solver writes its progress to a
@@ -48,7 +62,7 @@ private:
     void processFinished(int exitCode, QProcess::ExitStatus status);
     void fail(const QString &message);
 
-    QProcess m_process;
+    SolverProcess m_process;
     QTimer m_statisticsTimer;
     QTimer m_killTimer;
     QString m_folder;

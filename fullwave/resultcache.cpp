@@ -1,6 +1,7 @@
 #include "resultcache.h"
 
 #include <checkedsavefile.h>
+#include <regularfile.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -39,12 +40,24 @@ QString ResultCache::fileFor(const EnclosureModel &model) const
     return QDir(m_folder).filePath(keyOf(model) + QStringLiteral(".json"));
 }
 
-std::optional<FullwaveResult> ResultCache::find(const EnclosureModel &model) const
+std::optional<FullwaveResult> ResultCache::find(const EnclosureModel &model, QString *ignored) const
 {
     QFile file(fileFor(model));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return std::nullopt;
-    return FullwaveResult::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+    QString problem;
+    std::optional<FullwaveResult> result;
+    if (openRegularFile(file, QIODevice::ReadOnly, &problem)) {
+        result = FullwaveResult::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+        problem = result ? result->problemOnGrid(model.frequencies, model.positions)
+                         : QStringLiteral("it is not a full-wave record");
+    }
+    if (problem.isEmpty())
+        return result;
+    if (ignored)
+        *ignored = QStringLiteral("the cached full-wave result %1 is not used: %2")
+                       .arg(file.fileName(), problem);
+    return std::nullopt;
 }
 
 bool ResultCache::store(const EnclosureModel &model, const FullwaveResult &result) const

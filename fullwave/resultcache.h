@@ -18,7 +18,11 @@ public:
     // The user's cache folder when `folder` is empty.
     explicit ResultCache(const QString &folder = QString());
 
-    std::optional<FullwaveResult> find(const EnclosureModel &model) const;
+    // The stored curves of `model`.  An entry that does not fit the model
+    // (a damaged file, another version's) is not used: *ignored, when
+    // given, then says which and why, and the check runs again.
+    std::optional<FullwaveResult> find(const EnclosureModel &model,
+                                       QString *ignored = nullptr) const;
     // False when the file cannot be written; the result is still good.
     bool store(const EnclosureModel &model, const FullwaveResult &result) const;
 

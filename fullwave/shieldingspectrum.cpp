@@ -35,9 +35,11 @@ FullwaveResult shieldingSpectrum(const TimeSignal &excitation,
     const double strongestIncident =
         *std::max_element(incidentMagnitude.begin(), incidentMagnitude.end());
 
-    double record = 0.0;
+    // Every curve must be resolved by its own record: the band is set by the
+    // shortest.
+    double record = HUGE_VAL;
     for (const TimeSignal &probe : probes) {
-        record = std::max(record, probe.times.back() - probe.times.front());
+        record = std::min(record, probe.recordLength());
         const std::vector<shielding::Complex> field = fourierTransform(probe, frequencies, true);
         double strongestField = 0.0;
         for (const shielding::Complex &value : field)
@@ -55,7 +57,7 @@ FullwaveResult shieldingSpectrum(const TimeSignal &excitation,
     result.recordSeconds = record;
 
     // The band: resolved by the record, lit by the pulse, meshed for.
-    result.validLow = record > 0.0 ? cyclesForValidBand / record : HUGE_VAL;
+    result.validLow = cyclesForValidBand / record;
     result.validHigh = *std::max_element(frequencies.begin(), frequencies.end());
     for (std::size_t i = 0; i < frequencies.size(); ++i) {
         if (incidentMagnitude[i] < pulseBandFraction * strongestIncident) {

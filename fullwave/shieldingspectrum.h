@@ -18,8 +18,10 @@ const double probeDynamicRange = 1e-4;
 // SE = 20 log10(|E_inc(f)| / |E(f)|) at each probe, with E_inc the spectrum
 // of the excitation signal (the plane wave's amplitude is 1 V/m) and E the
 // tapered spectrum of the probe's E along y.  The valid band runs from
-// cyclesForValidBand / record length (and where the pulse carries energy)
-// up to the top of the sweep, for which the mesh was made.
+// cyclesForValidBand / record length of the shortest probe (and where the
+// pulse carries energy) up to the top of the sweep, for which the mesh was
+// made.  The signals hold at least two samples at increasing times, as
+// readTimeSignal() gives them.
 FullwaveResult shieldingSpectrum(const TimeSignal &excitation,
                                  const std::vector<TimeSignal> &probes,
                                  const std::vector<double> &frequencies,

@@ -1,23 +1,54 @@
 #include "timesignal.h"
 
+#include <regularfile.h>
+
 #include <QFile>
-#include <QTextStream>
+#include <cmath>
 
 namespace fullwave
 {
 
-std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QString *error)
+namespace
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+
+const QByteArray coordinatesHeader = "% start-coordinates: (";
+
+// "(x,y,z) m -> [i,j,k]" after the header's name.
+std::optional<std::array<double, 3>> headerCoordinates(const QByteArray &line)
+{
+    const int end = line.indexOf(')', coordinatesHeader.size());
+    const QList<QByteArray> fields =
+        line.mid(coordinatesHeader.size(), end - coordinatesHeader.size()).split(',');
+    if (end < 0 || fields.size() != 3)
         return std::nullopt;
+    std::array<double, 3> at{};
+    for (int axis = 0; axis < 3; ++axis) {
+        bool read = false;
+        at[axis] = fields[axis].trimmed().toDouble(&read);
+        if (!read || !std::isfinite(at[axis]))
+            return std::nullopt;
     }
+    return at;
+}
+
+} // namespace
+
+std::optional<TimeSignal> parseTimeSignal(const QByteArray &text, const QString &name, int column,
+                                          QString *error)
+{
     TimeSignal signal;
     int lineNumber = 0;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+    for (const QByteArray &rawLine : text.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
         ++lineNumber;
+        if (line.startsWith(coordinatesHeader)) {
+            signal.at = headerCoordinates(line);
+            if (!signal.at) {
+                *error =
+                    QStringLiteral("%1, line %2: unreadable coordinates").arg(name).arg(lineNumber);
+                return std::nullopt;
+            }
+        }
         if (line.isEmpty() || line.startsWith('%'))
             continue;
         const QList<QByteArray> fields = line.simplified().split(' ');
@@ -27,19 +58,42 @@ std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QStrin
         const double v = column < fields.size() ? fields[column].toDouble(&valueRead) : 0.0;
         if (!timeRead || !valueRead) {
             *error = QStringLiteral("%1, line %2: not a time and %3 values")
-                         .arg(path)
+                         .arg(name)
                          .arg(lineNumber)
                          .arg(column);
+            return std::nullopt;
+        }
+        if (!std::isfinite(t) || !std::isfinite(v)) {
+            *error = QStringLiteral("%1, line %2: a value that is not a finite number (the run "
+                                    "was unstable or the file is damaged)")
+                         .arg(name)
+                         .arg(lineNumber);
+            return std::nullopt;
+        }
+        if (!signal.times.empty() && !(t > signal.times.back())) {
+            *error =
+                QStringLiteral("%1, line %2: the time does not increase").arg(name).arg(lineNumber);
             return std::nullopt;
         }
         signal.times.push_back(t);
         signal.values.push_back(v);
     }
     if (signal.times.size() < 2) {
-        *error = QStringLiteral("%1 holds fewer than two samples").arg(path);
+        *error = QStringLiteral("%1 holds fewer than two samples").arg(name);
         return std::nullopt;
     }
     return signal;
+}
+
+std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QString *error)
+{
+    QFile file(path);
+    QString reason;
+    if (!openRegularFile(file, QIODevice::ReadOnly, &reason)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, reason);
+        return std::nullopt;
+    }
+    return parseTimeSignal(file.readAll(), path, column, error);
 }
 
 } // namespace fullwave

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -11,14 +12,25 @@ namespace fullwave
 struct TimeSignal {
     std::vector<double> times;  // s
     std::vector<double> values; // V/m
+    // Where the solver sampled it, from its "% start-coordinates: (x,y,z) m"
+    // header line, when there is one.
+    std::optional<std::array<double, 3>> at; // m
+
+    double recordLength() const { return times.back() - times.front(); }
 };
 
 // Reads one column of the solver's text output: lines starting with '%' are
 // comments, the others hold the time and then the values, separated by
 // blanks.  `column` 1 is the first value after the time.  Fails with the
-// reason in *error on a missing file, a short or unreadable line, or fewer
-// than two samples.
+// reason in *error on a missing file or one that is not a regular file, a
+// short or unreadable line, a value that is not a finite number, a time
+// that does not increase, or fewer than two samples: what a solver stopped
+// mid-line, an unstable run (NaN fields) or damage leaves.
 std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QString *error);
+
+// The same from the text itself; `name` stands for the file in messages.
+std::optional<TimeSignal> parseTimeSignal(const QByteArray &text, const QString &name, int column,
+                                          QString *error);
 
 // Column of E along y (the incident polarisation) in a field probe's file.
 const int probeEyColumn = 2;

@@ -56,7 +56,10 @@ FullwaveChecker::FullwaveChecker(SweepController &controller, const QString &cac
             });
     connect(&m_check, &fullwave::FullwaveCheck::finished, this, &FullwaveChecker::checkFinished);
     connect(&m_check, &fullwave::FullwaveCheck::failed, this, &FullwaveChecker::checkFailed);
-    connect(&m_controller, &SweepController::runFinished, this, &FullwaveChecker::showsOtherPoints);
+    // Whatever replaces the shown points (a run, a file, a snapshot, Clear)
+    // takes the result off with them, unless it is the same calculation.
+    connect(m_controller.results(), &ShownResults::pointsReplaced, this,
+            &FullwaveChecker::showsOtherPoints);
     connect(&m_controller, &SweepController::resultsSaved, this, &FullwaveChecker::writeSidecar);
     connect(&m_controller, &SweepController::resultFileRead, this, &FullwaveChecker::readSidecar);
 }
@@ -77,19 +80,21 @@ QString FullwaveChecker::installCommand() const
 }
 
 // The check simulates the enclosure of the method that computed the shown
-// points, probed at their positions and frequencies.
+// points (a calculation, or a snapshot of one), probed at their positions
+// and frequencies.
 fullwave::ModelOutcome FullwaveChecker::modelOfShownPoints(fullwave::Preset preset) const
 {
-    const SweepGrid grid = sweepGridOf(m_controller.items());
-    if (m_controller.shown() != SweepController::Calculation || m_controller.isRunning() ||
-        !grid.complete)
+    const ShownResults &shown = *m_controller.results();
+    const SweepGrid grid = sweepGridOf(shown.points());
+    if (shown.source().kind != PointsSource::Sweep || !grid.complete)
         return {std::nullopt, tr("Полноволновая проверка моделирует корпус рассчитанного "
                                  "метода: сначала выполните расчёт.")};
-    if (m_controller.lastRequest().fileBool)
+    const SweepRequest &request = shown.source().request;
+    if (request.fileBool)
         return {std::nullopt, tr("Полноволновая проверка моделирует корпус метода, а не "
                                  "данные из файла.")};
-    fullwave::ModelOutcome outcome = fullwave::buildEnclosureModel(
-        m_controller.lastRequest().params, grid.positions, grid.frequencies, preset);
+    fullwave::ModelOutcome outcome =
+        fullwave::buildEnclosureModel(request.params, grid.positions, grid.frequencies, preset);
     if (!outcome.model)
         outcome.problem = tr("Нет полноволновой модели: %1").arg(outcome.problem);
     return outcome;
@@ -180,7 +185,7 @@ void FullwaveChecker::setResult(const std::optional<fullwave::FullwaveResult> &r
 // A result belongs to the points it was computed or saved with.
 void FullwaveChecker::showsOtherPoints()
 {
-    if (m_controller.shown() == SweepController::ResultFile) {
+    if (m_controller.shown() == ShownResults::ResultFile) {
         const bool matches = m_sidecar && holdsGridOf(*m_sidecar, m_controller.items());
         m_resultModel.reset();
         setResult(matches ? m_sidecar : std::nullopt, false);
@@ -196,7 +201,7 @@ void FullwaveChecker::drawOn(QObject *plot) const
 {
     if (!plot)
         return;
-    const double selected = m_controller.property("selectedPosition").toDouble();
+    const double selected = m_controller.selectedPosition();
     if (!m_result || std::isnan(selected)) {
         QMetaObject::invokeMethod(plot, "removeCurve", Q_ARG(QString, fullwaveCurveKey()));
         QMetaObject::invokeMethod(plot, "setShadedRanges", Q_ARG(QString, fullwaveBandGroup()),

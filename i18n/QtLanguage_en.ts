@@ -37,7 +37,7 @@
         <translation>Result</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+175"/>
         <location line="+20"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
@@ -236,12 +236,12 @@
 <context>
     <name>FullwaveChecker</name>
     <message>
-        <location filename="../fullwaveui/fullwavechecker.cpp" line="+86"/>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+90"/>
         <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
         <translation>The full-wave check simulates the enclosure of a calculated method: run a calculation first.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Полноволновая проверка моделирует корпус метода, а не данные из файла.</source>
         <translation>The full-wave check simulates a method&apos;s enclosure, not data from a file.</translation>
     </message>
@@ -394,17 +394,17 @@
         <translation>Plot 1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Граф.2</source>
         <translation>Plot 2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Дельта</source>
         <translation>Delta</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Сброс</source>
         <translation>Clear</translation>
     </message>
@@ -658,9 +658,22 @@
     </message>
 </context>
 <context>
+    <name>ShownResults</name>
+    <message>
+        <location filename="../core/shownresults.cpp" line="+71"/>
+        <source>Для дельты нужны оба снимка.</source>
+        <translation>Delta needs both snapshots.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Дельта не вычислена: снимки сделаны на разных частотах или в разных точках наблюдения.</source>
+        <translation>Delta not computed: the snapshots were taken at other frequencies or observation points.</translation>
+    </message>
+</context>
+<context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+128"/>
+        <location filename="../core/sweepcontroller.cpp" line="+136"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -670,44 +683,59 @@
         <translation>Snapshot 2: %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../core/overlaycurves.cpp" line="+41"/>
+        <source>%1 (в точке %2 м)</source>
+        <translation>%1 (at %2 m)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Снимок 1</source>
         <translation>Snapshot 1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Снимок 2</source>
         <translation>Snapshot 2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../core/methodcomparison.cpp" line="+74"/>
         <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
         <translation>Comparing the methods would take about %1 s: use fewer frequencies</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location filename="../core/runnotice.cpp" line="+18"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>The calculation gave no points.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
         <translation>%1 of %2 points have no defined SE (not a number) and are shown as 0.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
         <translation>%1 of %2 points have no defined SE (not a number).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>ЭЭ бесконечна во всех точках: график пуст.</source>
         <translation>The SE is infinite at every point: the plot is empty.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>У %1 из %2 точек ЭЭ бесконечна.</source>
         <translation>%1 of %2 points have an infinite SE.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Файл данных не выбран: выберите его на странице расчёта.</source>
+        <translation>No data file chosen: choose one on the calculation page.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл данных «%1» не открывается.</source>
+        <translation>The data file “%1” cannot be opened.</translation>
     </message>
 </context>
 <context>
@@ -846,29 +874,29 @@
         <translation>the array needs 1 to %1 apertures</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavecheck.cpp" line="+40"/>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+44"/>
         <source>не удаётся создать временную папку: %1</source>
         <translation>cannot create a temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+64"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
     </message>
     <message>
-        <location filename="../fullwave/openemsrun.cpp" line="+47"/>
+        <location filename="../fullwave/openemsrun.cpp" line="+73"/>
         <source>для полноволновой проверки нужен решатель openEMS; установите его командой «%1»</source>
         <translation>the full-wave check needs the openEMS solver; install it with &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+28"/>
         <source>решатель не запустился: %1</source>
         <translation>the solver could not be started: %1</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <source>решатель завершился с кодом %1; см. %2</source>
-        <translation>the solver stopped with exit code %1; see %2</translation>
+        <location line="+91"/>
+        <source>решатель завершился с кодом %1; конец его журнала: «%2»</source>
+        <translation>the solver stopped with exit code %1; the end of its log: “%2”</translation>
     </message>
 </context>
 <context>
@@ -1246,7 +1274,7 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+11"/>
+        <location filename="../qml/results.qml" line="+12"/>
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
@@ -1276,7 +1304,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Export…</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+61"/>
         <source>Сравнение методов остановлено</source>
         <translation>Method comparison stopped</translation>
     </message>

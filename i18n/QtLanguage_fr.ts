@@ -37,7 +37,7 @@
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+175"/>
         <location line="+20"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
@@ -236,12 +236,12 @@
 <context>
     <name>FullwaveChecker</name>
     <message>
-        <location filename="../fullwaveui/fullwavechecker.cpp" line="+86"/>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+90"/>
         <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
         <translation>La vérification pleine onde simule le boîtier d&apos;une méthode calculée : lancez d&apos;abord un calcul.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Полноволновая проверка моделирует корпус метода, а не данные из файла.</source>
         <translation>La vérification pleine onde simule le boîtier d&apos;une méthode, pas des données d&apos;un fichier.</translation>
     </message>
@@ -394,17 +394,17 @@
         <translation>Tracé 1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Граф.2</source>
         <translation>Tracé 2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Дельта</source>
         <translation>Delta</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Сброс</source>
         <translation>Effacer</translation>
     </message>
@@ -658,9 +658,22 @@
     </message>
 </context>
 <context>
+    <name>ShownResults</name>
+    <message>
+        <location filename="../core/shownresults.cpp" line="+71"/>
+        <source>Для дельты нужны оба снимка.</source>
+        <translation>Le delta demande les deux instantanés.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Дельта не вычислена: снимки сделаны на разных частотах или в разных точках наблюдения.</source>
+        <translation>Delta non calculé : les instantanés portent sur d’autres fréquences ou d’autres points d’observation.</translation>
+    </message>
+</context>
+<context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+128"/>
+        <location filename="../core/sweepcontroller.cpp" line="+136"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -670,44 +683,59 @@
         <translation>Instantané 2 : %1</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../core/overlaycurves.cpp" line="+41"/>
+        <source>%1 (в точке %2 м)</source>
+        <translation>%1 (au point %2 m)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Снимок 1</source>
         <translation>Instantané 1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Снимок 2</source>
         <translation>Instantané 2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../core/methodcomparison.cpp" line="+74"/>
         <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
         <translation>La comparaison des méthodes prendrait environ %1 s : réduisez le nombre de fréquences</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location filename="../core/runnotice.cpp" line="+18"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
         <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre) et sont affichés à 0.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
         <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>ЭЭ бесконечна во всех точках: график пуст.</source>
         <translation>L&apos;EB est infinie en tous les points : le graphique est vide.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>У %1 из %2 точек ЭЭ бесконечна.</source>
         <translation>%1 points sur %2 ont une EB infinie.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Файл данных не выбран: выберите его на странице расчёта.</source>
+        <translation>Aucun fichier de données choisi : choisissez-le sur la page de calcul.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл данных «%1» не открывается.</source>
+        <translation>Le fichier de données « %1 » ne s’ouvre pas.</translation>
     </message>
 </context>
 <context>
@@ -846,29 +874,29 @@
         <translation>le réseau doit compter de 1 à %1 ouvertures</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavecheck.cpp" line="+40"/>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+44"/>
         <source>не удаётся создать временную папку: %1</source>
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+64"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>
     <message>
-        <location filename="../fullwave/openemsrun.cpp" line="+47"/>
+        <location filename="../fullwave/openemsrun.cpp" line="+73"/>
         <source>для полноволновой проверки нужен решатель openEMS; установите его командой «%1»</source>
         <translation>la vérification pleine onde demande le solveur openEMS ; installez-le avec « %1 »</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+28"/>
         <source>решатель не запустился: %1</source>
         <translation>le solveur n’a pas pu démarrer : %1</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <source>решатель завершился с кодом %1; см. %2</source>
-        <translation>le solveur s’est arrêté avec le code de sortie %1 ; voir %2</translation>
+        <location line="+91"/>
+        <source>решатель завершился с кодом %1; конец его журнала: «%2»</source>
+        <translation>le solveur s’est arrêté avec le code de sortie %1 ; fin de son journal : « %2 »</translation>
     </message>
 </context>
 <context>
@@ -1246,7 +1274,7 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+11"/>
+        <location filename="../qml/results.qml" line="+12"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
@@ -1276,7 +1304,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+61"/>
         <source>Сравнение методов остановлено</source>
         <translation>Comparaison des méthodes arrêtée</translation>
     </message>

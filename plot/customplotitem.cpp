@@ -182,7 +182,8 @@ QVariantList CustomPlotItem::curves() const
         list.append(QVariantMap{{QStringLiteral("key"), curve.key},
                                 {QStringLiteral("label"), curve.label},
                                 {QStringLiteral("colour"), curve.colour},
-                                {QStringLiteral("shown"), curve.shown}});
+                                {QStringLiteral("shown"), curve.shown},
+                                {QStringLiteral("points"), curve.frequencies.size()}});
     }
     return list;
 }

@@ -28,7 +28,8 @@ class CustomPlotItem : public QQuickPaintedItem
 {
     Q_OBJECT
     // clang-format off
-    // [{key, label, colour, shown}] in the order the curves were added.
+    // [{key, label, colour, shown, points}] in the order the curves were
+    // added; `points` counts the curve's points.
     Q_PROPERTY(QVariantList curves   READ curves                        NOTIFY curvesChanged)
     Q_PROPERTY(bool logFrequency     READ logFrequency WRITE setLogFrequency NOTIFY logFrequencyChanged)
     // Minimum SE required, dB; NaN for none.

@@ -43,15 +43,15 @@ Page {
 
     function shownText(shown) {
         switch (shown) {
-        case SurfaceModelList.Calculation:
+        case ShownResults.Calculation:
             return qsTr("На экране: последний расчёт")
-        case SurfaceModelList.SnapshotOne:
+        case ShownResults.SnapshotOne:
             return qsTr("На экране: снимок 1")
-        case SurfaceModelList.SnapshotTwo:
+        case ShownResults.SnapshotTwo:
             return qsTr("На экране: снимок 2")
-        case SurfaceModelList.Difference:
+        case ShownResults.Difference:
             return qsTr("На экране: разность снимков 1 − 2")
-        case SurfaceModelList.ResultFile:
+        case ShownResults.ResultFile:
             return qsTr("На экране: результаты из файла")
         }
         return qsTr("На экране нет результатов")
@@ -381,22 +381,16 @@ Page {
                         objectName: "controlshow1"
                         text: qsTr("Граф.1") + rootItem.emptyString
                         enabled: modList.hasSnapshotOne
-                        boxColor: modList.shown === SurfaceModelList.SnapshotOne ? pag.shownColour : "white"
-                        onClicked: {
-                            modList.removeallItems()
-                            modList.showOne()
-                        }
+                        boxColor: modList.shown === ShownResults.SnapshotOne ? pag.shownColour : "white"
+                        onClicked: modList.showOne()
                     }
                     PageButton {
                         id: controlshow2
                         objectName: "controlshow2"
                         text: qsTr("Граф.2") + rootItem.emptyString
                         enabled: modList.hasSnapshotTwo
-                        boxColor: modList.shown === SurfaceModelList.SnapshotTwo ? pag.shownColour : "white"
-                        onClicked: {
-                            modList.removeallItems()
-                            modList.showTwo()
-                        }
+                        boxColor: modList.shown === ShownResults.SnapshotTwo ? pag.shownColour : "white"
+                        onClicked: modList.showTwo()
                     }
                 }
                 Column {
@@ -408,11 +402,8 @@ Page {
                         objectName: "compute"
                         text: qsTr("Дельта") + rootItem.emptyString
                         enabled: modList.hasSnapshotOne && modList.hasSnapshotTwo
-                        boxColor: modList.shown === SurfaceModelList.Difference ? pag.shownColour : "white"
-                        onClicked: {
-                            modList.removeallItems()
-                            modList.differenceBetweenSaves()
-                        }
+                        boxColor: modList.shown === ShownResults.Difference ? pag.shownColour : "white"
+                        onClicked: modList.differenceBetweenSaves()
                     }
                     PageButton {
                         id: forgetSnapshots

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import Qt.labs.platform 1.0 as Lab
 import CustomPlot 1.0
+import SfModel 1.0
 import "fileurl.js" as FileUrl
 
 Page {
@@ -89,18 +90,35 @@ Page {
         caption: modList.producedBy + rootItem.emptyString
         threshold: thresholdShown.checked && isFinite(thresholdField.value) ? thresholdField.value
                                                                             : NaN
-        Component.onCompleted: {
-            modList.callTest(customPlot)
-            customPlot.setCurveGroup("snapshot", modList.snapshotCurves())
-            results.shadeModelWarnings()
+        Component.onCompleted: results.drawShown()
+    }
+
+    // The shown curve and the snapshots beside it, at the selected row;
+    // drawn again whenever other points are shown or another row chosen.
+    function drawShown() {
+        modList.callTest(customPlot)
+        customPlot.setCurveGroup("snapshot", modList.snapshotCurves())
+        results.shadeModelWarnings()
+    }
+
+    Connections {
+        target: modList.results
+        function onPointsReplaced() {
+            results.drawShown()
+        }
+        function onSelectedPositionChanged() {
+            results.drawShown()
         }
     }
 
     // The frequency ranges where the method's model should not be trusted
-    // with the current parameters are shaded grey.
+    // with the current parameters are shaded grey; points read from a file
+    // or a difference of snapshots were not made by those parameters.
     function shadeModelWarnings() {
         var ranges = []
-        var warnings = modList.modelWarnings
+        var fromParameters = modList.shown !== ShownResults.ResultFile
+                             && modList.shown !== ShownResults.Difference
+        var warnings = fromParameters ? modList.modelWarnings : []
         for (var i = 0; i < warnings.length; ++i) {
             if (!warnings[i].wholeSweep)
                 ranges.push({ from: warnings[i].from, to: warnings[i].to })

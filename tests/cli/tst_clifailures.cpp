@@ -7,10 +7,36 @@
 #include "pointlimit.h"
 #include "resultreading.h"
 #include "smalldisk.h"
-#include "sweepcontroller.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace
+{
+
+// A socket in the file system: no file to replace nor to write in.  The
+// name stays after the socket is closed.
+bool bindSocket(const QString &path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= int(sizeof address.sun_path))
+        return false;
+    std::copy(name.cbegin(), name.cend(), address.sun_path);
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        handle >= 0 && ::bind(handle, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (handle >= 0)
+        ::close(handle);
+    return bound;
+}
+
+} // namespace
 
 class CliFailuresTest : public QObject
 {
@@ -114,6 +140,24 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
     row("CSV onto a folder", {"--csv", "@/folder"}, 1, "cannot write");
     row("parameter file in a missing folder", {"--save-params", "@/out/missing/p.json"}, 1,
         "cannot write");
+    // An unset variable in a script gives an empty name: never a silent no-op.
+    row("empty CSV name", {"--csv", ""}, 2, "--csv: the file name is empty");
+    row("empty result file name", {"--out", ""}, 2, "--out: the file name is empty");
+    row("empty parameter file name", {"--save-params", ""}, 2,
+        "--save-params: the file name is empty");
+    row("empty plot name", {"--plot", ""}, 2, "--plot: the file name is empty");
+    row("empty input name", {"--params", ""}, 2, "--params: the file name is empty");
+    row("empty job folder", {"--fullwave-job", ""}, 2, "--fullwave-job: the file name is empty");
+    row("two outputs to standard output", {"--csv", "-", "--out", "-"}, 2,
+        "only one output can go to standard output");
+    row("output onto a socket", {"--csv", "@/socket"}, 1,
+        "cannot write @/socket: it is neither a regular file, a character device nor a pipe");
+    // JSON readers keep the last of two equal keys without a word.
+    row("parameter given twice", {"--params", "@/twice.json"}, 2,
+        "\"aVal\" is given more than once");
+    // The key's NUL cut the message short.
+    row("NUL in a parameter's name", {"--params", "@/nul.json"}, 2,
+        "unknown parameter \"a\\u0000Val\"\n");
 }
 
 void CliFailuresTest::failuresAreOneLineAndLeaveNoFile()
@@ -126,6 +170,17 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile()
     QFile broken(folder.filePath("broken.json"));
     QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("{\"format\": ") > 0);
     broken.close();
+    QFile twice(folder.filePath("twice.json"));
+    QVERIFY(twice.open(QIODevice::WriteOnly) &&
+            twice.write("{\"format\": \"calyxon-parameters\", \"version\": 1, \"parameters\": "
+                        "{\"aVal\": 0.3, \"bVal\": 0.2, \"aVal\": 0.5}}") > 0);
+    twice.close();
+    QFile nul(folder.filePath("nul.json"));
+    QVERIFY(nul.open(QIODevice::WriteOnly) &&
+            nul.write("{\"format\": \"calyxon-parameters\", \"version\": 1, \"parameters\": "
+                      "{\"a\\u0000Val\": 0.3}}") > 0);
+    nul.close();
+    QVERIFY(bindSocket(folder.filePath("socket")));
     QFile comments(folder.filePath("comments.txt"));
     QVERIFY(comments.open(QIODevice::WriteOnly) && comments.write("# no data\n") > 0);
     comments.close();
@@ -147,7 +202,7 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile()
     const QString error = QString::fromLocal8Bit(run.standardError);
     QVERIFY2(error.startsWith("calyxon-cli: ") && error.endsWith('\n') && error.count('\n') == 1,
              qPrintable(error));
-    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY2(error.contains(message.replace("@", m_dir->path())), qPrintable(error));
     QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
 }
@@ -185,9 +240,8 @@ void CliFailuresTest::helpListsEveryParameterWithItsDefault()
     const CommandRun run = runCommand({"--help"});
     QCOMPARE(run.exitCode, 0);
     const QString help = QString::fromLocal8Bit(run.standardOutput);
-    const SweepController defaults;
     for (const ParameterRow &parameter : parameterTable()) {
-        QString value = parameterValueText(defaults.property(parameter.name));
+        QString value = parameterValueText(parameter.defaultValue());
         if (value.isEmpty())
             value = "\"\"";
         const QString unit = QLatin1String(parameter.unit);

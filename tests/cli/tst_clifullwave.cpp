@@ -33,7 +33,7 @@ void writeText(const QString &path, const QByteArray &text)
 void finishJob(const QString &folder, int probes)
 {
     QVERIFY(writeSolverOutput(folder, probes));
-    writeText(folder + "/" + fullwave::solverLogFileName, "Running FDTD engine...\n");
+    writeText(folder + "/" + fullwave::solverLogFileName, finishedLogText());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // Every option and every --set reaches the controller, and from there the
 // calculation thread's request, with exactly the value given.
-#include "calculationrun.h"
 #include "commandline.h"
 #include "configurecontroller.h"
 #include "parametertable.h"
@@ -130,15 +129,11 @@ void CliOptionsTest::setReachesTheSweep()
                  .parse({"calyxon-cli", "--set", "nPointsVal=2", "--set", "pstepVal=1", "--set",
                          assignment})
                  .failed());
-    SweepController controller;
-    const Failure failure = configureController(controller, commandLine.options());
+    CliCalculation calculation;
+    const Failure failure = configureCalculation(calculation, commandLine.options());
     QVERIFY2(!failure.failed(), qPrintable(failure.message));
-    const QVariant stored = controller.property(qPrintable(name));
+    const QVariant stored = findParameter(name)->read(calculation.request);
     QVERIFY2(sameValue(stored, expected), qPrintable(describe(stored, expected)));
-
-    runCalculation(controller, {});
-    const QVariant requested = findParameter(name)->read(controller.lastRequest());
-    QVERIFY2(sameValue(requested, expected), qPrintable(describe(requested, expected)));
 }
 
 void CliOptionsTest::optionsReachTheController_data()
@@ -178,10 +173,12 @@ void CliOptionsTest::optionsReachTheController()
 
     CommandLine commandLine;
     QVERIFY(!commandLine.parse(arguments).failed());
-    SweepController controller;
-    const Failure failure = configureController(controller, commandLine.options());
+    CliCalculation calculation;
+    const Failure failure = configureCalculation(calculation, commandLine.options());
     QVERIFY2(!failure.failed(), qPrintable(failure.message));
-    const QVariant stored = controller.property(qPrintable(name));
+    const ParameterRow *parameter = findParameter(name);
+    const QVariant stored =
+        parameter ? parameter->read(calculation.request) : QVariant(calculation.locale);
     QVERIFY2(sameValue(stored, expected), qPrintable(describe(stored, expected)));
 }
 

@@ -1,6 +1,7 @@
 // What calyxon-cli writes is what the window's controller computes and
 // saves, to the last bit.
 #include "calculationrun.h"
+#include "calculationrunner.h"
 #include "clirunner.h"
 #include "commandline.h"
 #include "configurecontroller.h"
@@ -18,17 +19,17 @@
 namespace
 {
 
-// The points the window's controller computes for the same options.
+// The points the calculation computes in-process for the same options.
 SurfacePoints computeInProcess(const QStringList &arguments)
 {
     CommandLine commandLine;
     if (commandLine.parse(QStringList{"calyxon-cli"} + arguments).failed())
         return {};
-    SweepController controller;
-    if (configureController(controller, commandLine.options()).failed())
+    CliCalculation calculation;
+    if (configureCalculation(calculation, commandLine.options()).failed())
         return {};
-    runCalculation(controller, {});
-    return controller.items();
+    CalculationRunner runner;
+    return runCalculation(runner, calculation.request, {}).points;
 }
 
 } // namespace
@@ -74,7 +75,9 @@ void CliResultsTest::defaultSweepMatchesTheWindowsSave()
 
     SweepController window;
     window.setLocale(locale);
-    runCalculation(window, {});
+    QSignalSpy finished(&window, &SweepController::runFinished);
+    window.recalculate();
+    QVERIFY(finished.wait(60000));
     const QString windowFile = m_dir->filePath("window.txt");
     window.save(windowFile);
 

@@ -237,7 +237,7 @@ void CalculationWorkerTest::stopReachesTheFileMode()
     controller->recalculate();
     controller->interrupted();
     QVERIFY(finished.wait(10000));
-    QVERIFY(controller->items().isEmpty());
+    QCOMPARE(controller->items().size(), 200000 * 3); // the earlier result stays
     QVERIFY(controller->lastCalculation().isEmpty());
     QVERIFY(controller->runNotice().isEmpty());
     QCOMPARE(controller->progress(), 0.0);

@@ -45,17 +45,17 @@ private slots:
 
 void ParameterFileTest::roundTripKeepsEveryValue()
 {
-    SweepController written;
+    SweepRequest written;
     for (const ParameterRow &parameter : parameterTable())
-        QVERIFY(
-            written.setProperty(parameter.name, changedValue(written.property(parameter.name))));
+        parameter.write(written, changedValue(parameter.read(written)));
 
-    SweepController read;
+    SweepRequest read;
     QString error;
     QVERIFY2(applyParameterFile(read, parameterFileContents(written), &error), qPrintable(error));
     for (const ParameterRow &parameter : parameterTable()) {
-        const QVariant expected = written.property(parameter.name);
-        const QVariant actual = read.property(parameter.name);
+        const QVariant expected = parameter.read(written);
+        const QVariant actual = parameter.read(read);
+        QVERIFY2(expected != parameter.defaultValue(), parameter.name);
         QCOMPARE(actual.userType(), expected.userType());
         if (expected.userType() == QMetaType::Double)
             QVERIFY2(actual.toDouble() == expected.toDouble(), parameter.name);
@@ -66,8 +66,7 @@ void ParameterFileTest::roundTripKeepsEveryValue()
 
 void ParameterFileTest::listsEveryParameter()
 {
-    SweepController controller;
-    const QJsonObject parameters = QJsonDocument::fromJson(parameterFileContents(controller))
+    const QJsonObject parameters = QJsonDocument::fromJson(parameterFileContents(SweepRequest()))
                                        .object()
                                        .value("parameters")
                                        .toObject();
@@ -116,12 +115,12 @@ void ParameterFileTest::refusesDocuments()
 {
     QFETCH(QByteArray, document);
     QFETCH(QString, message);
-    SweepController controller;
+    SweepRequest request;
     QString error;
-    QVERIFY(!applyParameterFile(controller, document, &error));
+    QVERIFY(!applyParameterFile(request, document, &error));
     QVERIFY2(error.contains(message), qPrintable(error));
     // Checked before anything is written: aVal keeps its default.
-    QCOMPARE(controller.property("aVal").toDouble(), 0.3);
+    QCOMPARE(request.params.aVal, 0.3);
 }
 
 // The window's open and save go through the same file as the command line;

@@ -435,7 +435,7 @@ void ResultFileTest::fullDiskKeepsTheOldFileAndSaysWhy()
     QCOMPARE(problems.first().at(2).toString(), QStringLiteral("No space left on device"));
     QCOMPARE(contentOf(path), old);
     QCOMPARE(disk.entries(), QStringList{"result.txt"});
-    QVERIFY(list.unsavedResults() || list.shown() != SweepController::Calculation);
+    QVERIFY(list.unsavedResults() || list.shown() != ShownResults::Calculation);
 }
 
 void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults_data()

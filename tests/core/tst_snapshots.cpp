@@ -36,8 +36,11 @@ private slots:
     void clearSnapshotsEmptiesBoth();
     void calculatedResultsAreUnsavedUntilSaved();
     void saveOneAfterShowOneAppendsNothing();
-    void saveOneAfterAStoppedCalculationAppendsNothing();
-    void differenceIsAsLongAsTheShorterSnapshot();
+    void aStoppedCalculationLeavesTheEarlierResult();
+    void aRunKeepsWhatIsShownUntilItsPointsReplaceIt();
+    void aDataFileThatCannotBeReadIsSaidAndChangesNothing_data();
+    void aDataFileThatCannotBeReadIsSaidAndChangesNothing();
+    void differenceOfSnapshotsOnOtherGridsIsRefused();
     void differenceWithItselfIsZero();
     void emptySnapshotShowsNothing();
     void commandsAreIgnoredWhileCalculating();
@@ -47,6 +50,7 @@ private slots:
     void curveIsNoLongerThanTheShownPoints();
     void producedBySaysWhatIsShown();
     void overlaidCurvesBesideTheShownOne();
+    void aSnapshotCutElsewhereSaysWhere();
     void comparisonRefusesWhatItCannotDo();
     void comparisonStops();
 
@@ -75,6 +79,15 @@ bool deliveredAfter(SweepController &list, const std::function<void()> &command)
 bool calculate(SweepController &list)
 {
     return deliveredAfter(list, [&] { list.recalculate(); });
+}
+
+// Runs a command and waits for its run to end, whether or not it shows
+// anything.
+bool finishedAfter(SweepController &list, const std::function<void()> &command)
+{
+    QSignalSpy finished(&list, &SweepController::runFinished);
+    command();
+    return finished.wait(30000) && !list.isRunning();
 }
 
 // Compares the methods on the worker and waits for their curves.
@@ -138,19 +151,19 @@ void SnapshotsTest::shownResultIsNamed()
 {
     SweepController list;
     QSignalSpy shown(&list, &SweepController::shownChanged);
-    QCOMPARE(list.shown(), SweepController::NothingShown);
+    QCOMPARE(list.shown(), ShownResults::NothingShown);
     QVERIFY(calculate(list));
-    QCOMPARE(list.shown(), SweepController::Calculation);
+    QCOMPARE(list.shown(), ShownResults::Calculation);
     list.saveOne();
     list.saveTwo();
     QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
-    QCOMPARE(list.shown(), SweepController::SnapshotOne);
+    QCOMPARE(list.shown(), ShownResults::SnapshotOne);
     QVERIFY(deliveredAfter(list, [&] { list.showTwo(); }));
-    QCOMPARE(list.shown(), SweepController::SnapshotTwo);
+    QCOMPARE(list.shown(), ShownResults::SnapshotTwo);
     QVERIFY(deliveredAfter(list, [&] { list.differenceBetweenSaves(); }));
-    QCOMPARE(list.shown(), SweepController::Difference);
+    QCOMPARE(list.shown(), ShownResults::Difference);
     list.removeallItems();
-    QCOMPARE(list.shown(), SweepController::NothingShown);
+    QCOMPARE(list.shown(), ShownResults::NothingShown);
     QCOMPARE(shown.count(), 5);
 }
 
@@ -210,25 +223,85 @@ void SnapshotsTest::saveOneAfterShowOneAppendsNothing()
     QCOMPARE(list.savedOne().size(), defaultPointCount);
 }
 
-void SnapshotsTest::saveOneAfterAStoppedCalculationAppendsNothing()
+// A stop keeps what was on screen before the run, as it was: the same
+// points, still a calculation, still unsaved; "1" then keeps those.
+void SnapshotsTest::aStoppedCalculationLeavesTheEarlierResult()
 {
     SweepController list;
-    QVERIFY(calculate(list)); // leaves a full result in the thread
+    QVERIFY(calculate(list));
+    const SurfacePoints earlier = list.items();
+    const QString producedBy = list.producedBy();
 
     // Long enough that the stop always lands during the sweep.
     list.setProperty("nPointsVal", 1e6);
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
-    QVERIFY(deliveredAfter(list, [&] {
+    QVERIFY(finishedAfter(list, [&] {
         list.recalculate();
         list.interrupted();
     }));
-    QVERIFY(list.items().isEmpty());
+    QVERIFY(samePoints(list.items(), earlier));
+    QCOMPARE(list.shown(), ShownResults::Calculation);
+    QCOMPARE(list.producedBy(), producedBy);
+    QVERIFY(list.unsavedResults());
 
     list.saveOne();
-    QVERIFY(list.savedOne().isEmpty());
+    QVERIFY(samePoints(list.savedOne(), earlier));
 }
 
-void SnapshotsTest::differenceIsAsLongAsTheShorterSnapshot()
+// While a run goes on, the page still says what it shows: the earlier
+// points, under their own name, until the run's points replace them.
+void SnapshotsTest::aRunKeepsWhatIsShownUntilItsPointsReplaceIt()
+{
+    SweepController list;
+    QVERIFY(calculate(list));
+    list.saveTwo();
+    QVERIFY(deliveredAfter(list, [&] { list.showTwo(); }));
+    const SurfacePoints two = list.savedTwo();
+
+    list.setProperty("fMinVal", 2e6);
+    QSignalSpy finished(&list, &SweepController::runFinished);
+    list.recalculate();
+    QVERIFY(list.isRunning());
+    QCOMPARE(list.shown(), ShownResults::SnapshotTwo);
+    QVERIFY(samePoints(list.items(), two));
+    QVERIFY2(list.producedBy().startsWith(QStringLiteral("Снимок 2: ")),
+             qPrintable(list.producedBy()));
+
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(list.shown(), ShownResults::Calculation);
+    QCOMPARE(list.items().first().frequency, 2e6);
+}
+
+void SnapshotsTest::aDataFileThatCannotBeReadIsSaidAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("none chosen") << QString() << QStringLiteral("Файл данных не выбран");
+    QTest::newRow("missing") << QStringLiteral("missing.txt")
+                             << QStringLiteral("Файл данных «%1» не открывается.");
+}
+
+void SnapshotsTest::aDataFileThatCannotBeReadIsSaidAndChangesNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, said);
+    SweepController list;
+    QVERIFY(calculate(list));
+    const SurfacePoints earlier = list.items();
+    const QString path = file.isEmpty() ? file : dir.filePath(file);
+
+    list.setProperty("fileBool", true);
+    list.setProperty("file", path);
+    QVERIFY(finishedAfter(list, [&] { list.recalculate(); }));
+    QVERIFY(samePoints(list.items(), earlier));
+    QCOMPARE(list.shown(), ShownResults::Calculation);
+    QVERIFY2(list.runNotice().startsWith(said.arg(path)), qPrintable(list.runNotice()));
+}
+
+// Snapshots of other frequencies or observation points have no point-by-
+// point difference: nothing is drawn, the shown points stay, and the
+// notice says why.
+void SnapshotsTest::differenceOfSnapshotsOnOtherGridsIsRefused()
 {
     SweepController list;
     QVERIFY(calculate(list));
@@ -236,24 +309,18 @@ void SnapshotsTest::differenceIsAsLongAsTheShorterSnapshot()
     list.setProperty("pstepVal", 5.0);
     QVERIFY(calculate(list));
     list.saveTwo();
-    const SurfacePoints one = list.savedOne();
-    const SurfacePoints two = list.savedTwo();
-    QCOMPARE(one.size(), defaultPointCount);
-    QCOMPARE(two.size(), defaultPointCount / 2);
+    const SurfacePoints shown = list.items();
+    QCOMPARE(list.savedOne().size(), defaultPointCount);
+    QCOMPARE(list.savedTwo().size(), defaultPointCount / 2);
 
-    QVERIFY(deliveredAfter(list, [&] { list.differenceBetweenSaves(); }));
-
-    // Paired by index; frequency and position come from the first snapshot.
-    const SurfacePoints difference = list.items();
-    QCOMPARE(difference.size(), two.size());
-    for (int k = 0; k < difference.size(); ++k) {
-        QCOMPARE(difference.at(k).frequency, one.at(k).frequency);
-        QCOMPARE(difference.at(k).position, one.at(k).position);
-        FUZZY_COMPARE(difference.at(k).se, one.at(k).se - two.at(k).se, 0.0);
-    }
-    // The second position of the snapshots differs (0.165 against 0.18 m).
-    QVERIFY(difference.at(frequenciesPerPosition).position <
-            two.at(frequenciesPerPosition).position);
+    QSignalSpy replaced(&list, &SweepController::postItemRemoved);
+    list.differenceBetweenSaves();
+    QVERIFY(!replaced.wait(200));
+    QVERIFY(!list.isRunning());
+    QVERIFY(samePoints(list.items(), shown));
+    QCOMPARE(list.shown(), ShownResults::Calculation);
+    QVERIFY2(list.runNotice().startsWith(QStringLiteral("Дельта не вычислена")),
+             qPrintable(list.runNotice()));
 }
 
 void SnapshotsTest::differenceWithItselfIsZero()
@@ -331,8 +398,8 @@ void SnapshotsTest::commandsAreIgnoredWhileCalculating()
     QCOMPARE(list.lastRequest().params.nPointsVal, 1e6);
 
     QTest::ignoreMessage(QtDebugMsg, "we need to escape");
-    QVERIFY(deliveredAfter(list, [&] { list.interrupted(); }));
-    QVERIFY(list.items().isEmpty());
+    QVERIFY(finishedAfter(list, [&] { list.interrupted(); }));
+    QVERIFY(samePoints(list.items(), shown));
 
     // Nothing was left queued for the next run: it sweeps as asked.
     QVERIFY(calculate(list));
@@ -494,6 +561,36 @@ void SnapshotsTest::overlaidCurvesBesideTheShownOne()
     QCOMPARE(atFirst.size(), methods.size());
     QCOMPARE(atFirst.first().toMap().value("values").value<QVector<double>>(),
              curveNearestTo(list.items(), 0.15).values);
+}
+
+// A snapshot of other observation points has no curve at the selected
+// row: it is cut at its own nearest position, and its label says which.
+void SnapshotsTest::aSnapshotCutElsewhereSaysWhere()
+{
+    SweepController list;
+    list.setProperty("nPointsVal", 20);
+    QVERIFY(calculate(list)); // positions 0.15, 0.165, ... 0.285
+    list.saveOne();
+    list.setProperty("pVal", 0.1);
+    list.setProperty("dVal", 0.2);
+    list.setProperty("pstepVal", 2.0); // positions 0.1, 0.15, 0.2
+    QVERIFY(calculate(list));
+    list.saveTwo();
+    list.removeallItems();
+    QVERIFY(deliveredAfter(list, [&] { list.showTwo(); }));
+
+    list.setSelectedPosition(0.15);
+    QVariantList curves = list.snapshotCurves();
+    QCOMPARE(curves.size(), 1);
+    QCOMPARE(curves.first().toMap().value("label").toString(), QStringLiteral("Снимок 1"));
+
+    list.setSelectedPosition(0.2);
+    curves = list.snapshotCurves();
+    QCOMPARE(curves.size(), 1);
+    QCOMPARE(curves.first().toMap().value("label").toString(),
+             QStringLiteral("Снимок 1 (в точке 0,195 м)"));
+    QCOMPARE(curves.first().toMap().value("values").value<QVector<double>>(),
+             curveAtPosition(list.savedOne(), 0.195).values);
 }
 
 // Parameters the rules refuse, or far more frequencies than a comparison is

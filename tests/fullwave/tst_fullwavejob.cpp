@@ -9,7 +9,9 @@
 #include <fuzzy.h>
 #include <smalldisk.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +27,10 @@ EnclosureModel smallModel()
     shielding::MethodParameters params;
     return *buildEnclosureModel(params, {0.15, 0.2}, {2e8, 4e8}, Preset::Coarse).model;
 }
+
+// The solver's closing summary, which a finished run's log holds.
+const QByteArray finishedLog = "Running FDTD engine...\n"
+                               "Time for 16000 iterations with 5000 cells : 1.2 sec\n";
 
 void writeText(const QString &path, const QByteArray &text)
 {
@@ -62,6 +68,8 @@ private slots:
     void collectsAFinishedJob();
     void refusesIncompleteOrBrokenJobs_data();
     void refusesIncompleteOrBrokenJobs();
+    void refusesAFolderWithFiles();
+    void failedWriteLeavesNothingOfItsOwn();
     void cacheKeysOnEveryInput();
     void fullDiskIsToldAndStoresNothing();
 };
@@ -88,7 +96,7 @@ void FullwaveJobTest::collectsAFinishedJob()
     RunEstimate estimate;
     QString error;
     QVERIFY(writeJob(dir.path(), smallModel(), 1, &estimate, &error));
-    writeSolverOutput(dir.path(), "Running FDTD engine...\n");
+    writeSolverOutput(dir.path(), finishedLog);
 
     const std::optional<CollectedJob> job = collectJob(dir.path(), &error);
     QVERIFY2(job, qPrintable(error));
@@ -112,8 +120,8 @@ void FullwaveJobTest::refusesIncompleteOrBrokenJobs_data()
                       "enclosure!\n")
         << "исключил часть корпуса";
     QTest::newRow("no log") << solverLogFileName << QByteArray() << solverLogFileName;
-    QTest::newRow("no probe") << probeFileName(1) << QByteArray() << probeFileName(1);
-    QTest::newRow("no manifest") << manifestFileName << QByteArray() << manifestFileName;
+    QTest::newRow("no probe") << probeFileName(1) << finishedLog << probeFileName(1);
+    QTest::newRow("no manifest") << manifestFileName << finishedLog << manifestFileName;
 }
 
 void FullwaveJobTest::refusesIncompleteOrBrokenJobs()
@@ -132,6 +140,31 @@ void FullwaveJobTest::refusesIncompleteOrBrokenJobs()
     QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
+// Another run's output left in the folder would be collected as this job's.
+void FullwaveJobTest::refusesAFolderWithFiles()
+{
+    QTemporaryDir dir;
+    writeText(dir.filePath(probeFileName(0)), "old probe\n");
+    RunEstimate estimate;
+    QString error;
+    QVERIFY(!writeJob(dir.path(), smallModel(), 1, &estimate, &error));
+    QVERIFY2(error.contains("is not empty"), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{probeFileName(0)});
+}
+
+// A write that fails half-way (here the third file, into a folder that is
+// not there) takes back the files and the folders it made.
+void FullwaveJobTest::failedWriteLeavesNothingOfItsOwn()
+{
+    QTemporaryDir dir;
+    RunEstimate estimate;
+    QString error;
+    QVERIFY(!writeJob(dir.filePath("job/nested"), smallModel(), 1, &estimate, &error,
+                      {{"missing/parameters.json", "{}"}}));
+    QVERIFY2(error.contains("missing/parameters.json"), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
 void FullwaveJobTest::cacheKeysOnEveryInput()
 {
     QTemporaryDir dir;
@@ -144,6 +177,7 @@ void FullwaveJobTest::cacheKeysOnEveryInput()
     result.noiseFloor = {{90.0, 90.0}, {90.0, 90.0}};
     result.validLow = 1e8;
     result.validHigh = 4e8;
+    result.recordSeconds = 1e-7;
     QVERIFY(!cache.find(model));
     QVERIFY(cache.store(model, result));
     const std::optional<FullwaveResult> found = cache.find(model);
@@ -173,7 +207,7 @@ void FullwaveJobTest::fullDiskIsToldAndStoresNothing()
     QString error;
     QVERIFY(!writeJob(disk.filePath("job"), model, 1, &estimate, &error));
     QVERIFY2(error.endsWith(": No space left on device"), qPrintable(error));
-    QVERIFY(QDir(disk.filePath("job")).isEmpty());
+    QVERIFY(!QFileInfo::exists(disk.filePath("job")));
 
     const ResultCache cache(disk.filePath("cache"));
     FullwaveResult result;

@@ -34,6 +34,7 @@ private slots:
     void cleanup();
     void endsAsTheSolverDoes_data();
     void endsAsTheSolverDoes();
+    void failureQuotesTheEndOfTheLog();
     void cancelStopsTheSolver();
     void missingSolverSaysHowToInstallIt();
 
@@ -86,6 +87,24 @@ void OpenEmsRunTest::endsAsTheSolverDoes()
     QFile log(m_job->filePath(solverLogFileName));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(!log.readAll().isEmpty());
+}
+
+// The run's folder goes with the check, so the message carries the log's
+// last lines instead of pointing to a file that will be gone.
+void OpenEmsRunTest::failureQuotesTheEndOfTheLog()
+{
+    writeSolver(m_bin->path(), "echo 'Read simulation.xml'\necho\n"
+                               "echo 'Error File-Loading failed'\nexit 255\n");
+    OpenEmsRun run;
+    QSignalSpy finished(&run, &OpenEmsRun::finished);
+    run.start(m_job->path(), 1, 1000, 100);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.at(0).at(0).value<OpenEmsRun::End>(), OpenEmsRun::End::Failed);
+    const QString message = finished.at(0).at(1).toString();
+    QVERIFY2(message.contains("255") &&
+                 message.contains("Read simulation.xml / Error File-Loading failed"),
+             qPrintable(message));
+    QVERIFY2(!message.contains(m_job->path()), qPrintable(message));
 }
 
 void OpenEmsRunTest::cancelStopsTheSolver()

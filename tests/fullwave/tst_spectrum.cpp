@@ -47,6 +47,7 @@ private slots:
     void attenuatedPulseGivesItsAttenuation();
     void weakLinesAreMarkedAtTheNoiseFloor();
     void validBandFollowsRecordAndPulse();
+    void validBandFollowsTheShortestRecord();
 };
 
 void SpectrumTest::halfBlackmanRunsFromOneToZero()
@@ -134,6 +135,23 @@ void SpectrumTest::validBandFollowsRecordAndPulse()
     QCOMPARE(result.validHigh, 1e9);
     QVERIFY(!result.inValidBand(90e6));
     QVERIFY(result.inValidBand(500e6));
+}
+
+// Each curve is resolved only by its own record: beside a 100 ns probe, a
+// 20 ns one lifts the band's start to 500 MHz (ten of its periods).
+void SpectrumTest::validBandFollowsTheShortestRecord()
+{
+    const auto pulse = [](double t) { return 0.1 * gaussianPulse(t, 550e6, 550e6); };
+    const TimeSignal excitation =
+        sampled(5e-9, [](double t) { return gaussianPulse(t, 550e6, 550e6); });
+    std::vector<double> frequencies;
+    for (int i = 1; i <= 100; ++i)
+        frequencies.push_back(i * 10e6);
+    const FullwaveResult result = shieldingSpectrum(
+        excitation, {sampled(100e-9, pulse), sampled(20e-9, pulse)}, frequencies, {0.1, 0.2});
+    FUZZY_COMPARE(result.validLow, 500e6, 1e6);
+    FUZZY_COMPARE(result.recordSeconds, 20e-9, 1e-11);
+    QVERIFY(!result.inValidBand(300e6));
 }
 
 QTEST_APPLESS_MAIN(SpectrumTest)

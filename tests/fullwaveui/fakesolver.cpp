@@ -15,19 +15,21 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray scriptBody(FakeSolverEnd end, const QByteArray &output)
+QByteArray scriptBody(FakeSolverEnd end, const QByteArray &output, const QByteArray &stopped)
 {
     switch (end) {
     case FakeSolverEnd::Finishes:
         return "printf '%%\\n1 500 1e6 0\\n' > openEMS_run_stats.txt\n"
                "cp '" +
-               output + "'/* .\necho 'Running FDTD engine... done'\n";
+               output + "'/* .\necho '" + finishedLogText() + "'\n";
     case FakeSolverEnd::RunsUntilAborted:
         return "step=0\n"
                "while [ ! -e ABORT ]; do\n"
                "  step=$((step+10)); printf '%%\\n1 %s 2000 0\\n' $step > openEMS_run_stats.txt\n"
                "  sleep 0.2\n"
-               "done\n";
+               "done\n"
+               "echo stopped >> '" +
+               stopped + "'\n";
     case FakeSolverEnd::Fails:
         break;
     }
@@ -35,6 +37,11 @@ QByteArray scriptBody(FakeSolverEnd end, const QByteArray &output)
 }
 
 } // namespace
+
+QByteArray finishedLogText()
+{
+    return "Running FDTD engine... Time for 500 iterations with 1000 cells : 0.1 sec";
+}
 
 bool writeSolverOutput(const QString &folder, int probes)
 {
@@ -67,6 +74,11 @@ QString pidFile(const QString &folder)
     return folder + "/pid";
 }
 
+QString stoppedFile(const QString &folder)
+{
+    return folder + "/stopped";
+}
+
 int solverStarts(const QString &folder)
 {
     QFile file(runsFile(folder));
@@ -78,9 +90,10 @@ bool writeFakeSolver(const QString &folder, FakeSolverEnd end, int probes)
     const QString output = folder + "/output";
     if (!QDir().mkpath(output) || !writeSolverOutput(output, probes))
         return false;
-    const QByteArray script = "#!/bin/sh\necho started >> '" + runsFile(folder).toLocal8Bit() +
-                              "'\necho $$ > '" + pidFile(folder).toLocal8Bit() + "'\n" +
-                              scriptBody(end, output.toLocal8Bit());
+    const QByteArray script =
+        "#!/bin/sh\necho started >> '" + runsFile(folder).toLocal8Bit() + "'\necho $$ > '" +
+        pidFile(folder).toLocal8Bit() + "'\n" +
+        scriptBody(end, output.toLocal8Bit(), stoppedFile(folder).toLocal8Bit());
     QFile file(folder + "/openEMS");
     if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
         return false;

@@ -9,7 +9,8 @@ enum class FakeSolverEnd {
     // Copies made-up output (the probes see a tenth of the excitation:
     // SE 20 dB) into its working folder and ends well.
     Finishes,
-    // Reports a step a few times a second until an ABORT file appears.
+    // Reports a step a few times a second until an ABORT file appears,
+    // then notes in stoppedFile(folder) that it was stopped.
     RunsUntilAborted,
     // Stops with exit code 3.
     Fails,
@@ -25,5 +26,8 @@ bool writeFakeSolver(const QString &folder, FakeSolverEnd end, int probes = 20);
 bool writeSolverOutput(const QString &folder, int probes);
 QString runsFile(const QString &folder);
 QString pidFile(const QString &folder);
+QString stoppedFile(const QString &folder);
+// What a finished run's log ends with.
+QByteArray finishedLogText();
 // The number of times the solver was started.
 int solverStarts(const QString &folder);

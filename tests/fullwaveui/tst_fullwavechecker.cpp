@@ -29,7 +29,7 @@ void calculate(SweepController &controller)
     QSignalSpy finished(&controller, &SweepController::runFinished);
     controller.recalculate();
     QVERIFY(finished.wait(10000));
-    QCOMPARE(controller.shown(), SweepController::Calculation);
+    QCOMPARE(controller.shown(), ShownResults::Calculation);
 }
 
 // Waits until no check runs.
@@ -55,7 +55,10 @@ private slots:
     void resultIsDrawnAndCached();
     void otherPointsDropTheResult_data();
     void otherPointsDropTheResult();
+    void clearTakesTheResultOff();
+    void aSnapshotOfACalculationCanBeChecked();
     void cancelStopsTheSolver();
+    void closingMidCheckStopsTheSolver();
     void failureIsSaid_data();
     void failureIsSaid();
     void resultTravelsBesideTheResultFile();
@@ -158,6 +161,40 @@ void FullwaveCheckerTest::otherPointsDropTheResult()
     QCOMPARE(m_checker->hasResult(), kept);
 }
 
+// The 3D page's Clear leaves nothing for the 2D page to draw over.
+void FullwaveCheckerTest::clearTakesTheResultOff()
+{
+    QVERIFY(writeFakeSolver(m_bin->path(), FakeSolverEnd::Finishes));
+    calculate(*m_controller);
+    m_checker->start(0);
+    waitForCheck(*m_checker);
+    QVERIFY(m_checker->hasResult());
+    QSignalSpy changed(m_checker.get(), &FullwaveChecker::resultChanged);
+    m_controller->removeallItems();
+    QVERIFY(!m_checker->hasResult());
+    QCOMPARE(changed.count(), 1);
+}
+
+// A snapshot keeps the parameters of the calculation it holds, which is
+// what the check simulates; a difference of snapshots has none.
+void FullwaveCheckerTest::aSnapshotOfACalculationCanBeChecked()
+{
+    calculate(*m_controller);
+    m_controller->saveOne();
+    m_controller->saveTwo();
+    QSignalSpy finished(m_controller.get(), &SweepController::runFinished);
+    m_controller->showOne();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(m_controller->shown(), ShownResults::SnapshotOne);
+    const QVariantMap estimate = m_checker->estimate(0);
+    QVERIFY2(!estimate.contains("problem"), qPrintable(estimate.value("problem").toString()));
+
+    m_controller->differenceBetweenSaves();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(m_controller->shown(), ShownResults::Difference);
+    QVERIFY(m_checker->estimate(0).contains("problem"));
+}
+
 void FullwaveCheckerTest::cancelStopsTheSolver()
 {
     QVERIFY(writeFakeSolver(m_bin->path(), FakeSolverEnd::RunsUntilAborted));
@@ -175,6 +212,31 @@ void FullwaveCheckerTest::cancelStopsTheSolver()
     QVERIFY(m_checker->failure().isEmpty());
     QVERIFY(!m_checker->hasResult());
     QCOMPARE(::kill(solver, 0), -1); // nothing left running
+}
+
+// The window closed during a check ends the checker: the solver is stopped
+// and waited for before its folder is removed.
+void FullwaveCheckerTest::closingMidCheckStopsTheSolver()
+{
+    QTemporaryDir temporary;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    QVERIFY(writeFakeSolver(m_bin->path(), FakeSolverEnd::RunsUntilAborted));
+    calculate(*m_controller);
+    m_checker->start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_checker->progress() > 0.0, 10000);
+    const pid_t solver = pid_t(fileBytes(pidFile(m_bin->path())).trimmed().toLongLong());
+    QVERIFY(solver > 0);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+    m_checker.reset();
+    if (oldTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemporary);
+    QCOMPARE(::kill(solver, 0), -1);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void FullwaveCheckerTest::failureIsSaid_data()

@@ -184,7 +184,7 @@ WindowTestCase {
         click("nextbut")
         compare(currentPage().title, "3D отображение")
         mouseClick(pageItem("control"))
-        compare(modList.shown, SurfaceModelList.NothingShown)
+        compare(modList.shown, ShownResults.NothingShown)
         compare(modList.progress, 0)
         compare(find("statusLine").text, "Расчёт не начат: Нижняя частота должна быть меньше верхней")
 
@@ -227,7 +227,7 @@ WindowTestCase {
         click("nextbut")
         compare(currentPage().title, "3D отображение")
         mouseClick(pageItem("control"))
-        compare(modList.shown, SurfaceModelList.NothingShown)
+        compare(modList.shown, ShownResults.NothingShown)
         compare(find("statusLine").text, "Расчёт не начат: Слишком много точек: частоты × "
                                          + "точки наблюдения не поместятся в память")
         modList.nPointsVal = 1000

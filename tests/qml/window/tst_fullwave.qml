@@ -30,7 +30,7 @@ WindowTestCase {
         shownSpy.clear()
         modList.recalculate()
         shownSpy.wait(10000)
-        compare(modList.shown, SurfaceModelList.Calculation)
+        compare(modList.shown, ShownResults.Calculation)
         modList.selectedPosition = modList.dVal
     }
 

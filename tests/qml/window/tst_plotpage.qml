@@ -1,5 +1,7 @@
 import QtQuick 2.11
 import QtTest 1.2
+import SfModel 1.0
+import "qrc:/fileurl.js" as FileUrl
 
 // The 2D page's tools: a switch per curve, the frequency scale, the
 // required SE, and the export through the page's dialog.
@@ -109,6 +111,42 @@ WindowTestCase {
         verify(/^⚠ .*3[.,]0/.test(messages()[0]), messages()[0])
         modList.tVal = 0.0015
         tryVerify(function() { return messages().length === 0 })
+    }
+
+    // Points shown while the page is open replace its curve at once: a
+    // result file opened over a run is what the page draws (and exports).
+    function test_openedFileReplacesTheDrawnCurve() {
+        function liveCurve() {
+            for (var i = 0; i < plot.curves.length; ++i) {
+                if (plot.curves[i].key === "live")
+                    return plot.curves[i]
+            }
+            return null
+        }
+        var runs = modList.runner
+        modList.nPointsVal = 30
+        modList.pstepVal = 1
+        modList.recalculate()
+        tryVerify(function() { return !runs.busy }, 10000)
+        var path = FileUrl.toPath(scratchUrl + "/thirty.txt")
+        modList.save(path)
+        modList.nPointsVal = 300
+        modList.recalculate()
+        tryVerify(function() { return !runs.busy }, 10000)
+        compare(modList.shown, ShownResults.Calculation)
+        modList.selectedPosition = 0.15
+        page = showPage("results.qml")
+        plot = pageItem("customPlot")
+        compare(liveCurve().points, 300)
+
+        modList.load(path)
+        tryVerify(function() { return modList.shown === ShownResults.ResultFile }, 10000)
+        compare(liveCurve().points, 30)
+        compare(plot.shadedRanges("modelWarnings").length, 0)
+        modList.nPointsVal = 1000
+        modList.pstepVal = 10
+        modList.selectedPosition = NaN
+        modList.removeallItems()
     }
 
     // Every method of the kind beside the shown curve at one press; the

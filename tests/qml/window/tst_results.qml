@@ -30,11 +30,13 @@ WindowTestCase {
         compare(win.currentID, 3)
     }
 
-    // The run clears the shown points at once and brings its own back.
+    // The run keeps the shown points until its own replace them.
     function calculate() {
         mouseClick(pageItem("control"))
-        tryVerify(function() { return shownPoints.rowCount() === 10000 }, 10000)
-        compare(modList.shown, SurfaceModelList.Calculation)
+        verify(modList.runner.busy)
+        tryVerify(function() { return !modList.runner.busy }, 10000)
+        compare(shownPoints.rowCount(), 10000)
+        compare(modList.shown, ShownResults.Calculation)
     }
 
     function windowRect(item) {
