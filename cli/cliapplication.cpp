@@ -8,6 +8,7 @@
 #include "curve.h"
 #include "curvescsv.h"
 #include "curvestyle.h"
+#include "designrun.h"
 #include "fullwaverun.h"
 #include "methodcomparison.h"
 #include "modelwarnings.h"
@@ -19,6 +20,8 @@
 #include "progressbar.h"
 #include "qmltranslator.h"
 #include "resultfile.h"
+#include "rulesofthumbplot.h"
+#include "variedrun.h"
 
 #include <checkedsavefile.h>
 #include <methodcatalogue.h>
@@ -123,6 +126,12 @@ void selectPlotLanguage(QmlTranslator &translator, const QString &language)
                  .arg(language));
 }
 
+QString methodName(const SweepRequest &request)
+{
+    const shielding::MethodInfo *method = shielding::findMethod(request.params.funcVal);
+    return method && !request.fileBool ? QString::fromUtf8(method->displayName) : QString();
+}
+
 // The legend of the two curves of --field both.
 QVector<NamedCurve> fieldCurves(const Curve &electric, const Curve &magnetic)
 {
@@ -130,13 +139,21 @@ QVector<NamedCurve> fieldCurves(const Curve &electric, const Curve &magnetic)
             {shieldingFieldName(ShieldingField::Magnetic), seriesColour(1), magnetic}};
 }
 
-std::optional<QByteArray> plotOfRun(const CliOptions &options, const QVector<Curve> &curves,
-                                    const FullwaveOverlay *overlay, QString *error)
+std::optional<QByteArray> plotOfRun(const CliOptions &options, const SweepRequest &request,
+                                    const QVector<Curve> &curves, const FullwaveOverlay *overlay,
+                                    QString *error)
 {
     if (curves.size() == 2)
         return plotFileContents(options.plotFile, fieldCurves(curves[0], curves[1]),
                                 options.plotSize, error);
-    return plotFileContents(options.plotFile, curves.first(), options.plotSize, error, overlay);
+    const Curve &curve = curves.first();
+    if (options.rulesOfThumb)
+        return plotFileContents(
+            options.plotFile,
+            QVector<NamedCurve>{{methodName(request), liveCurveColour(), curve}} +
+                ruleOfThumbPlotCurves(request, curve.frequencies),
+            options.plotSize, error);
+    return plotFileContents(options.plotFile, curve, options.plotSize, error, overlay);
 }
 
 // The outputs of a run; the plot is drawn beforehand, so that all of them
@@ -172,7 +189,7 @@ requestedOutputs(const CliOptions &options, const CliCalculation &calculation,
                       : FullwaveOverlay();
         QString error;
         const std::optional<QByteArray> plot =
-            plotOfRun(options, curves, simulated ? &overlay : nullptr, &error);
+            plotOfRun(options, calculation.request, curves, simulated ? &overlay : nullptr, &error);
         if (!plot) {
             *failure = {ExitInputOutput,
                         QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
@@ -210,6 +227,11 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
         const QColor colour = seriesColour(entry.method);
         columns.append({QString::fromUtf8(method->commandLineName), colour, entry.curve});
         legend.append({entry.name, colour, entry.curve});
+    }
+    if (options.rulesOfThumb) {
+        const QVector<double> &frequencies = curves.first().curve.frequencies;
+        columns += ruleOfThumbColumns(request, frequencies);
+        legend += ruleOfThumbPlotCurves(request, frequencies);
     }
     QVector<Output> outputs;
     if (!options.csvFile.isEmpty())
@@ -332,8 +354,9 @@ int runCli(int &argc, char **argv)
         translator.selectLanguage(options.language);
     CliCalculation calculation;
     Failure prepared = prepare(calculation, options);
-    // The assumptions checked are those of the point methods.
-    if (!prepared.failed() && !options.powerBalance)
+    // The assumptions checked are those of the point methods; a varied sweep
+    // checks its model at every value, a design question at its answer.
+    if (!prepared.failed() && !options.powerBalance && !options.vary && !options.design)
         prepared = checkModelWarnings(calculation.request, options.strict);
     if (prepared.failed())
         return stop(prepared);
@@ -342,6 +365,13 @@ int runCli(int &argc, char **argv)
         return runComparison(calculation.request, options);
     if (options.powerBalance)
         return runPowerBalance(calculation.request, options);
+    const QByteArray parameterFile = options.saveParameterFile.isEmpty()
+                                         ? QByteArray()
+                                         : parameterFileContents(calculation.request);
+    if (options.design)
+        return runDesign(calculation.request, options, parameterFile);
+    if (options.vary)
+        return runVaried(calculation.request, calculation.locale, options, parameterFile);
 
     const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
     ProgressBar progressBar(stderr);

@@ -82,5 +82,6 @@ Failure configureCalculation(CliCalculation &calculation, const CliOptions &opti
             return failure;
     }
     calculation.locale = options.locale.isEmpty() ? defaultResultLocale() : options.locale;
-    return checkParameters(request, options.powerBalance);
+    // A varied parameter is checked value by value instead.
+    return options.vary ? Failure::none() : checkParameters(request, options.powerBalance);
 }

@@ -10,6 +10,8 @@ enum ExitCode {
     ExitInputOutput = 1,
     // The arguments or the content of an input file make no sense.
     ExitBadInput = 2,
+    // A design question has no answer: no value meets the requirement.
+    ExitNoAnswer = 3,
 };
 
 // What each exit status means: --help and the manual page list this table.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shieldingfield.h"
+#include "variedparameter.h"
 
 #include <parameters.h>
 
@@ -24,6 +25,9 @@ struct SweepRequest {
     // Unit of the data file's frequency column: 0 Hz, 1 MHz, 2 GHz.
     int funcValS = 0;
     QString file;
+    // Set: the second axis is this parameter's values at pVal instead of
+    // the observation points (pstepVal is then not read).
+    VariedParameter varied;
 };
 
 Q_DECLARE_METATYPE(SweepRequest)

@@ -4,12 +4,12 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+107"/>
+        <location filename="../core/calculationworker.cpp" line="+108"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>The data file was not read: with this many observation points, memory holds at most %L1 data lines.</translation>
     </message>
@@ -86,6 +86,55 @@
         <location filename="../plot/curvestyle.cpp" line="-47"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Full-wave (openEMS)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignQuestion</name>
+    <message>
+        <location filename="../core/designquestion.cpp" line="+202"/>
+        <source>Правила не принимают нынешнее значение «%1»</source>
+        <translation>The rules refuse the present value of “%1”</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Правила не ограничивают «%1» сверху: задайте диапазон поиска</source>
+        <translation>The rules set no upper bound to “%1”: give the range to search</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Правила не ограничивают «%1» снизу: задайте диапазон поиска</source>
+        <translation>The rules set no lower bound to “%1”: give the range to search</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Требуемая эффективность экранирования должна быть числом</source>
+        <translation>The required shielding effectiveness must be a number</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Полоса частот должна быть положительной, нижняя частота не выше верхней</source>
+        <translation>The band must be positive, its lowest frequency not above its highest</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Полоса требует больше миллиона частот при шаге расчёта</source>
+        <translation>At the sweep&apos;s step the band needs more than a million frequencies</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Начало диапазона поиска должно быть меньше конца</source>
+        <translation>The start of the range to search must be below its end</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Правила не принимают конец диапазона поиска</source>
+        <translation>The rules refuse an end of the range to search</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+33"/>
+        <source>Поиск остановлен</source>
+        <translation>The search was stopped</translation>
     </message>
 </context>
 <context>
@@ -546,6 +595,34 @@
     </message>
 </context>
 <context>
+    <name>ParameterVariation</name>
+    <message>
+        <location filename="../core/parametervariation.cpp" line="+45"/>
+        <source>Нет параметра «%1»</source>
+        <translation>There is no parameter “%1”</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>«%1» — не числовой параметр</source>
+        <translation>“%1” is not a number parameter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>«%1» задаёт оси самого расчёта и не может быть второй осью</source>
+        <translation>“%1” lays out the sweep&apos;s own axes and cannot be its second axis</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Расчёт по файлу данных не читает параметров метода</source>
+        <translation>A calculation from a data file reads no method parameters</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Выбранный метод не читает параметр «%1»</source>
+        <translation>The chosen method does not read the parameter “%1”</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../plot/hzformatter.cpp" line="+80"/>
@@ -561,6 +638,24 @@
         <location line="+2"/>
         <source>×10⁹</source>
         <translation>×10⁹</translation>
+    </message>
+</context>
+<context>
+    <name>RulesOfThumb</name>
+    <message>
+        <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
+        <source>Отт: одна апертура</source>
+        <translation>Ott: one aperture</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Отт: %1 в ряд</source>
+        <translation>Ott: %1 in a line</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Уайт: %1 отверстий</source>
+        <translation>White: %1 holes</translation>
     </message>
 </context>
 <context>

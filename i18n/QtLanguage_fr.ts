@@ -4,12 +4,12 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+107"/>
+        <location filename="../core/calculationworker.cpp" line="+108"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>Le fichier de données n&apos;a pas été lu : avec ce nombre de points d&apos;observation, la mémoire contient au plus %L1 lignes de données.</translation>
     </message>
@@ -86,6 +86,55 @@
         <location filename="../plot/curvestyle.cpp" line="-47"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Calcul pleine onde (openEMS)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignQuestion</name>
+    <message>
+        <location filename="../core/designquestion.cpp" line="+202"/>
+        <source>Правила не принимают нынешнее значение «%1»</source>
+        <translation>Les règles refusent la valeur actuelle de « %1 »</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Правила не ограничивают «%1» сверху: задайте диапазон поиска</source>
+        <translation>Les règles ne bornent pas « %1 » par le haut : indiquez l’intervalle de recherche</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Правила не ограничивают «%1» снизу: задайте диапазон поиска</source>
+        <translation>Les règles ne bornent pas « %1 » par le bas : indiquez l’intervalle de recherche</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Требуемая эффективность экранирования должна быть числом</source>
+        <translation>L’efficacité de blindage requise doit être un nombre</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Полоса частот должна быть положительной, нижняя частота не выше верхней</source>
+        <translation>La bande doit être positive, sa fréquence basse pas au-dessus de la haute</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Полоса требует больше миллиона частот при шаге расчёта</source>
+        <translation>Au pas du calcul, la bande demande plus d’un million de fréquences</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Начало диапазона поиска должно быть меньше конца</source>
+        <translation>Le début de l’intervalle de recherche doit être inférieur à sa fin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Правила не принимают конец диапазона поиска</source>
+        <translation>Les règles refusent une borne de l’intervalle de recherche</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+33"/>
+        <source>Поиск остановлен</source>
+        <translation>La recherche a été arrêtée</translation>
     </message>
 </context>
 <context>
@@ -546,6 +595,34 @@
     </message>
 </context>
 <context>
+    <name>ParameterVariation</name>
+    <message>
+        <location filename="../core/parametervariation.cpp" line="+45"/>
+        <source>Нет параметра «%1»</source>
+        <translation>Il n’y a pas de paramètre « %1 »</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>«%1» — не числовой параметр</source>
+        <translation>« %1 » n’est pas un paramètre numérique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>«%1» задаёт оси самого расчёта и не может быть второй осью</source>
+        <translation>« %1 » définit les axes du calcul lui-même et ne peut pas être le second axe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Расчёт по файлу данных не читает параметров метода</source>
+        <translation>Un calcul à partir d’un fichier de données ne lit aucun paramètre de méthode</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Выбранный метод не читает параметр «%1»</source>
+        <translation>La méthode choisie ne lit pas le paramètre « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../plot/hzformatter.cpp" line="+80"/>
@@ -561,6 +638,24 @@
         <location line="+2"/>
         <source>×10⁹</source>
         <translation>×10⁹</translation>
+    </message>
+</context>
+<context>
+    <name>RulesOfThumb</name>
+    <message>
+        <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
+        <source>Отт: одна апертура</source>
+        <translation>Ott : une ouverture</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Отт: %1 в ряд</source>
+        <translation>Ott : %1 en ligne</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Уайт: %1 отверстий</source>
+        <translation>White : %1 trous</translation>
     </message>
 </context>
 <context>

@@ -10,9 +10,10 @@
 namespace
 {
 
-const char header[] = "frequency_hz,se_db,position_m";
-const char magneticHeader[] = "frequency_hz,sm_db,position_m";
-const char bothHeader[] = "frequency_hz,se_db,sm_db,position_m";
+const char header[] = "frequency_hz,se_db,";
+const char magneticHeader[] = "frequency_hz,sm_db,";
+const char bothHeader[] = "frequency_hz,se_db,sm_db,";
+const char positionColumn[] = "position_m";
 const char fullwaveHeader[] = ",fullwave_se_db,fullwave_valid";
 const char fullwaveMagneticHeader[] = ",fullwave_sm_db,fullwave_sm_valid";
 const int significantDigits = 17;
@@ -96,13 +97,16 @@ QByteArray csvLine(const SurfacePoint &point)
 }
 
 bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
-                   const fullwave::FullwaveResult *fullwave, ShieldingField field)
+                   const fullwave::FullwaveResult *fullwave, ShieldingField field,
+                   const QString &secondAxis)
 {
-    QByteArray block(blockBytes + longestLine + 1, Qt::Uninitialized);
+    const QByteArray axis = secondAxis.isEmpty() ? QByteArray(positionColumn) : secondAxis.toUtf8();
+    QByteArray block(blockBytes + longestLine + 1 + axis.size(), Qt::Uninitialized);
     char *const start = block.data();
     char *out = start;
     const char *const fieldHeader = headerOf(field);
     out = std::copy(fieldHeader, fieldHeader + std::strlen(fieldHeader), out);
+    out = std::copy(axis.cbegin(), axis.cend(), out);
     if (fullwave && field != ShieldingField::Magnetic)
         out = std::copy(fullwaveHeader, fullwaveHeader + sizeof fullwaveHeader - 1, out);
     if (fullwave && field != ShieldingField::Electric)

@@ -26,10 +26,12 @@ QByteArray csvLine(const SurfacePoint &point);
 // noise floor, 0 otherwise).  The field chooses the SE columns: se_db for
 // the electric field, sm_db for the magnetic one, se_db,sm_db for both; the
 // full-wave columns follow it, fullwave_sm_db,fullwave_sm_valid for the
-// magnetic field.
+// magnetic field.  A sweep over a parameter's values names its third column
+// after the parameter (`secondAxis`) instead of position_m.
 bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
                    const fullwave::FullwaveResult *fullwave = nullptr,
-                   ShieldingField field = ShieldingField::Electric);
+                   ShieldingField field = ShieldingField::Electric,
+                   const QString &secondAxis = QString());
 
 // The same as a whole file, replaced only once everything reached the
 // system; false with the system's reason in *error otherwise.
