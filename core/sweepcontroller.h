@@ -31,7 +31,7 @@ class SweepController : public QObject
     Q_PROPERTY(double progress   READ progress NOTIFY progressChanged)
     Q_PROPERTY(double time       READ time     NOTIFY timeChanged)
     Q_PROPERTY(double iter       READ iter     NOTIFY iterChanged)
-    Q_PROPERTY(QString selfP     MEMBER m_selfP)
+    Q_PROPERTY(QString selfP     MEMBER m_selfP NOTIFY selfPChanged)
     Q_PROPERTY(ShownResults *results READ results CONSTANT)
     Q_PROPERTY(CalculationRunner *runner READ runner CONSTANT)
     // ---- Faces over the shown results, by the names the interface and
@@ -255,6 +255,7 @@ public:
 
 signals:
     void parametersChanged();
+    void selfPChanged();
     void preItemAppended();
     void postItemAppended();
     void progressChanged();
