@@ -22,7 +22,7 @@ const QStringList languages = {QStringLiteral("ru"), QStringLiteral("en"), QStri
 // In the order of ShieldingField.
 const QStringList fields = {QStringLiteral("electric"), QStringLiteral("magnetic"),
                             QStringLiteral("both")};
-const QString powerBalanceName = QStringLiteral("power-balance");
+const QString powerBalanceName = QLatin1String(powerBalanceCommandName);
 
 // Large enough for a poster, small enough that a typing slip cannot ask
 // for gigabytes of pixels.
@@ -62,8 +62,9 @@ QString parameterHelp()
                     .arg(method.index)
                     .arg(QLatin1String(method.commandLineName), -14)
                     .arg(QLatin1String(method.displayName));
-    text += QStringLiteral("     %1  average SE of the box by power balance (Hill et al.)\n")
-                .arg(powerBalanceName, -14);
+    text += QStringLiteral("     %1  %2\n")
+                .arg(powerBalanceName, -14)
+                .arg(QLatin1String(powerBalanceDescription));
     return text;
 }
 

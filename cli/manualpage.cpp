@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "exitcode.h"
+#include "methodnames.h"
 #include "parametertable.h"
 #include "parametertext.h"
 
@@ -77,6 +78,8 @@ QString methodsSection()
         section += taggedParagraph(
             QStringLiteral("%1 (%2)").arg(bold(method.commandLineName)).arg(method.index),
             QString::fromUtf8(method.displayName));
+    section += taggedParagraph(bold(QLatin1String(powerBalanceCommandName)),
+                               QLatin1String(powerBalanceDescription));
     return section;
 }
 

@@ -228,7 +228,7 @@ void CliStudyTest::designWithoutAnswerExitsWithThree()
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.standardOutput, QByteArray());
     QCOMPARE(run.standardError,
-             QByteArray("calyxon-cli: no value of napVal from 1 to 6 gives SE >= 100 dB at every "
+             QByteArray("calyxon-cli: no value of napVal from 1 to 9 gives SE >= 100 dB at every "
                         "frequency from 1e+08 Hz to 5e+08 Hz at pVal = 0.15 m\n"));
 }
 
