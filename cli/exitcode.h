@@ -3,8 +3,9 @@
 #include <QString>
 #include <QVector>
 
-// How the command ends, as scripts see it.
-enum ExitCode {
+// How the command ends, as scripts see it.  The type is fixed so that a
+// stop by a signal, 128 + its number, is a value of it too.
+enum ExitCode : int {
     ExitDone = 0,
     // A file could not be read or written.
     ExitInputOutput = 1,
