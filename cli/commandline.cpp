@@ -46,11 +46,7 @@ QString parameterHelp()
 {
     QString text = QStringLiteral("\nParameters (--set NAME=VALUE), with their defaults:\n");
     for (const ParameterRow &parameter : parameterTable()) {
-        QString value = parameterValueText(parameter.defaultValue());
-        if (value.isEmpty())
-            value = QStringLiteral("\"\"");
-        if (*parameter.unit)
-            value += ' ' + QLatin1String(parameter.unit);
+        const QString value = parameterDefaultText(parameter);
         text += QStringLiteral("  %1 %2 %3\n")
                     .arg(QLatin1String(parameter.name), -12)
                     .arg(value, -12)

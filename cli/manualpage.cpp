@@ -59,11 +59,7 @@ QString parametersSection()
 {
     QString section;
     for (const ParameterRow &parameter : parameterTable()) {
-        QString value = parameterValueText(parameter.defaultValue());
-        if (value.isEmpty())
-            value = QStringLiteral("\"\"");
-        if (*parameter.unit)
-            value += ' ' + QLatin1String(parameter.unit);
+        const QString value = parameterDefaultText(parameter);
         section += taggedParagraph(
             QStringLiteral("%1 (default %2)").arg(bold(parameter.name), troffText(value)),
             QLatin1String(parameter.meaning));
