@@ -1,6 +1,7 @@
 #include "registertypes.h"
 
 #include "enclosureviewtypes.h"
+#include "navigation.h"
 #include "platformtypes.h"
 #include "plottypes.h"
 #include "surfacemodel.h"
@@ -14,6 +15,7 @@ void registerInterfaceTypes()
     registerPlotTypes();
     registerPointTypes();
     qmlRegisterType<SurfaceModel>("SfModel", 1, 0, "SurfaceModel");
+    qmlRegisterType<Navigation>("SfModel", 1, 0, "Navigation");
     // The interface knows the controller by its older name.
     qmlRegisterUncreatableType<SweepController>("SfModel", 1, 0, "SurfaceModelList",
                                                 QStringLiteral("Coudlnt be created"));

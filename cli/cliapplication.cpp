@@ -7,6 +7,7 @@
 #include "csvfile.h"
 #include "curve.h"
 #include "curvescsv.h"
+#include "designrun.h"
 #include "fullwaverun.h"
 #include "methodcomparison.h"
 #include "modelwarnings.h"
@@ -15,9 +16,12 @@
 #include "overlaycurves.h"
 #include "parameterfile.h"
 #include "plotfile.h"
+#include "powerbalancecurve.h"
 #include "progressbar.h"
 #include "qmltranslator.h"
 #include "resultfile.h"
+#include "rulesofthumbplot.h"
+#include "variedrun.h"
 
 #include <checkedsavefile.h>
 #include <methodcatalogue.h>
@@ -122,35 +126,70 @@ void selectPlotLanguage(QmlTranslator &translator, const QString &language)
                  .arg(language));
 }
 
+QString methodName(const SweepRequest &request)
+{
+    const shielding::MethodInfo *method = shielding::findMethod(request.params.funcVal);
+    return method && !request.fileBool ? QString::fromUtf8(method->displayName) : QString();
+}
+
+// The rows of a run's plot: the two fields of --field both, or the run's
+// curve with the handbook rules or the full-wave overlay.
+std::optional<QByteArray> plotOfRun(const CliOptions &options, const SweepRequest &request,
+                                    const QVector<Curve> &curves, const FullwaveOverlay *overlay,
+                                    QString *error)
+{
+    PlotCurves rows;
+    const Curve &curve = curves.first();
+    if (curves.size() == 2) {
+        rows.setCurves(
+            PlotCurves::ShownCurve,
+            {{QStringLiteral("live"), shieldingFieldName(ShieldingField::Electric), curves[0]},
+             {QStringLiteral("liveMagnetic"), shieldingFieldName(ShieldingField::Magnetic),
+              curves[1]}});
+    } else if (options.rulesOfThumb) {
+        rows.setCurve(PlotCurves::ShownCurve, methodName(request), curve);
+        rows.setCurves(PlotCurves::RuleOfThumbCurve,
+                       ruleOfThumbPlotCurves(request, curve.frequencies));
+    } else {
+        setRunCurves(rows, curve, overlay);
+    }
+    return plotFileContents(options.plotFile, rows, options.plotSize, error);
+}
+
 // The outputs of a run; the plot is drawn beforehand, so that all of them
-// can be written or none.
+// can be written or none.  A magnetic run writes the magnetic SE into the
+// result file's SE column.
 std::optional<QVector<Output>>
 requestedOutputs(const CliOptions &options, const CliCalculation &calculation,
-                 const SurfacePoints &points, const Curve &curve,
+                 const SurfacePoints &points, const QVector<Curve> &curves,
                  const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition,
                  Failure *failure)
 {
+    const ShieldingField field = ShieldingField(calculation.request.fieldVal);
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
         outputs.append(
             bytesOutput(options.saveParameterFile, parameterFileContents(calculation.request)));
     // The same writer as the window's save, so the bytes are the same.
     if (!options.resultFile.isEmpty())
-        outputs.append({options.resultFile, [&points, &calculation](CheckedSaveFile &file) {
-                            return writeResultLines(file, points, calculation.locale);
+        outputs.append({options.resultFile, [&points, &calculation, field](CheckedSaveFile &file) {
+                            return writeResultLines(
+                                file,
+                                field == ShieldingField::Magnetic ? magneticPoints(points) : points,
+                                calculation.locale);
                         }});
     if (!options.csvFile.isEmpty())
-        outputs.append({options.csvFile, [&points, &simulated](CheckedSaveFile &file) {
-                            return writeCsvLines(file, points, simulated ? &*simulated : nullptr);
+        outputs.append({options.csvFile, [&points, &simulated, field](CheckedSaveFile &file) {
+                            return writeCsvLines(file, points, simulated ? &*simulated : nullptr,
+                                                 field);
                         }});
     if (!options.plotFile.isEmpty()) {
         const FullwaveOverlay overlay =
-            simulated ? fullwaveOverlay(*simulated, plotPosition) : FullwaveOverlay();
-        PlotCurves curves;
-        setRunCurves(curves, curve, simulated ? &overlay : nullptr);
+            simulated ? fullwaveOverlay(*simulated, plotPosition, field == ShieldingField::Magnetic)
+                      : FullwaveOverlay();
         QString error;
         const std::optional<QByteArray> plot =
-            plotFileContents(options.plotFile, curves, options.plotSize, &error);
+            plotOfRun(options, calculation.request, curves, simulated ? &overlay : nullptr, &error);
         if (!plot) {
             *failure = {ExitInputOutput,
                         QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
@@ -162,12 +201,12 @@ requestedOutputs(const CliOptions &options, const CliCalculation &calculation,
 }
 
 Failure writeOutputs(const CliOptions &options, const CliCalculation &calculation,
-                     const SurfacePoints &points, const Curve &curve,
+                     const SurfacePoints &points, const QVector<Curve> &curves,
                      const std::optional<fullwave::FullwaveResult> &simulated, double plotPosition)
 {
     Failure failure;
     const std::optional<QVector<Output>> outputs =
-        requestedOutputs(options, calculation, points, curve, simulated, plotPosition, &failure);
+        requestedOutputs(options, calculation, points, curves, simulated, plotPosition, &failure);
     return outputs ? writeAllOrNone(*outputs) : failure;
 }
 
@@ -190,6 +229,11 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
     // The legend and colours of the window's comparison.
     PlotCurves legend;
     drawMethodCurves(legend, MethodComparison{curves});
+    if (options.rulesOfThumb) {
+        const QVector<double> &frequencies = curves.first().curve.frequencies;
+        columns += ruleOfThumbColumns(request, frequencies);
+        legend.setCurves(PlotCurves::RuleOfThumbCurve, ruleOfThumbPlotCurves(request, frequencies));
+    }
     QVector<Output> outputs;
     if (!options.csvFile.isEmpty())
         outputs.append(bytesOutput(options.csvFile, curvesCsvText(columns)));
@@ -207,6 +251,54 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
         return stop(written);
     if (!options.quiet)
         std::printf("%d methods compared at %g m\n", int(curves.size()), position);
+    return ExitDone;
+}
+
+QString gigahertz(double f)
+{
+    if (std::isnan(f))
+        return QStringLiteral("not counted");
+    return QString::number(f / 1e9, 'f', 3) + QStringLiteral(" GHz");
+}
+
+// --method power-balance: the average SE against frequency, its Q, and the
+// frequencies from which on the average describes the box.
+int runPowerBalance(const SweepRequest &request, const CliOptions &options)
+{
+    const PowerBalanceCurve result = powerBalanceCurve(request);
+    tell(QStringLiteral("f60 = %1 (the 60th mode by exact count; Weyl's count %2); first mode "
+                        "%3; Schroeder frequency %4")
+             .arg(gigahertz(result.f60), gigahertz(result.f60Weyl), gigahertz(result.firstMode),
+                  gigahertz(result.schroeder)));
+    if (!result.se.frequencies.isEmpty() && result.se.frequencies.first() < result.f60)
+        tell(QStringLiteral("warning: below f60 the box holds fewer than 60 modes; the average "
+                            "SE there is not what one point inside sees"));
+    QVector<Output> outputs;
+    if (!options.saveParameterFile.isEmpty())
+        outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(request)));
+    if (!options.csvFile.isEmpty()) {
+        const Curve q{result.se.frequencies, result.q};
+        outputs.append(bytesOutput(options.csvFile,
+                                   curvesCsvText({{QStringLiteral("se_db"), QColor(), result.se},
+                                                  {QStringLiteral("q"), QColor(), q}})));
+    }
+    if (!options.plotFile.isEmpty()) {
+        QString error;
+        PlotCurves rows;
+        rows.setCurve(PlotCurves::ShownCurve, QString(), result.se);
+        rows.setBand(PlotCurves::FewModesBand, fewModesRanges(result));
+        const std::optional<QByteArray> plot =
+            plotFileContents(options.plotFile, rows, options.plotSize, &error);
+        if (!plot)
+            return stop({ExitInputOutput,
+                         QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)});
+        outputs.append(bytesOutput(options.plotFile, *plot));
+    }
+    const Failure written = writeAllOrNone(outputs);
+    if (written.failed())
+        return stop(written);
+    if (!options.quiet)
+        std::printf("%d frequencies, power balance\n", int(result.se.frequencies.size()));
     return ExitDone;
 }
 
@@ -266,13 +358,24 @@ int runCli(int &argc, char **argv)
         translator.selectLanguage(options.language);
     CliCalculation calculation;
     Failure prepared = prepare(calculation, options);
-    if (!prepared.failed())
+    // The assumptions checked are those of the point methods; a varied sweep
+    // checks its model at every value, a design question at its answer.
+    if (!prepared.failed() && !options.powerBalance && !options.vary && !options.design)
         prepared = checkModelWarnings(calculation.request, options.strict);
     if (prepared.failed())
         return stop(prepared);
 
     if (options.compareMethods)
         return runComparison(calculation.request, options);
+    if (options.powerBalance)
+        return runPowerBalance(calculation.request, options);
+    const QByteArray parameterFile = options.saveParameterFile.isEmpty()
+                                         ? QByteArray()
+                                         : parameterFileContents(calculation.request);
+    if (options.design)
+        return runDesign(calculation.request, options, parameterFile);
+    if (options.vary)
+        return runVaried(calculation.request, calculation.locale, options, parameterFile);
 
     const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
     ProgressBar progressBar(stderr);
@@ -302,12 +405,17 @@ int runCli(int &argc, char **argv)
             std::printf("%s\n", qPrintable(fullwaveRun.summary));
     }
 
-    Curve curve;
+    QVector<Curve> curves;
     double plotPosition = 0.0;
     if (!options.plotFile.isEmpty()) {
         const double wanted = options.plotPosition.value_or(calculation.request.params.pVal);
         plotPosition = nearestPosition(summary.points, wanted);
-        curve = curveAtPosition(summary.points, plotPosition);
+        const ShieldingField field = ShieldingField(calculation.request.fieldVal);
+        if (field != ShieldingField::Magnetic)
+            curves.append(curveAtPosition(summary.points, plotPosition));
+        if (field != ShieldingField::Electric)
+            curves.append(curveAtPosition(magneticPoints(summary.points), plotPosition));
+        const Curve &curve = curves.first();
         if (curve.frequencies.isEmpty())
             return stop(
                 {ExitBadInput, QStringLiteral("nothing to plot: the run computed no points")});
@@ -317,8 +425,8 @@ int runCli(int &argc, char **argv)
                                 "empty"));
     }
     tellAboutResults(summary.points, summary, !calculation.request.fileBool);
-    const Failure written =
-        writeOutputs(options, calculation, summary.points, curve, fullwaveRun.result, plotPosition);
+    const Failure written = writeOutputs(options, calculation, summary.points, curves,
+                                         fullwaveRun.result, plotPosition);
     if (written.failed())
         return stop(written);
 

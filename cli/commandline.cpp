@@ -4,6 +4,7 @@
 #include "parametertable.h"
 #include "parametertext.h"
 #include "plotfile.h"
+#include "sweeprequest.h"
 
 #include <writetarget.h>
 
@@ -18,6 +19,10 @@ const QStringList frequencyUnits = {QStringLiteral("Hz"), QStringLiteral("MHz"),
 const QStringList locales = {QStringLiteral("ru_RU"), QStringLiteral("en_US"),
                              QStringLiteral("fr_FR")};
 const QStringList languages = {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("fr")};
+// In the order of ShieldingField.
+const QStringList fields = {QStringLiteral("electric"), QStringLiteral("magnetic"),
+                            QStringLiteral("both")};
+const QString powerBalanceName = QLatin1String(powerBalanceCommandName);
 
 // Large enough for a poster, small enough that a typing slip cannot ask
 // for gigabytes of pixels.
@@ -41,11 +46,7 @@ QString parameterHelp()
 {
     QString text = QStringLiteral("\nParameters (--set NAME=VALUE), with their defaults:\n");
     for (const ParameterRow &parameter : parameterTable()) {
-        QString value = parameterValueText(parameter.defaultValue());
-        if (value.isEmpty())
-            value = QStringLiteral("\"\"");
-        if (*parameter.unit)
-            value += ' ' + QLatin1String(parameter.unit);
+        const QString value = parameterDefaultText(parameter);
         text += QStringLiteral("  %1 %2 %3\n")
                     .arg(QLatin1String(parameter.name), -12)
                     .arg(value, -12)
@@ -57,6 +58,9 @@ QString parameterHelp()
                     .arg(method.index)
                     .arg(QLatin1String(method.commandLineName), -14)
                     .arg(QLatin1String(method.displayName));
+    text += QStringLiteral("     %1  %2\n")
+                .arg(powerBalanceName, -14)
+                .arg(QLatin1String(powerBalanceDescription));
     return text;
 }
 
@@ -71,7 +75,14 @@ CommandLine::CommandLine()
         {{"h", "help", "help-all"},
          "Shows the options, every parameter with its unit and default, the methods and the exit "
          "statuses, then exits."},
-        {"method", "Method by name or index 0-8 (list below).", "NAME|INDEX"},
+        {"method",
+         "Method by name or index 0-8 (list below), or power-balance: the average SE of the "
+         "box against frequency (--csv frequency_hz,se_db,q; f60 on standard error).",
+         "NAME|INDEX"},
+        {"field",
+         "Field of the SE written and plotted: electric (default, se_db), magnetic (sm_db) or "
+         "both (se_db,sm_db in the CSV, two curves in the plot).",
+         "electric|magnetic|both"},
         {"set",
          "Sets a parameter (list below); repeatable, applied in order after --params, "
          "--method and --data-file. Decimal point, no group separators; flags "
@@ -119,9 +130,29 @@ CommandLine::CommandLine()
          "Sweeps every method of the chosen method's enclosure kind at one position (--at, "
          "default pVal) instead of the run: --csv gets one SE column per method, --plot one "
          "curve per method."},
+        {"vary",
+         "Sweeps the parameter NAME over COUNT evenly spaced values from FROM to TO at the "
+         "observation point pVal, instead of the observation points: the result file's and "
+         "the CSV's third column holds its value. Values the rules refuse are listed and "
+         "skipped.",
+         "NAME=FROM:TO:COUNT"},
+        {"design",
+         "Answers a design question instead of the run: the largest (max) or smallest (min) "
+         "value of NAME for which SE >= --required-se at every frequency of --band at pVal. "
+         "Prints NAME=VALUE; exit 3 when no value meets it.",
+         "NAME:max|min"},
+        {"required-se", "The SE in dB the design question asks for.", "DB"},
+        {"band", "The band of the design question in Hz, both ends included.", "F1:F2"},
+        {"within",
+         "The values the design question searches (default: all the parameter rules accept).",
+         "FROM:TO"},
+        {"rules-of-thumb",
+         "Adds the handbook rules (one slot, holes in a line, a whole array) as curves to "
+         "--plot, and as columns to the CSV of --compare-methods."},
         {"strict",
          "Refuses to run (exit 2) when the parameters break an assumption of the method's "
-         "model; without it such warnings are printed and the run goes on."},
+         "model, or when --vary has values the rules refuse; without it such warnings are "
+         "printed and the run goes on."},
         {"quiet", "No progress bar and no summary line."},
         {"verbose", "Also shows the program's diagnostic log."},
     };
@@ -180,9 +211,18 @@ Failure CommandLine::readOptions()
 
     if (m_parser.isSet(QStringLiteral("method"))) {
         o.method = m_parser.value(QStringLiteral("method"));
-        if (methodIndexFromText(o.method) < 0)
-            return badInput(QStringLiteral("unknown method \"%1\" (use %2 or 0-8)")
-                                .arg(o.method, methodNameList()));
+        o.powerBalance = o.method.compare(powerBalanceName, Qt::CaseInsensitive) == 0;
+        if (!o.powerBalance && methodIndexFromText(o.method) < 0)
+            return badInput(QStringLiteral("unknown method \"%1\" (use %2, %3 or 0-8)")
+                                .arg(o.method, methodNameList(), powerBalanceName));
+    }
+    if (m_parser.isSet(QStringLiteral("field"))) {
+        const QString field = m_parser.value(QStringLiteral("field"));
+        const int index = indexIgnoringCase(fields, field);
+        if (index < 0)
+            return badInput(
+                QStringLiteral("unknown field \"%1\" (use electric, magnetic or both)").arg(field));
+        o.field = index;
     }
     if (m_parser.isSet(QStringLiteral("unit"))) {
         const QString unit = m_parser.value(QStringLiteral("unit"));
@@ -207,8 +247,102 @@ Failure CommandLine::readOptions()
         o.language = locales.at(index);
     }
 
-    const Failure plot = readPlotOptions();
-    return plot.failed() ? plot : readFullwaveOptions();
+    Failure failure = readPlotOptions();
+    if (!failure.failed())
+        failure = readFullwaveOptions();
+    if (!failure.failed())
+        failure = readStudyOptions();
+    return failure.failed() ? failure : checkCombinations();
+}
+
+// What a magnetic or power-balance run cannot give.
+Failure CommandLine::checkCombinations() const
+{
+    const CliOptions &o = m_options;
+    const bool fullwave = o.fullwave || !o.fullwaveJob.isEmpty() || !o.fullwaveCollect.isEmpty();
+    if (o.powerBalance) {
+        if (!o.resultFile.isEmpty())
+            return badInput(QStringLiteral("--out holds points at positions; the power balance "
+                                           "has none: use --csv"));
+        if (o.compareMethods || fullwave || !o.dataFile.isEmpty() || o.field || o.vary ||
+            o.design || m_parser.isSet(QStringLiteral("at")))
+            return badInput(QStringLiteral("--method power-balance gives the average SE against "
+                                           "frequency alone; leave out --compare-methods, the "
+                                           "--fullwave options, --data-file, --field, --vary, "
+                                           "--design and --at"));
+    }
+    const int field = o.field.value_or(int(ShieldingField::Electric));
+    if (field == int(ShieldingField::Both) && !o.resultFile.isEmpty())
+        return badInput(QStringLiteral("--out holds one SE per point: use --field electric or "
+                                       "magnetic with it, or --csv for both"));
+    if (field != int(ShieldingField::Electric) && (o.vary || o.design))
+        return badInput(QStringLiteral("--vary and --design give the electric SE only; leave out "
+                                       "--field"));
+    if (field != int(ShieldingField::Electric) && o.compareMethods)
+        return badInput(QStringLiteral("--compare-methods gives the electric SE only; leave out "
+                                       "--field"));
+    return Failure::none();
+}
+
+Failure CommandLine::readStudyOptions()
+{
+    CliOptions &o = m_options;
+    QString error;
+    o.rulesOfThumb = m_parser.isSet(QStringLiteral("rules-of-thumb"));
+    if (m_parser.isSet(QStringLiteral("vary"))) {
+        o.vary = varyFromText(m_parser.value(QStringLiteral("vary")), &error);
+        if (!o.vary)
+            return badInput(error);
+    }
+    if (m_parser.isSet(QStringLiteral("design"))) {
+        o.design = designTargetFromText(m_parser.value(QStringLiteral("design")), &error);
+        if (!o.design)
+            return badInput(error);
+    }
+    if (m_parser.isSet(QStringLiteral("required-se"))) {
+        const QString text = m_parser.value(QStringLiteral("required-se"));
+        o.requiredSE = numberFromText(text);
+        if (!o.requiredSE)
+            return badInput(QStringLiteral("--required-se: \"%1\" is not a number").arg(text));
+    }
+    for (const auto &[name, range] :
+         {std::pair<QString, std::optional<RangeText> *>{QStringLiteral("band"), &o.band},
+          {QStringLiteral("within"), &o.within}}) {
+        if (!m_parser.isSet(name))
+            continue;
+        *range = rangeFromText(QStringLiteral("--") + name, m_parser.value(name), &error);
+        if (!*range)
+            return badInput(error);
+    }
+    const bool questionParts = o.requiredSE || o.band || o.within;
+    if (questionParts && !o.design)
+        return badInput(QStringLiteral("--required-se, --band and --within belong to --design"));
+    if (o.design && !(o.requiredSE && o.band))
+        return badInput(QStringLiteral("--design needs --required-se DB and --band F1:F2"));
+    if (o.design && o.vary)
+        return badInput(QStringLiteral("--design searches the parameter itself; leave out --vary"));
+    if ((o.design || o.vary) && o.compareMethods)
+        return badInput(QStringLiteral("--compare-methods makes its own sweep; leave out %1")
+                            .arg(o.design ? QStringLiteral("--design") : QStringLiteral("--vary")));
+    if ((o.design || o.vary) && !o.dataFile.isEmpty())
+        return badInput(QStringLiteral("a data file has no method parameters to %1")
+                            .arg(o.design ? QStringLiteral("search") : QStringLiteral("vary")));
+    if (o.design && (!o.resultFile.isEmpty() || !o.csvFile.isEmpty()))
+        return badInput(QStringLiteral("--design answers with one value; --out and --csv hold "
+                                       "sweeps (use --vary for those)"));
+    if ((o.design || o.vary) && (!o.fullwaveJob.isEmpty() || !o.fullwaveCollect.isEmpty()))
+        return badInput(QStringLiteral("--fullwave-job and --fullwave-collect hold one sweep's "
+                                       "simulation; leave them out with --design and --vary"));
+    if (o.vary && o.fullwave)
+        return badInput(QStringLiteral("--vary makes one curve per value; a full-wave run for "
+                                       "each value is not offered: leave out --fullwave"));
+    if (o.rulesOfThumb && !o.design && (o.fullwave || !o.fullwaveCollect.isEmpty()))
+        return badInput(QStringLiteral("--rules-of-thumb and the full-wave curve both draw over "
+                                       "the plot; give one of them"));
+    if (o.rulesOfThumb && o.plotFile.isEmpty() && !(o.compareMethods && !o.csvFile.isEmpty()))
+        return badInput(QStringLiteral("--rules-of-thumb draws into --plot, or adds columns to "
+                                       "the CSV of --compare-methods"));
+    return Failure::none();
 }
 
 Failure CommandLine::readPlotOptions()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exitcode.h"
+#include "studytext.h"
 
 #include <preset.h>
 
@@ -26,10 +27,18 @@ struct CliOptions {
     QString locale;             // empty: defaultResultLocale()
     QString language = "ru_RU"; // as the language switcher names it
     std::optional<fullwave::Preset> fullwave;
-    QString fullwaveJob;         // folder to write a job into instead of running it
-    QString fullwaveCollect;     // finished job folder to read the curves from
-    bool compareMethods = false; // one position, every method of the kind
-    bool strict = false;         // model warnings end the command with ExitBadInput
+    QString fullwaveJob;                // folder to write a job into instead of running it
+    QString fullwaveCollect;            // finished job folder to read the curves from
+    std::optional<VaryText> vary;       // a parameter instead of the observation points
+    std::optional<DesignTarget> design; // the question's parameter and end
+    std::optional<double> requiredSE;   // dB
+    std::optional<RangeText> band;      // Hz
+    std::optional<RangeText> within;    // the values the question searches
+    bool rulesOfThumb = false;          // the handbook rules as curves beside the results
+    bool compareMethods = false;        // one position, every method of the kind
+    bool powerBalance = false;          // --method power-balance: average SE against frequency
+    std::optional<int> field;           // fieldVal: 0 electric, 1 magnetic, 2 both
+    bool strict = false;                // model warnings end the command with ExitBadInput
     bool quiet = false;
     bool verbose = false;
     bool help = false;
@@ -55,6 +64,8 @@ private:
     Failure readOptions();
     Failure readPlotOptions();
     Failure readFullwaveOptions();
+    Failure checkCombinations() const;
+    Failure readStudyOptions();
 
     QList<QCommandLineOption> m_optionTable;
     QCommandLineParser m_parser;

@@ -27,10 +27,12 @@ Failure readParameterFile(SweepRequest &request, const QString &path)
 
 // The rules the window's fields show, so that both refuse the same values:
 // all problems on one line.
-Failure checkParameters(const SweepRequest &request)
+Failure checkParameters(const SweepRequest &request, bool powerBalance)
 {
     QStringList problems;
-    for (const ParameterProblem &problem : parameterProblems(request))
+    const QVector<ParameterProblem> found =
+        powerBalance ? powerBalanceProblems(request) : parameterProblems(request);
+    for (const ParameterProblem &problem : found)
         problems.append(problem.parameter + QStringLiteral(": ") + problem.message);
     if (problems.isEmpty())
         return Failure::none();
@@ -64,8 +66,10 @@ Failure configureCalculation(CliCalculation &calculation, const CliOptions &opti
         if (failure.failed())
             return failure;
     }
-    if (!options.method.isEmpty())
+    if (!options.method.isEmpty() && !options.powerBalance)
         request.params.funcVal = methodIndexFromText(options.method);
+    if (options.field)
+        request.fieldVal = *options.field;
     if (!options.dataFile.isEmpty()) {
         request.fileBool = true;
         request.file = options.dataFile;
@@ -78,5 +82,6 @@ Failure configureCalculation(CliCalculation &calculation, const CliOptions &opti
             return failure;
     }
     calculation.locale = options.locale.isEmpty() ? defaultResultLocale() : options.locale;
-    return checkParameters(request);
+    // A varied parameter is checked value by value instead.
+    return options.vary ? Failure::none() : checkParameters(request, options.powerBalance);
 }

@@ -17,8 +17,9 @@ struct CliCalculation {
 // Writes the parameter set the options describe: the parameter file first,
 // then --method, --data-file and --unit, then every --set in the order
 // given, so that the most specific word wins; then checks the whole set by
-// the parameter table's rules, as the window does.  Stops at the first
-// problem; the calculation may then hold part of the set.
+// the parameter table's rules, as the window does (with --vary, the caller
+// checks it at every value).  Stops at the first problem; the calculation
+// may then hold part of the set.
 Failure configureCalculation(CliCalculation &calculation, const CliOptions &options);
 
 // Writes one "NAME=VALUE" assignment.

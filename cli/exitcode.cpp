@@ -14,7 +14,10 @@ const QVector<ExitStatusMeaning> &exitStatusMeanings()
          "Bad arguments or input: an unknown option or value, a parameter set the rules refuse "
          "(each problem is named), a model warning under --strict, a run that ran out of memory, "
          "or a full-wave check that cannot be made (no model, no solver, a job of another "
-         "sweep)."},
+         "sweep), a --vary or design question that cannot be asked."},
+        {QString::number(ExitNoAnswer),
+         "--design found no value in the range searched that meets the requirement (nothing on "
+         "standard output)."},
         {QStringLiteral("%1, %2, %3")
              .arg(TerminationSignals::exitCodeFor(SIGHUP))
              .arg(TerminationSignals::exitCodeFor(SIGINT))

@@ -3,13 +3,16 @@
 #include <QString>
 #include <QVector>
 
-// How the command ends, as scripts see it.
-enum ExitCode {
+// How the command ends, as scripts see it.  The type is fixed so that a
+// stop by a signal, 128 + its number, is a value of it too.
+enum ExitCode : int {
     ExitDone = 0,
     // A file could not be read or written.
     ExitInputOutput = 1,
     // The arguments or the content of an input file make no sense.
     ExitBadInput = 2,
+    // A design question has no answer: no value meets the requirement.
+    ExitNoAnswer = 3,
 };
 
 // What each exit status means: --help and the manual page list this table.

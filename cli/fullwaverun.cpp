@@ -71,6 +71,8 @@ FullwaveOutcome collectJobFolder(const SurfacePoints &points, const QString &fol
             QStringLiteral("full-wave job collected from %1").arg(folder)};
 }
 
+} // namespace
+
 FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
                          const std::function<void(double, double)> &progress,
                          const std::function<void(const QString &)> &notice)
@@ -114,8 +116,6 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
                            .arg(TerminationSignals::nameOf(stopSignals.received())));
     return outcome;
 }
-
-} // namespace
 
 QString fullwaveJobParameterFile(const QString &folder)
 {

@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 
+#include <enclosuremodel.h>
 #include <fullwaveresult.h>
 #include <surfacepoint.h>
 #include <sweeprequest.h>
@@ -33,3 +34,9 @@ FullwaveOutcome runFullwave(const SweepRequest &request, const SurfacePoints &po
                             const CliOptions &options,
                             const std::function<void(double, double)> &progress,
                             const std::function<void(const QString &)> &notice);
+
+// Runs the solver on one model and waits for its curves, as runFullwave
+// does (signals included).
+FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
+                         const std::function<void(double, double)> &progress,
+                         const std::function<void(const QString &)> &notice);

@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "exitcode.h"
+#include "methodnames.h"
 #include "parametertable.h"
 #include "parametertext.h"
 
@@ -58,11 +59,7 @@ QString parametersSection()
 {
     QString section;
     for (const ParameterRow &parameter : parameterTable()) {
-        QString value = parameterValueText(parameter.defaultValue());
-        if (value.isEmpty())
-            value = QStringLiteral("\"\"");
-        if (*parameter.unit)
-            value += ' ' + QLatin1String(parameter.unit);
+        const QString value = parameterDefaultText(parameter);
         section += taggedParagraph(
             QStringLiteral("%1 (default %2)").arg(bold(parameter.name), troffText(value)),
             QLatin1String(parameter.meaning));
@@ -77,6 +74,8 @@ QString methodsSection()
         section += taggedParagraph(
             QStringLiteral("%1 (%2)").arg(bold(method.commandLineName)).arg(method.index),
             QString::fromUtf8(method.displayName));
+    section += taggedParagraph(bold(QLatin1String(powerBalanceCommandName)),
+                               QLatin1String(powerBalanceDescription));
     return section;
 }
 

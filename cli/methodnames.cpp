@@ -24,3 +24,6 @@ int methodIndexFromText(const QString &text)
         return index;
     return -1;
 }
+
+const char powerBalanceCommandName[] = "power-balance";
+const char powerBalanceDescription[] = "average SE of the box by power balance (Hill et al.)";

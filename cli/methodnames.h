@@ -8,3 +8,8 @@ QString methodNameList();
 // A method's command-line name (any letter case) or its index; -1 for
 // anything else.
 int methodIndexFromText(const QString &text);
+
+// The power balance is chosen by name only: it is no point method of the
+// catalogue, so it has no index.
+extern const char powerBalanceCommandName[];
+extern const char powerBalanceDescription[];

@@ -63,3 +63,13 @@ QString parameterValueText(const QVariant &value)
         return numberLocale().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     return value.toString();
 }
+
+QString parameterDefaultText(const ParameterRow &parameter)
+{
+    QString value = parameterValueText(parameter.defaultValue());
+    if (value.isEmpty())
+        value = QStringLiteral("\"\"");
+    if (*parameter.unit)
+        value += ' ' + QLatin1String(parameter.unit);
+    return value;
+}

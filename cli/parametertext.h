@@ -19,3 +19,7 @@ QVariant parameterValueFromText(const ParameterRow &parameter, const QString &te
 // A parameter value written so that parameterValueFromText reads it back
 // unchanged (doubles with round-trip precision).
 QString parameterValueText(const QVariant &value);
+
+// A parameter's default as --help and the manual page show it: its value
+// text ("" for an empty text) and its unit.
+QString parameterDefaultText(const ParameterRow &parameter);

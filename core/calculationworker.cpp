@@ -2,6 +2,7 @@
 
 #include "filelines.h"
 #include "filemode.h"
+#include "parametersweep.h"
 #include "pointlimit.h"
 #include "sweep.h"
 
@@ -117,8 +118,10 @@ CalculationResult CalculationWorker::sweep(const SweepRequest &request)
     ProgressThrottle throttle(this);
 
     CalculationResult result;
-    const SweepOutcome outcome =
-        runSweep(request, result.points, hooksOf(m_stopRequested, throttle));
+    const WorkHooks hooks = hooksOf(m_stopRequested, throttle);
+    const SweepOutcome outcome = request.varied.active()
+                                     ? runParameterSweep(request, result.points, hooks)
+                                     : runSweep(request, result.points, hooks);
     // The last point's value (100 up to rounding) is always shown.
     if (outcome.pointCount > 0 && !outcome.interrupted)
         throttle.flush();

@@ -3,7 +3,10 @@
 #include "parametertable.h"
 #include "pointlimit.h"
 
+#include <powerbalance.h>
+
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -25,6 +28,8 @@ bool applies(const ParameterUsage &usage, const RuleContext &context)
 {
     if (usage.always)
         return true;
+    if (context.powerBalance)
+        return usage.powerBalance;
     if (context.fileMode)
         return usage.fileMode;
     if (context.wholePage && context.kind > 0 && (usage.kinds & (1u << context.kind)))
@@ -116,6 +121,7 @@ const char *const notWholePositive =
 // ask for; the messages below spell them out.
 const double maximumModeIndex = 1e4;
 const double maximumIntegrationIntervals = 1e8;
+const double maximumAntennas = 1e4;
 
 const char *none(const QVariant &, const SweepRequest &, const RuleContext &)
 {
@@ -271,12 +277,19 @@ const char *cylinderRadius(const QVariant &value, const SweepRequest &r, const R
     return nullptr;
 }
 
+// The cylinder's end wall; for the power balance the box's front wall, when
+// its apertures are the circle.
 const char *circularApertureRadius(const QVariant &value, const SweepRequest &r,
                                    const RuleContext &c)
 {
     const double radius = value.toDouble();
     if (!positive(radius))
         return notPositive;
+    if (c.powerBalance)
+        return r.params.aperturesVal != int(shielding::ApertureLayout::Circle) ||
+                       2.0 * radius < std::min(r.params.aVal, r.params.bVal)
+                   ? nullptr
+                   : QT_TRANSLATE_NOOP("ParameterRules", "Апертура выше стенки корпуса");
     if (!(radius < r.params.rVal))
         return QT_TRANSLATE_NOOP("ParameterRules", "Апертура шире торца цилиндра");
     return nullptr;
@@ -375,6 +388,61 @@ const char *enclosureKind(const QVariant &value, const SweepRequest &, const Rul
     return QT_TRANSLATE_NOOP("ParameterRules", "Нет вида корпуса с таким номером");
 }
 
+const char *shieldingField(const QVariant &value, const SweepRequest &, const RuleContext &)
+{
+    const int field = value.toInt();
+    if (field >= int(ShieldingField::Electric) && field <= int(ShieldingField::Both))
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Нет поля с таким номером");
+}
+
+const char *apertureLayout(const QVariant &value, const SweepRequest &, const RuleContext &)
+{
+    const int layout = value.toInt();
+    if (layout >= 0 && layout <= 3)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Нет вида апертур с таким номером");
+}
+
+const char *permeability(const QVariant &value, const SweepRequest &, const RuleContext &)
+{
+    if (positive(value.toDouble()))
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Проницаемость должна быть положительным числом");
+}
+
+const char *absorberArea(const QVariant &value, const SweepRequest &, const RuleContext &)
+{
+    const double area = value.toDouble();
+    if (std::isfinite(area) && area >= 0.0)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Площадь должна быть неотрицательным числом");
+}
+
+const char *absorptionEfficiency(const QVariant &value, const SweepRequest &, const RuleContext &)
+{
+    const double efficiency = value.toDouble();
+    if (efficiency >= 0.0 && efficiency <= 1.0)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Эффективность поглощения должна быть от 0 до 1");
+}
+
+const char *antennaCount(const QVariant &value, const SweepRequest &, const RuleContext &)
+{
+    const double count = value.toDouble();
+    if (count == 0.0 || (wholePositive(count) && count <= maximumAntennas))
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Антенн должно быть целое число от 0 до 10 000");
+}
+
+const char *illumination(const QVariant &value, const SweepRequest &, const RuleContext &)
+{
+    const int kind = value.toInt();
+    if (kind == 0 || kind == 1)
+        return nullptr;
+    return QT_TRANSLATE_NOOP("ParameterRules", "Нет вида облучения с таким номером");
+}
+
 } // namespace rules
 
 RuleContext runContext(const SweepRequest &request)
@@ -431,6 +499,13 @@ QVector<ParameterProblem> geometryProblems(const SweepRequest &request, int kind
 QVector<ParameterProblem> parameterProblems(const SweepRequest &request)
 {
     return problemsIn(request, runContext(request));
+}
+
+QVector<ParameterProblem> powerBalanceProblems(const SweepRequest &request)
+{
+    RuleContext context;
+    context.powerBalance = true;
+    return problemsIn(request, context);
 }
 
 QString problemOf(const QString &name, const SweepRequest &request, const RuleContext &context)

@@ -23,6 +23,7 @@ struct RuleContext {
     // those the method is handed: the window asks for the page's verdicts
     // before the method is chosen.
     bool wholePage = false;
+    bool powerBalance = false;
 };
 
 // A rule looks at the value of one parameter within the whole request (the
@@ -60,6 +61,14 @@ const char *integrationIntervals(const QVariant &value, const SweepRequest &r,
 const char *methodIndex(const QVariant &value, const SweepRequest &r, const RuleContext &c);
 const char *frequencyUnit(const QVariant &value, const SweepRequest &r, const RuleContext &c);
 const char *enclosureKind(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *shieldingField(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *apertureLayout(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *permeability(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *absorberArea(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *absorptionEfficiency(const QVariant &value, const SweepRequest &r,
+                                 const RuleContext &c);
+const char *antennaCount(const QVariant &value, const SweepRequest &r, const RuleContext &c);
+const char *illumination(const QVariant &value, const SweepRequest &r, const RuleContext &c);
 } // namespace rules
 
 // What a run of the request reads: the parameters its method is handed, in
@@ -74,6 +83,8 @@ QVector<ParameterProblem> geometryProblems(const SweepRequest &request, int kind
 // Problems of every parameter the run of the request reads: its geometry
 // and the sweep's own (frequencies, counts, observation points).
 QVector<ParameterProblem> parameterProblems(const SweepRequest &request);
+// Problems of every parameter the power balance reads.
+QVector<ParameterProblem> powerBalanceProblems(const SweepRequest &request);
 // Problems of the parameters used in the context.
 QVector<ParameterProblem> problemsIn(const SweepRequest &request, const RuleContext &context);
 // The problem of one parameter in the context; empty when it has none or

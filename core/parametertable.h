@@ -16,6 +16,7 @@ struct ParameterUsage {
     unsigned methods = 0;  // bit i: the method of MethodIndex i is handed it
     bool fileMode = false; // the data-file calculation reads it
     bool always = false;   // every run reads it
+    bool powerBalance = false; // the power balance reads it
 };
 
 constexpr unsigned bitsOf(std::initializer_list<int> numbers)
@@ -48,6 +49,15 @@ constexpr ParameterUsage usedAlways()
 {
     return {0, 0, false, true};
 }
+constexpr ParameterUsage alsoPowerBalance(ParameterUsage usage)
+{
+    usage.powerBalance = true;
+    return usage;
+}
+constexpr ParameterUsage usedByPowerBalance()
+{
+    return alsoPowerBalance(usedBy(0, 0));
+}
 
 // clang-format off
 // The parameters of a calculation, one row each:
@@ -57,22 +67,22 @@ constexpr ParameterUsage usedAlways()
 // SweepRequest.  Rules are in parameterrules.cpp.
 #define CALYXON_PARAMETER_TABLE(X) \
     X(double,  aVal,        params.aVal,        "m",   "enclosure width a", \
-      rules::enclosureSize, usedBy(bitsOf({singlePage, arrayPage}), allBut({shielding::Wamg}), true)) \
+      rules::enclosureSize, alsoPowerBalance(usedBy(bitsOf({singlePage, arrayPage}), allBut({shielding::Wamg}), true))) \
     X(double,  bVal,        params.bVal,        "m",   "enclosure height b", \
-      rules::enclosureSize, usedBy(bitsOf({singlePage, arrayPage}), allBut({shielding::Wamg}))) \
+      rules::enclosureSize, alsoPowerBalance(usedBy(bitsOf({singlePage, arrayPage}), allBut({shielding::Wamg})))) \
     X(double,  dVal,        params.dVal,        "m",   "enclosure depth d; end of the observation range", \
-      rules::enclosureSize, usedBy(bitsOf({singlePage, arrayPage}), allMethods, true)) \
+      rules::enclosureSize, alsoPowerBalance(usedBy(bitsOf({singlePage, arrayPage}), allMethods, true))) \
     X(double,  tVal,        params.tVal,        "m",   "wall thickness", \
       rules::wallThickness, usedBy(bitsOf({singlePage, arrayPage, cylinderPage}), \
           allBut({shielding::Dehkhoda}))) \
     X(double,  sigmaVal,    params.sigmaVal,    "S/m", "wall conductivity", \
-      rules::conductivity, usedBy(0, \
-          bitsOf({shielding::Shi, shielding::Poad, shielding::Vessik}))) \
+      rules::conductivity, alsoPowerBalance(usedBy(0, \
+          bitsOf({shielding::Shi, shielding::Poad, shielding::Vessik})))) \
     X(double,  wVal,        params.wVal,        "m",   "aperture height (along b)", \
-      rules::apertureHeight, usedBy(bitsOf({singlePage, arrayPage}), allBut({shielding::Wamg}))) \
+      rules::apertureHeight, alsoPowerBalance(usedBy(bitsOf({singlePage, arrayPage}), allBut({shielding::Wamg})))) \
     X(double,  lVal,        params.lVal,        "m",   "aperture width (along a)", \
-      rules::apertureWidth, usedBy(bitsOf({singlePage, arrayPage}), \
-          bitsOf({shielding::Robinson, shielding::Shi, shielding::Poad, shielding::Vessik, shielding::NieWaveguide, shielding::Ren}))) \
+      rules::apertureWidth, alsoPowerBalance(usedBy(bitsOf({singlePage, arrayPage}), \
+          bitsOf({shielding::Robinson, shielding::Shi, shielding::Poad, shielding::Vessik, shielding::NieWaveguide, shielding::Ren})))) \
     X(double,  xVal,        params.xVal,        "m",   "horizontal position of the aperture centre", \
       rules::apertureCentreX, usedBy(bitsOf({singlePage}), \
           bitsOf({shielding::Shi, shielding::Poad, shielding::Vessik, shielding::NieWaveguide}))) \
@@ -80,11 +90,11 @@ constexpr ParameterUsage usedAlways()
       rules::apertureCentreY, usedBy(bitsOf({singlePage}), \
           bitsOf({shielding::Shi, shielding::Vessik, shielding::NieWaveguide}))) \
     X(double,  mapVal,      params.mapVal,      "",    "number of apertures along a (array)", \
-      rules::columnCount, usedBy(bitsOf({arrayPage}), \
-          bitsOf({shielding::Ren, shielding::Dehkhoda, shielding::NieArray}))) \
+      rules::columnCount, alsoPowerBalance(usedBy(bitsOf({arrayPage}), \
+          bitsOf({shielding::Ren, shielding::Dehkhoda, shielding::NieArray})))) \
     X(double,  napVal,      params.napVal,      "",    "number of apertures along b (array)", \
-      rules::rowCount, usedBy(bitsOf({arrayPage}), \
-          bitsOf({shielding::Ren, shielding::Dehkhoda, shielding::NieArray}))) \
+      rules::rowCount, alsoPowerBalance(usedBy(bitsOf({arrayPage}), \
+          bitsOf({shielding::Ren, shielding::Dehkhoda, shielding::NieArray})))) \
     X(double,  dhVal,       params.dhVal,       "m",   "horizontal distance between aperture centres (array)", \
       rules::columnSpacing, usedBy(bitsOf({arrayPage}), \
           bitsOf({shielding::Dehkhoda, shielding::NieArray}))) \
@@ -96,13 +106,13 @@ constexpr ParameterUsage usedAlways()
     X(double,  hVal,        params.hVal,        "m",   "height of the cylindrical enclosure (drawn only)", \
       rules::enclosureSize, usedBy(bitsOf({cylinderPage}), 0)) \
     X(double,  apVal,       params.apVal,       "m",   "radius of the aperture of the cylinder", \
-      rules::circularApertureRadius, usedBy(bitsOf({cylinderPage}), bitsOf({shielding::Wamg}))) \
+      rules::circularApertureRadius, alsoPowerBalance(usedBy(bitsOf({cylinderPage}), bitsOf({shielding::Wamg})))) \
     X(double,  fMinVal,     params.fMinVal,     "Hz",  "lowest frequency of the sweep", \
-      rules::lowestFrequency, usedBy(0, allMethods)) \
+      rules::lowestFrequency, alsoPowerBalance(usedBy(0, allMethods))) \
     X(double,  fMaxVal,     params.fMaxVal,     "Hz",  "upper end of the frequency range (not computed itself)", \
-      rules::highestFrequency, usedBy(0, allMethods)) \
+      rules::highestFrequency, alsoPowerBalance(usedBy(0, allMethods))) \
     X(double,  nPointsVal,  params.nPointsVal,  "",    "number of frequencies", \
-      rules::pointCount, usedBy(0, allMethods)) \
+      rules::pointCount, alsoPowerBalance(usedBy(0, allMethods))) \
     X(double,  pVal,        params.pVal,        "m",   "first observation point, from the aperture wall", \
       rules::observationPoint, usedBy(0, allMethods, true)) \
     X(double,  pstepVal,    pstepVal,           "",    "number of observation points from pVal to dVal", \
@@ -126,7 +136,21 @@ constexpr ParameterUsage usedAlways()
     X(bool,    fileBool,    fileBool,           "",    "compute from the data file instead of a method", \
       rules::none, usedAlways()) \
     X(int,     selType,     selType,            "",    "enclosure kind: 1 one aperture, 2 array, 3 cylinder", \
-      rules::enclosureKind, usedAlways())
+      rules::enclosureKind, usedAlways()) \
+    X(int,     fieldVal,    fieldVal,           "",    "field of the SE shown and written: 0 electric, 1 magnetic, 2 both", \
+      rules::shieldingField, usedAlways()) \
+    X(int,     aperturesVal, params.aperturesVal, "",  "power balance apertures: 0 one w x l, 1 one circle apVal, 2 nap x map of w x l, 3 nap x map circles of diameter w", \
+      rules::apertureLayout, usedByPowerBalance()) \
+    X(double,  muRVal,      params.muRVal,      "",    "relative permeability of the walls (power balance)", \
+      rules::permeability, usedByPowerBalance()) \
+    X(double,  absorberAreaVal, params.absorberAreaVal, "m^2", "area of the absorber in the box (power balance)", \
+      rules::absorberArea, usedByPowerBalance()) \
+    X(double,  absorberEffVal, params.absorberEffVal, "", "absorption efficiency of the absorber, 0-1 (power balance)", \
+      rules::absorptionEfficiency, usedByPowerBalance()) \
+    X(double,  antennaVal,  params.antennaVal,  "",    "matched antennas in the box (power balance)", \
+      rules::antennaCount, usedByPowerBalance()) \
+    X(int,     illuminationVal, params.illuminationVal, "", "outside field: 0 diffuse, 1 plane wave (power balance)", \
+      rules::illumination, usedByPowerBalance())
 // clang-format on
 
 struct ParameterRow {

@@ -10,9 +10,9 @@ namespace
 
 // The look of each kind of row.  A curve claims colour `ownColour` of the
 // set (moved on by its number among its kind); the shown result, the
-// snapshots and the full-wave curve claim theirs before the compared
-// methods.  A band has a fixed colour or, with `colourOf`, the colour of
-// that kind's curve, faint.
+// snapshots, the required level and the full-wave curve claim theirs
+// before the compared methods and the rules of thumb.  A band has a fixed colour or, with
+// `colourOf`, the colour of that kind's curve, faint.
 struct KindLook {
     PlotCurves::Kind kind;
     const char *key; // the key of a kind with one row
@@ -27,9 +27,13 @@ const KindLook looks[] = {
     {PlotCurves::ShownCurve, "live", false, 0, 0, QColor(), PlotCurves::ShownCurve},
     {PlotCurves::SnapshotCurve, "", false, 1, 1, QColor(), PlotCurves::SnapshotCurve},
     {PlotCurves::MethodCurve, "", false, 3, 3, QColor(), PlotCurves::MethodCurve},
+    {PlotCurves::RuleOfThumbCurve, "", false, 8, 4, QColor(), PlotCurves::RuleOfThumbCurve},
+    {PlotCurves::RequiredCurve, "required", false, 4, 2, QColor(), PlotCurves::RequiredCurve},
     {PlotCurves::FullwaveCurve, "fullwave", false, 5, 2, QColor(), PlotCurves::FullwaveCurve},
     {PlotCurves::WarningBand, "modelWarnings", true, 0, 0, QColor(128, 128, 128, 64),
      PlotCurves::WarningBand},
+    {PlotCurves::FewModesBand, "fewModes", true, 0, 0, QColor(230, 130, 0, 40),
+     PlotCurves::FewModesBand},
     {PlotCurves::ValidBand, "fullwaveValid", true, 0, 0, QColor(), PlotCurves::FullwaveCurve},
 };
 

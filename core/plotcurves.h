@@ -9,8 +9,10 @@
 
 // Every curve and shaded band of the SE-against-frequency chart, in legend
 // order: the shown result at the selected position, the snapshots, the
-// compared methods, the full-wave curve, then the bands (where the model's
-// assumptions fail, where the full-wave record is valid).  The window's
+// compared methods, the handbook rules of thumb, the required SE of a
+// design question, the full-wave curve, then the bands (where the model's
+// assumptions fail, where the box holds too few modes for an average SE,
+// where the full-wave record is valid).  The window's
 // chart draws these rows, its exports and the command line's plot file
 // write them, so all three show the same curves.
 //
@@ -28,7 +30,17 @@ class PlotCurves : public QAbstractListModel
 
 public:
     // In legend order.
-    enum Kind { ShownCurve, SnapshotCurve, MethodCurve, FullwaveCurve, WarningBand, ValidBand };
+    enum Kind {
+        ShownCurve,
+        SnapshotCurve,
+        MethodCurve,
+        RuleOfThumbCurve,
+        RequiredCurve,
+        FullwaveCurve,
+        WarningBand,
+        FewModesBand,
+        ValidBand
+    };
     Q_ENUM(Kind)
 
     enum Role {
@@ -70,7 +82,7 @@ public:
 
     static bool isBand(Kind kind);
     // The key of the one row of a kind that has one row ("live",
-    // "fullwave", "modelWarnings", "fullwaveValid").
+    // "required", "fullwave", "modelWarnings", "fewModes", "fullwaveValid").
     static QString keyOf(Kind kind);
 
     // Replaces the curves of that kind; a curve whose key stays keeps

@@ -16,6 +16,8 @@ double maximumPointCount()
 
 double observationPointCount(const SweepRequest &request)
 {
+    if (request.varied.active())
+        return request.varied.values.size();
     return std::floor(request.pstepVal) + 1.0;
 }
 

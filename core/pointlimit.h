@@ -12,7 +12,8 @@
 // points).  A machine that does not tell its memory is taken as 2 GiB.
 double maximumPointCount();
 
-// Observation points of a run: at most floor(pstepVal) + 1.
+// Observation points of a run: at most floor(pstepVal) + 1, or the
+// values of its varied parameter.
 double observationPointCount(const SweepRequest &request);
 
 // Points of a method sweep: frequencies x observation points.

@@ -3,6 +3,7 @@
 #include "filelines.h"
 #include "generalnumber.h"
 #include "numberfield.h"
+#include "resultaxis.h"
 
 #include <checkedsavefile.h>
 
@@ -98,9 +99,10 @@ bool isResultLine(QString line)
 }
 
 ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
-                                SurfacePoints &points)
+                                SurfacePoints &points, QString *secondAxis)
 {
     points.clear();
+    QString axis;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return ResultFileStatus::CannotOpen;
@@ -109,7 +111,14 @@ ResultFileStatus readResultFile(const QString &path, double maximumLines, const 
     bool holdsResults = false;
     QString line;
     FileLines::Step step;
+    bool firstLine = true;
     while ((step = lines.next(line)) == FileLines::Step::Line) {
+        if (firstLine) {
+            firstLine = false;
+            axis = resultAxisFromHeader(line.trimmed());
+            if (!axis.isEmpty())
+                continue;
+        }
         if (!(points.size() < maximumLines)) {
             points.clear();
             return ResultFileStatus::TooManyLines;
@@ -117,8 +126,11 @@ ResultFileStatus readResultFile(const QString &path, double maximumLines, const 
         holdsResults = holdsResults || isResultLine(line);
         points.append(parseResultLine(line));
     }
-    if (step == FileLines::Step::End && holdsResults)
+    if (step == FileLines::Step::End && holdsResults) {
+        if (secondAxis)
+            *secondAxis = axis;
         return ResultFileStatus::Read;
+    }
     points.clear();
     switch (step) {
     case FileLines::Step::Stopped:

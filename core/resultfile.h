@@ -39,9 +39,11 @@ enum class ResultFileStatus {
 // file of more than maximumLines lines, or with a line of longestFileLine
 // characters or more, is refused as soon as that is seen, and one without a result line
 // (isResultLine) holds no points: any other text would replace the shown results with an empty
-// graph.  `points` is left empty unless the file was read.
+// graph.  `points` is left empty unless the file was read.  A first line that names a parameter as
+// the second axis (resultaxis.h) is no point; the name goes to *secondAxis, which is left empty for
+// a file of observation points.
 ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
-                                SurfacePoints &points);
+                                SurfacePoints &points, QString *secondAxis = nullptr);
 
 // Writes the lines of all points into an open file; false once a write
 // fails.

@@ -96,13 +96,14 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
                 hooks.progress(progressSum);
 
             const double f = double(i) * frequencyStep + p.fMinVal;
-            double se =
-                shielding::evaluateMethod(sweptType, f, x, p, outcome.iterations, workspace);
+            const shielding::PointShielding both =
+                shielding::evaluateShielding(sweptType, f, x, p, outcome.iterations, workspace);
+            double se = both.electric;
             if (std::isnan(se)) {
                 se = 0.0;
                 ++outcome.undefinedCount;
             }
-            points.append({f, se, x});
+            points.append({f, se, x, std::isnan(both.magnetic) ? 0.0 : both.magnetic});
             ++outcome.pointCount;
         }
         const double next = x + step;

@@ -19,5 +19,6 @@ struct SweepOutcome {
 
 // Appends the points of the sweep to `points`, position by position, each
 // position holding nPointsVal ascending frequencies.  A stopped sweep
-// removes the points it had appended.  Not-a-number results are stored as 0.
+// removes the points it had appended.  Not-a-number results are stored as 0,
+// electric and magnetic alike; undefinedCount counts the electric ones.
 SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const WorkHooks &hooks);

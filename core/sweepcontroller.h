@@ -32,7 +32,7 @@ class SweepController : public QObject
     Q_PROPERTY(double progress   READ progress NOTIFY progressChanged)
     Q_PROPERTY(double time       READ time     NOTIFY timeChanged)
     Q_PROPERTY(double iter       READ iter     NOTIFY iterChanged)
-    Q_PROPERTY(QString selfP     MEMBER m_selfP)
+    Q_PROPERTY(QString selfP     MEMBER m_selfP NOTIFY selfPChanged)
     Q_PROPERTY(ShownResults *results READ results CONSTANT)
     // The curves and bands of the 2D page: the shown points at the selected
     // position, the snapshots, compared methods, the model's warnings and
@@ -263,6 +263,7 @@ public:
 
 signals:
     void parametersChanged();
+    void selfPChanged();
     void preItemAppended();
     void postItemAppended();
     void progressChanged();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shieldingfield.h"
+#include "variedparameter.h"
+
 #include <parameters.h>
 
 #include <QMetaType>
@@ -12,6 +15,9 @@ struct SweepRequest {
     shielding::MethodParameters params;
     // Number of observation points between pVal and dVal.
     double pstepVal = 10;
+    // The field whose shielding effectiveness is shown and written (see
+    // ShieldingField); every sweep computes both.
+    int fieldVal = 0;
     // Enclosure kind of the geometry page (see shielding::EnclosureKind).
     int selType = 1;
     // File mode: SE from a data file instead of a method sweep.
@@ -19,6 +25,9 @@ struct SweepRequest {
     // Unit of the data file's frequency column: 0 Hz, 1 MHz, 2 GHz.
     int funcValS = 0;
     QString file;
+    // Set: the second axis is this parameter's values at pVal instead of
+    // the observation points (pstepVal is then not read).
+    VariedParameter varied;
 };
 
 Q_DECLARE_METATYPE(SweepRequest)

@@ -278,6 +278,19 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
     }
     CollectedJob job{*model,
                      shieldingSpectrum(*excitation, probes, model->frequencies, model->positions)};
+    // A job written before the H probes has none: its result stays electric.
+    std::vector<TimeSignal> magneticProbes;
+    for (std::size_t i = 0; i < model->positions.size(); ++i) {
+        const QString path = dir.filePath(magneticProbeFileName(int(i)));
+        if (!QFileInfo::exists(path))
+            break;
+        const std::optional<TimeSignal> probe = readTimeSignal(path, probeHxColumn, error);
+        if (!probe)
+            return std::nullopt;
+        magneticProbes.push_back(*probe);
+    }
+    if (magneticProbes.size() == model->positions.size())
+        addMagneticSpectrum(job.result, *excitation, magneticProbes);
     const QJsonObject estimate = manifest.value("estimate").toObject();
     job.result.cells = (long long)(estimate.value("cells").toDouble());
     job.result.timeSteps = (long long)(estimate.value("time_steps").toDouble());

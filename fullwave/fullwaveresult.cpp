@@ -100,6 +100,8 @@ QJsonObject FullwaveResult::toJson() const
         {"positions_m", toJsonArray(positions)},
         {"se_db", toTable(se)},
         {"noise_floor_db", toTable(noiseFloor)},
+        {"sm_db", toTable(sm)},
+        {"sm_noise_floor_db", toTable(smNoiseFloor)},
         {"valid_low_hz", validLow},
         {"valid_high_hz", validHigh},
         {"record_s", recordSeconds},
@@ -130,6 +132,15 @@ std::optional<FullwaveResult> FullwaveResult::fromJson(const QJsonObject &object
     }
     result.se = *se;
     result.noiseFloor = *floor;
+    // A result of a run without H probes has no magnetic curves.
+    const auto sm = fromTable(object.value("sm_db").toArray(), result.positions.size(),
+                              result.frequencies.size());
+    const auto smFloor = fromTable(object.value("sm_noise_floor_db").toArray(),
+                                   result.positions.size(), result.frequencies.size());
+    if (sm && smFloor) {
+        result.sm = *sm;
+        result.smNoiseFloor = *smFloor;
+    }
     result.validLow = object.value("valid_low_hz").toDouble();
     result.validHigh = object.value("valid_high_hz").toDouble();
     result.recordSeconds = object.value("record_s").toDouble();

@@ -19,6 +19,10 @@ struct FullwaveResult {
     // The largest SE the record can show at each position and frequency: the
     // field spectrum there sits at the record's noise level.
     std::vector<std::vector<double>> noiseFloor;
+    // The magnetic SE (H along x) and its noise floor in the same layout;
+    // empty for a run without H probes.
+    std::vector<std::vector<double>> sm;
+    std::vector<std::vector<double>> smNoiseFloor;
     // Frequencies between these are resolved by the record and the mesh.
     double validLow = 0.0;
     double validHigh = 0.0;
@@ -34,6 +38,11 @@ struct FullwaveResult {
     bool atNoiseFloor(std::size_t position, std::size_t frequency) const
     {
         return se[position][frequency] >= noiseFloor[position][frequency];
+    }
+    bool hasMagnetic() const { return !sm.empty(); }
+    bool atMagneticNoiseFloor(std::size_t position, std::size_t frequency) const
+    {
+        return sm[position][frequency] >= smNoiseFloor[position][frequency];
     }
     // The curve at the position nearest to x.
     std::size_t nearestPosition(double x) const;

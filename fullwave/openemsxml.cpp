@@ -88,15 +88,19 @@ void writeProperties(QXmlStreamWriter &xml, const FdtdSetup &setup)
     xml.writeEndElement();
     xml.writeEndElement();
 
+    // The electric field at each point, and the magnetic field beside it.
     for (std::size_t i = 0; i < setup.probes.size(); ++i) {
-        xml.writeStartElement("ProbeBox");
-        xml.writeAttribute("Name", probeFileName(int(i)));
-        xml.writeAttribute("Type", "2"); // electric field at a point
-        xml.writeAttribute("Weight", "1");
-        xml.writeStartElement("Primitives");
-        writeBox(xml, {setup.probes[i].at, setup.probes[i].at}, 0);
-        xml.writeEndElement();
-        xml.writeEndElement();
+        for (const auto &[name, type] : {std::pair{probeFileName(int(i)), "2"},
+                                         std::pair{magneticProbeFileName(int(i)), "3"}}) {
+            xml.writeStartElement("ProbeBox");
+            xml.writeAttribute("Name", name);
+            xml.writeAttribute("Type", type);
+            xml.writeAttribute("Weight", "1");
+            xml.writeStartElement("Primitives");
+            writeBox(xml, {setup.probes[i].at, setup.probes[i].at}, 0);
+            xml.writeEndElement();
+            xml.writeEndElement();
+        }
     }
     xml.writeEndElement();
 }
@@ -117,6 +121,11 @@ void writeGrid(QXmlStreamWriter &xml, const FdtdSetup &setup)
 QString probeFileName(int index)
 {
     return QStringLiteral("probe_%1").arg(index);
+}
+
+QString magneticProbeFileName(int index)
+{
+    return QStringLiteral("hprobe_%1").arg(index);
 }
 
 QByteArray openEmsXml(const FdtdSetup &setup)

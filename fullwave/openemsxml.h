@@ -13,6 +13,8 @@ const QString simulationFileName = QStringLiteral("simulation.xml");
 // The solver names the excitation signal's file itself.
 const QString excitationFileName = QStringLiteral("et");
 QString probeFileName(int index);
+// The H probe beside it.
+QString magneticProbeFileName(int index);
 
 // The solver's input: FDTD settings (step count, energy end criterion,
 // wall-clock cap, Gaussian pulse, absorbing boundaries) and the structure

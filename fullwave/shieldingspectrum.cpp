@@ -2,6 +2,8 @@
 
 #include "spectrum.h"
 
+#include <constants.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +72,23 @@ FullwaveResult shieldingSpectrum(const TimeSignal &excitation,
     }
     result.validLow = std::max(result.validLow, frequencies.front());
     return result;
+}
+
+void addMagneticSpectrum(FullwaveResult &result, const TimeSignal &excitation,
+                         const std::vector<TimeSignal> &magneticProbes)
+{
+    // The solver's free-space wave impedance: H in A/m times it is the
+    // field in V/m that the electric spectrum compares.
+    const double waveImpedance = 4e-7 * shielding::pi * shielding::speedOfLight;
+    std::vector<TimeSignal> asElectric = magneticProbes;
+    for (TimeSignal &probe : asElectric) {
+        for (double &value : probe.values)
+            value *= waveImpedance;
+    }
+    const FullwaveResult magnetic =
+        shieldingSpectrum(excitation, asElectric, result.frequencies, result.positions);
+    result.sm = magnetic.se;
+    result.smNoiseFloor = magnetic.noiseFloor;
 }
 
 } // namespace fullwave

@@ -27,4 +27,10 @@ FullwaveResult shieldingSpectrum(const TimeSignal &excitation,
                                  const std::vector<double> &frequencies,
                                  const std::vector<double> &positions);
 
+// Adds the magnetic SE = 20 log10(|H_inc(f)| / |H(f)|) of the H probes
+// (H along x, in A/m) to `result`, with H_inc = E_inc / (mu0 c0), the
+// incident wave's H, and their noise floors.
+void addMagneticSpectrum(FullwaveResult &result, const TimeSignal &excitation,
+                         const std::vector<TimeSignal> &magneticProbes);
+
 } // namespace fullwave

@@ -34,5 +34,7 @@ std::optional<TimeSignal> parseTimeSignal(const QByteArray &text, const QString 
 
 // Column of E along y (the incident polarisation) in a field probe's file.
 const int probeEyColumn = 2;
+// Column of H along x (the incident wave's H) in an H probe's file.
+const int probeHxColumn = 1;
 
 } // namespace fullwave

@@ -4,12 +4,12 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+101"/>
+        <location filename="../core/calculationworker.cpp" line="+108"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>The data file was not read: with this many observation points, memory holds at most %L1 data lines.</translation>
     </message>
@@ -38,7 +38,7 @@
         <translation>Result</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+141"/>
+        <location filename="../plot/customplotitem.cpp" line="+142"/>
         <location line="+14"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
@@ -79,7 +79,7 @@
         <translation>%1: %2 at %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+141"/>
+        <location filename="../output/plotfile.cpp" line="+145"/>
         <source>Формула</source>
         <translation>Formula</translation>
     </message>
@@ -87,6 +87,55 @@
         <location filename="../output/curvestyle.cpp" line="-26"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Full-wave (openEMS)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignQuestion</name>
+    <message>
+        <location filename="../core/designquestion.cpp" line="+202"/>
+        <source>Правила не принимают нынешнее значение «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Правила не ограничивают «%1» сверху: задайте диапазон поиска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Правила не ограничивают «%1» снизу: задайте диапазон поиска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Требуемая эффективность экранирования должна быть числом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Полоса частот должна быть положительной, нижняя частота не выше верхней</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Полоса требует больше миллиона частот при шаге расчёта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Начало диапазона поиска должно быть меньше конца</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Правила не принимают конец диапазона поиска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+33"/>
+        <source>Поиск остановлен</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -398,7 +447,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+112"/>
+        <location filename="../core/parameterrules.cpp" line="+117"/>
         <source>Размер должен быть положительным числом</source>
         <translation>The size must be a positive number</translation>
     </message>
@@ -408,17 +457,18 @@
         <translation>The count must be a whole positive number</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>The conductivity must be a positive number</translation>
     </message>
     <message>
         <location line="+41"/>
+        <location line="+106"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>The aperture is higher than the wall of the enclosure</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-143"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>The apertures of neighbouring rows touch</translation>
     </message>
@@ -454,7 +504,7 @@
     </message>
     <message>
         <location line="+117"/>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>The aperture is wider than the end of the cylinder</translation>
     </message>
@@ -509,6 +559,69 @@
         <source>Нет вида корпуса с таким номером</source>
         <translation>There is no enclosure kind with this number</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет поля с таким номером</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида апертур с таким номером</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Проницаемость должна быть положительным числом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Площадь должна быть неотрицательным числом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Эффективность поглощения должна быть от 0 до 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Антенн должно быть целое число от 0 до 10 000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Нет вида облучения с таким номером</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterVariation</name>
+    <message>
+        <location filename="../core/parametervariation.cpp" line="+45"/>
+        <source>Нет параметра «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>«%1» — не числовой параметр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>«%1» задаёт оси самого расчёта и не может быть второй осью</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Расчёт по файлу данных не читает параметров метода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Выбранный метод не читает параметр «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -526,6 +639,24 @@
         <location line="+2"/>
         <source>×10⁹</source>
         <translation>×10⁹</translation>
+    </message>
+</context>
+<context>
+    <name>RulesOfThumb</name>
+    <message>
+        <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
+        <source>Отт: одна апертура</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Отт: %1 в ряд</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Уайт: %1 отверстий</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -559,6 +690,19 @@
         <location line="+3"/>
         <source>Разность снимков 1 и 2</source>
         <translation>Difference of snapshots 1 and 2</translation>
+    </message>
+</context>
+<context>
+    <name>ShieldingField</name>
+    <message>
+        <location filename="../core/shieldingfield.cpp" line="+8"/>
+        <source>Магнитное поле</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Электрическое поле</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -806,7 +950,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+29"/>
+        <location filename="../qml/main.qml" line="+39"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
@@ -816,7 +960,7 @@
         <translation>Parameters from “%1” not opened: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Параметры в «%1» не сохранены: %2</source>
         <translation>Parameters not saved to “%1”: %2</translation>
     </message>
@@ -856,7 +1000,7 @@
         <translation>Reading of “%1” stopped: the previous results stay on screen</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+76"/>
         <source>Открыть…</source>
         <translation>Open…</translation>
     </message>
@@ -897,22 +1041,22 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Задать геометрию</source>
         <translation>Set geometry</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Вычислить</source>
         <translation>Calculate</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Expected calculation time (s): </translation>
     </message>

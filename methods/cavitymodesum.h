@@ -3,6 +3,7 @@
 #include "complex.h"
 #include "constants.h"
 #include "loopcontrol.h"
+#include "pointshielding.h"
 
 namespace shielding
 {
@@ -16,5 +17,12 @@ namespace shielding
 double cavityModeSum(IterationCount &iterations, double lambda, double a, double b, double p,
                      double d, double M, double N, Complex v1, Complex z1,
                      const LoopControl &control = LoopControl());
+
+// The electric SE above and the magnetic SE from the sum of the modes'
+// currents, SE_H = -20 log10 |2 eta0 sum I / V0|: the transverse H of a TE
+// mode has the shape of its E, so the currents add as the voltages do.
+PointShielding cavityModeShielding(IterationCount &iterations, double lambda, double a, double b,
+                                   double p, double d, double M, double N, Complex v1, Complex z1,
+                                   const LoopControl &control = LoopControl());
 
 } // namespace shielding

@@ -44,6 +44,14 @@ double dehkhodaSE(IterationCount &iterations, double f, double a, double b, doub
                   double w, double nap, double map, double M, double N, double dh, double dv,
                   const LoopControl &control)
 {
+    return dehkhodaShielding(iterations, f, a, b, p, d, w, nap, map, M, N, dh, dv, control)
+        .electric;
+}
+
+PointShielding dehkhodaShielding(IterationCount &iterations, double f, double a, double b, double p,
+                                 double d, double w, double nap, double map, double M, double N,
+                                 double dh, double dv, const LoopControl &control)
+{
     ++iterations;
     // Stored as a multiplier, as the admittance is scaled by it.
     const double inverseEta0 = 0.0026525823848649226;
@@ -64,8 +72,8 @@ double dehkhodaSE(IterationCount &iterations, double f, double a, double b, doub
     const Complex zah = arrayImpedance * arrayWidth * arrayHeight / (a * b);
 
     const TheveninSource source = apertureSource(zah);
-    return cavityModeSum(iterations, lambda, a, b, p, d, M, N, source.voltage, source.impedance,
-                         control);
+    return cavityModeShielding(iterations, lambda, a, b, p, d, M, N, source.voltage,
+                               source.impedance, control);
 }
 
 } // namespace shielding

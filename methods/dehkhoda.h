@@ -2,6 +2,7 @@
 
 #include "constants.h"
 #include "loopcontrol.h"
+#include "pointshielding.h"
 
 namespace shielding
 {
@@ -22,5 +23,11 @@ namespace shielding
 double dehkhodaSE(IterationCount &iterations, double f, double a, double b, double p, double d,
                   double w, double nap, double map, double M, double N, double dh, double dv,
                   const LoopControl &control = LoopControl());
+
+// The electric SE above and the magnetic SE from the modes' currents, for
+// the same count.
+PointShielding dehkhodaShielding(IterationCount &iterations, double f, double a, double b, double p,
+                                 double d, double w, double nap, double map, double M, double N,
+                                 double dh, double dv, const LoopControl &control = LoopControl());
 
 } // namespace shielding

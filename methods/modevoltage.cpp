@@ -11,7 +11,7 @@ namespace shielding
 namespace
 {
 
-Complex propagatingModeVoltage(Complex v1, Complex z1, double k0, double root, double d, double p)
+LineAtPoint propagatingModeLine(Complex v1, Complex z1, double k0, double root, double d, double p)
 {
     const double zg = eta0 / root;
     const double beta = k0 * root;
@@ -22,10 +22,11 @@ Complex propagatingModeVoltage(Complex v1, Complex z1, double k0, double root, d
     const Complex v2 = v1 / (std::cos(x) + I * q * std::sin(x));
     const Complex z2 = (z1 + I * (zg * tanX)) / (1.0 + I * q * tanX);
     const Complex z3 = I * (zg * std::tan(beta * (d - p)));
-    return v2 * z3 / (z2 + z3);
+    const Complex loop = z2 + z3;
+    return {v2 * z3 / loop, v2 / loop};
 }
 
-Complex evanescentModeVoltage(Complex v1, Complex z1, double k0, double root, double d, double p)
+LineAtPoint evanescentModeLine(Complex v1, Complex z1, double k0, double root, double d, double p)
 {
     const Complex zg = eta0 / Complex(0.0, root);
     const double kappa = k0 * root;
@@ -37,18 +38,24 @@ Complex evanescentModeVoltage(Complex v1, Complex z1, double k0, double root, do
     const Complex v2 = (v1 / std::cosh(x)) / denominator;
     const Complex z2 = (z1 - zg * tanhX) / denominator;
     const Complex z3 = -(zg * std::tanh(kappa * (d - p)));
-    return v2 * z3 / (z2 + z3);
+    const Complex loop = z2 + z3;
+    return {v2 * z3 / loop, v2 / loop};
 }
 
 } // namespace
 
 Complex modeVoltage(Complex v1, Complex z1, double k0, double dispersion, double d, double p)
 {
+    return modeLine(v1, z1, k0, dispersion, d, p).voltage;
+}
+
+LineAtPoint modeLine(Complex v1, Complex z1, double k0, double dispersion, double d, double p)
+{
     if (dispersion > 0.0)
-        return propagatingModeVoltage(v1, z1, k0, std::sqrt(dispersion), d, p);
+        return propagatingModeLine(v1, z1, k0, std::sqrt(dispersion), d, p);
     if (dispersion < 0.0)
-        return evanescentModeVoltage(v1, z1, k0, std::sqrt(-dispersion), d, p);
-    return voltageAtObservationPoint(v1, z1, guideMode(k0, dispersion), d, p);
+        return evanescentModeLine(v1, z1, k0, std::sqrt(-dispersion), d, p);
+    return lineAtObservationPoint(v1, z1, guideMode(k0, dispersion), d, p);
 }
 
 } // namespace shielding

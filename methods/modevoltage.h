@@ -1,6 +1,7 @@
 #pragma once
 
 #include "complex.h"
+#include "waveguide.h"
 
 namespace shielding
 {
@@ -20,5 +21,8 @@ namespace shielding
 // than overflow.  Exactly at cut-off (s = 0) or for s NaN the general
 // complex form gives its NaN.
 Complex modeVoltage(Complex v1, Complex z1, double k0, double dispersion, double d, double p);
+
+// The voltage above and the current I = V2 / (Z2 + Z3) at p.
+LineAtPoint modeLine(Complex v1, Complex z1, double k0, double dispersion, double d, double p);
 
 } // namespace shielding

@@ -13,6 +13,14 @@ double nieArraySE(IterationCount &iterations, double f, double a, double b, doub
                   double t, double w, double nap, double map, double M, double N, double dh,
                   double dv, const LoopControl &control)
 {
+    return nieArrayShielding(iterations, f, a, b, p, d, t, w, nap, map, M, N, dh, dv, control)
+        .electric;
+}
+
+PointShielding nieArrayShielding(IterationCount &iterations, double f, double a, double b, double p,
+                                 double d, double t, double w, double nap, double map, double M,
+                                 double N, double dh, double dv, const LoopControl &control)
+{
     ++iterations;
     const double sixtyPi = 188.49555921538757;
     const double sixteenPi = 50.26548245743669;
@@ -36,8 +44,8 @@ double nieArraySE(IterationCount &iterations, double f, double a, double b, doub
     const Complex zah{0.0, attenuation * sixtyPi * coupling * arrayHeight * arrayWidth / (a * b)};
 
     const TheveninSource source = apertureSource(zah);
-    return cavityModeSum(iterations, lambda, a, b, p, d, M, N, source.voltage, source.impedance,
-                         control);
+    return cavityModeShielding(iterations, lambda, a, b, p, d, M, N, source.voltage,
+                               source.impedance, control);
 }
 
 } // namespace shielding

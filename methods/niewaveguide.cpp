@@ -50,7 +50,14 @@ Complex windowAdmittance(double f, double w, double l, double x, double y, doubl
 } // namespace
 
 double nieWaveguideSE(IterationCount &iterations, double f, double w, double l, double x, double y,
-                      double p, double d, double b, double a, double /*t: not in the model*/)
+                      double p, double d, double b, double a, double t)
+{
+    return nieWaveguideShielding(iterations, f, w, l, x, y, p, d, b, a, t).electric;
+}
+
+PointShielding nieWaveguideShielding(IterationCount &iterations, double f, double w, double l,
+                                     double x, double y, double p, double d, double b, double a,
+                                     double /*t: not in the model*/)
 {
     ++iterations;
 
@@ -60,10 +67,10 @@ double nieWaveguideSE(IterationCount &iterations, double f, double w, double l, 
     const double lambda = speedOfLight / f;
     const double k0 = 2.0 * pi / lambda;
     const GuideWave guide = te10Guide(lambda, k0, a);
-    const Complex v3 = voltageAtObservationPoint(source.voltage, source.impedance, guide, d, p);
+    const LineAtPoint line = lineAtObservationPoint(source.voltage, source.impedance, guide, d, p);
 
     const Complex v0{1.0, 0.0};
-    return -20.0 * std::log10(abs(2.0 * v3 / v0));
+    return {-20.0 * std::log10(abs(2.0 * line.voltage / v0)), magneticSE(line.current)};
 }
 
 } // namespace shielding

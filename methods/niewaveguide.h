@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants.h"
+#include "pointshielding.h"
 
 namespace shielding
 {
@@ -22,5 +23,10 @@ namespace shielding
 // an aperture shorter than a wavelength.
 double nieWaveguideSE(IterationCount &iterations, double f, double w, double l, double x, double y,
                       double p, double d, double b, double a, double t);
+
+// The electric SE above and the magnetic SE from the current at P.
+PointShielding nieWaveguideShielding(IterationCount &iterations, double f, double w, double l,
+                                     double x, double y, double p, double d, double b, double a,
+                                     double t);
 
 } // namespace shielding

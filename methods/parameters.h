@@ -32,6 +32,16 @@ struct MethodParameters {
     double integralVal = 100;
     bool RungeVal = false;
     int funcVal = 0;
+    // Power balance: the apertures (see ApertureLayout), the walls'
+    // relative permeability, an absorber of area absorberAreaVal (m^2) and
+    // absorption efficiency absorberEffVal, matched antennas, and the
+    // outside field (0 diffuse, 1 plane wave).
+    int aperturesVal = 0;
+    double muRVal = 1;
+    double absorberAreaVal = 0;
+    double absorberEffVal = 0;
+    double antennaVal = 0;
+    int illuminationVal = 0;
 };
 
 } // namespace shielding

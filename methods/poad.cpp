@@ -27,8 +27,9 @@ double integrate(IterationCount &iterations, const PoadCouplingMemo::Inputs &in,
                                 control);
 }
 
-double seWithCoupling(double coupling, double f, double t, double w, double b, double l, double a,
-                      double d, double p, double x, double n, double m, double sigma)
+PointShielding shieldingWithCoupling(double coupling, double f, double t, double w, double b,
+                                     double l, double a, double d, double p, double x, double n,
+                                     double m, double sigma)
 {
     const double z0s = slotLineImpedance(effectiveApertureHeight(w, t), b);
     const Complex zs = surfaceImpedance(f, sigma);
@@ -52,9 +53,10 @@ double seWithCoupling(double coupling, double f, double t, double w, double b, d
     const double transverse = std::sin(m * pi * p / a);
     const TheveninSource atPoint =
         sourceAtDistance(source.voltage, source.impedance, mode, p, transverse);
-    const Complex v3 = loadVoltage(atPoint, shortedSectionImpedance(mode, d - p));
+    const LineAtPoint line = loadLine(atPoint, shortedSectionImpedance(mode, d - p));
 
-    return 20.0 * std::log10(abs(Complex(1.0, 0.0) / (2.0 * v3)));
+    return {20.0 * std::log10(abs(Complex(1.0, 0.0) / (2.0 * line.voltage))),
+            magneticSE(line.current)};
 }
 
 } // namespace
@@ -65,12 +67,22 @@ double poadSE(IterationCount &iterations, double f, double t, double w, double b
 {
     ++iterations;
     const double coupling = integrate(iterations, couplingInputs(l, a, m, N, runge));
-    return seWithCoupling(coupling, f, t, w, b, l, a, d, p, x, n, m, sigma);
+    return shieldingWithCoupling(coupling, f, t, w, b, l, a, d, p, x, n, m, sigma).electric;
 }
 
 double poadSE(IterationCount &iterations, PoadCouplingMemo &memo, double f, double t, double w,
               double b, double l, double a, double d, double p, double x, double n, double m,
               double sigma, double N, bool runge, const LoopControl &control)
+{
+    return poadShielding(iterations, memo, f, t, w, b, l, a, d, p, x, n, m, sigma, N, runge,
+                         control)
+        .electric;
+}
+
+PointShielding poadShielding(IterationCount &iterations, PoadCouplingMemo &memo, double f, double t,
+                             double w, double b, double l, double a, double d, double p, double x,
+                             double n, double m, double sigma, double N, bool runge,
+                             const LoopControl &control)
 {
     ++iterations;
     const PoadCouplingMemo::Inputs inputs = couplingInputs(l, a, m, N, runge);
@@ -78,7 +90,7 @@ double poadSE(IterationCount &iterations, PoadCouplingMemo &memo, double f, doub
         memo.value(iterations, inputs, [&inputs, &control](IterationCount &cost) {
             return integrate(cost, inputs, control);
         });
-    return seWithCoupling(coupling, f, t, w, b, l, a, d, p, x, n, m, sigma);
+    return shieldingWithCoupling(coupling, f, t, w, b, l, a, d, p, x, n, m, sigma);
 }
 
 } // namespace shielding

@@ -2,6 +2,7 @@
 
 #include "constants.h"
 #include "poadcoupling.h"
+#include "pointshielding.h"
 
 namespace shielding
 {
@@ -34,5 +35,13 @@ double poadSE(IterationCount &iterations, double f, double t, double w, double b
 double poadSE(IterationCount &iterations, PoadCouplingMemo &coupling, double f, double t, double w,
               double b, double l, double a, double d, double p, double x, double n, double m,
               double sigma, double N, bool runge, const LoopControl &control);
+
+// The sweep's form giving the electric SE above and the magnetic SE from
+// the current at P (the mode's transverse factor scales both), for the
+// same count.
+PointShielding poadShielding(IterationCount &iterations, PoadCouplingMemo &coupling, double f,
+                             double t, double w, double b, double l, double a, double d, double p,
+                             double x, double n, double m, double sigma, double N, bool runge,
+                             const LoopControl &control);
 
 } // namespace shielding

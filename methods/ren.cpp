@@ -13,6 +13,13 @@ double renSE(IterationCount &iterations, double f, double a, double b, double p,
              double w, double l, double nap, double map, double M, double N,
              const LoopControl &control)
 {
+    return renShielding(iterations, f, a, b, p, d, t, w, l, nap, map, M, N, control).electric;
+}
+
+PointShielding renShielding(IterationCount &iterations, double f, double a, double b, double p,
+                            double d, double t, double w, double l, double nap, double map,
+                            double M, double N, const LoopControl &control)
+{
     ++iterations;
     // 120 pi^2.
     const double slotNumerator = 1184.352528130723;
@@ -41,8 +48,8 @@ double renSE(IterationCount &iterations, double f, double a, double b, double p,
     const double reactance = z0s * ((width / a) * 0.5) * std::tan(width * k0 * 0.5);
     const TheveninSource source = apertureSource(Complex(0.0, reactance));
 
-    return cavityModeSum(iterations, lambda, a, b, p, d, M, N, source.voltage, source.impedance,
-                         control);
+    return cavityModeShielding(iterations, lambda, a, b, p, d, M, N, source.voltage,
+                               source.impedance, control);
 }
 
 } // namespace shielding

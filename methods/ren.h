@@ -2,6 +2,7 @@
 
 #include "constants.h"
 #include "loopcontrol.h"
+#include "pointshielding.h"
 
 namespace shielding
 {
@@ -23,5 +24,11 @@ namespace shielding
 double renSE(IterationCount &iterations, double f, double a, double b, double p, double d, double t,
              double w, double l, double nap, double map, double M, double N,
              const LoopControl &control = LoopControl());
+
+// The electric SE above and the magnetic SE from the modes' currents, for
+// the same count.
+PointShielding renShielding(IterationCount &iterations, double f, double a, double b, double p,
+                            double d, double t, double w, double l, double nap, double map,
+                            double M, double N, const LoopControl &control = LoopControl());
 
 } // namespace shielding

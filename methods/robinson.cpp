@@ -12,6 +12,12 @@ namespace shielding
 double robinsonSE(IterationCount &iterations, double f, double t, double w, double b, double l,
                   double a, double d, double p)
 {
+    return robinsonShielding(iterations, f, t, w, b, l, a, d, p).electric;
+}
+
+PointShielding robinsonShielding(IterationCount &iterations, double f, double t, double w, double b,
+                                 double l, double a, double d, double p)
+{
     ++iterations;
 
     const double z0s = stripLineImpedance(effectiveApertureHeight(w, t), b);
@@ -25,10 +31,10 @@ double robinsonSE(IterationCount &iterations, double f, double t, double w, doub
     const TheveninSource source = apertureSource(zap);
 
     const GuideWave guide = te10Guide(lambda, k0, a);
-    const Complex v3 = voltageAtObservationPoint(source.voltage, source.impedance, guide, d, p);
+    const LineAtPoint line = lineAtObservationPoint(source.voltage, source.impedance, guide, d, p);
 
     const Complex v0{1.0, 0.0};
-    return 20.0 * std::log10(abs(v0 / (2.0 * v3)));
+    return {20.0 * std::log10(abs(v0 / (2.0 * line.voltage))), magneticSE(line.current)};
 }
 
 } // namespace shielding

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants.h"
+#include "pointshielding.h"
 
 namespace shielding
 {
@@ -19,5 +20,10 @@ namespace shielding
 // wavelength, and an observation point where the higher modes have decayed.
 double robinsonSE(IterationCount &iterations, double f, double t, double w, double b, double l,
                   double a, double d, double p);
+
+// The electric SE above and the magnetic SE from the current at P, for the
+// same count.
+PointShielding robinsonShielding(IterationCount &iterations, double f, double t, double w, double b,
+                                 double l, double a, double d, double p);
 
 } // namespace shielding

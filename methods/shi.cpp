@@ -30,8 +30,9 @@ double integrate(IterationCount &iterations, const ShiCouplingMemo::Inputs &in,
                                in[8], in[9] != 0.0, control);
 }
 
-double seWithCoupling(double coupling, double f, double t, double w, double b, double l, double a,
-                      double d, double p, double x, double y, double n, double m, double sigma)
+PointShielding shieldingWithCoupling(double coupling, double f, double t, double w, double b,
+                                     double l, double a, double d, double p, double x, double y,
+                                     double n, double m, double sigma)
 {
     const double z0s = slotLineImpedance(effectiveApertureHeight(w, t), b);
     const Complex zs = surfaceImpedance(f, sigma);
@@ -50,9 +51,11 @@ double seWithCoupling(double coupling, double f, double t, double w, double b, d
     const double alongHeight = lambda * n / (2.0 * b);
     const double alongWidth = lambda * m / (2.0 * a);
     const GuideWave mode = guideMode(k0, 1.0 - alongHeight * alongHeight - alongWidth * alongWidth);
-    const Complex v3 = voltageAtObservationPoint(source.voltage, source.impedance, mode, d, p, zs);
+    const LineAtPoint line =
+        lineAtObservationPoint(source.voltage, source.impedance, mode, d, p, zs);
 
-    return 20.0 * std::log10(abs(Complex(1.0, 0.0) / (2.0 * v3)));
+    return {20.0 * std::log10(abs(Complex(1.0, 0.0) / (2.0 * line.voltage))),
+            magneticSE(line.current)};
 }
 
 } // namespace
@@ -63,12 +66,22 @@ double shiSE(IterationCount &iterations, double f, double t, double w, double b,
 {
     ++iterations;
     const double coupling = integrate(iterations, couplingInputs(w, b, l, a, n, m, N, runge));
-    return seWithCoupling(coupling, f, t, w, b, l, a, d, p, x, y, n, m, sigma);
+    return shieldingWithCoupling(coupling, f, t, w, b, l, a, d, p, x, y, n, m, sigma).electric;
 }
 
 double shiSE(IterationCount &iterations, ShiCouplingMemo &memo, double f, double t, double w,
              double b, double l, double a, double d, double p, double x, double y, double n,
              double m, double sigma, double N, bool runge, const LoopControl &control)
+{
+    return shiShielding(iterations, memo, f, t, w, b, l, a, d, p, x, y, n, m, sigma, N, runge,
+                        control)
+        .electric;
+}
+
+PointShielding shiShielding(IterationCount &iterations, ShiCouplingMemo &memo, double f, double t,
+                            double w, double b, double l, double a, double d, double p, double x,
+                            double y, double n, double m, double sigma, double N, bool runge,
+                            const LoopControl &control)
 {
     ++iterations;
     const ShiCouplingMemo::Inputs inputs = couplingInputs(w, b, l, a, n, m, N, runge);
@@ -76,7 +89,7 @@ double shiSE(IterationCount &iterations, ShiCouplingMemo &memo, double f, double
         memo.value(iterations, inputs, [&inputs, &control](IterationCount &cost) {
             return integrate(cost, inputs, control);
         });
-    return seWithCoupling(coupling, f, t, w, b, l, a, d, p, x, y, n, m, sigma);
+    return shieldingWithCoupling(coupling, f, t, w, b, l, a, d, p, x, y, n, m, sigma);
 }
 
 } // namespace shielding

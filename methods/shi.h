@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants.h"
+#include "pointshielding.h"
 #include "shicoupling.h"
 
 namespace shielding
@@ -32,5 +33,12 @@ double shiSE(IterationCount &iterations, double f, double t, double w, double b,
 double shiSE(IterationCount &iterations, ShiCouplingMemo &coupling, double f, double t, double w,
              double b, double l, double a, double d, double p, double x, double y, double n,
              double m, double sigma, double N, bool runge, const LoopControl &control);
+
+// The sweep's form giving the electric SE above and the magnetic SE from
+// the current at P, for the same count.
+PointShielding shiShielding(IterationCount &iterations, ShiCouplingMemo &coupling, double f,
+                            double t, double w, double b, double l, double a, double d, double p,
+                            double x, double y, double n, double m, double sigma, double N,
+                            bool runge, const LoopControl &control);
 
 } // namespace shielding

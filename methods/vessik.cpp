@@ -37,6 +37,13 @@ Complex positionFactor(double w, double l, double a, double x, double y)
 double vessikSE(IterationCount &iterations, double f, double t, double w, double b, double l,
                 double a, double d, double p, double x, double y, double sigma)
 {
+    return vessikShielding(iterations, f, t, w, b, l, a, d, p, x, y, sigma).electric;
+}
+
+PointShielding vessikShielding(IterationCount &iterations, double f, double t, double w, double b,
+                               double l, double a, double d, double p, double x, double y,
+                               double sigma)
+{
     ++iterations;
 
     const double z0s = stripLineImpedance(effectiveApertureHeight(w, t), b);
@@ -52,10 +59,11 @@ double vessikSE(IterationCount &iterations, double f, double t, double w, double
     const TheveninSource source = apertureSource(zap);
 
     const GuideWave guide = te10Guide(lambda, k0, a);
-    const Complex v3 = voltageAtObservationPoint(source.voltage, source.impedance, guide, d, p, zs);
+    const LineAtPoint line =
+        lineAtObservationPoint(source.voltage, source.impedance, guide, d, p, zs);
 
     const Complex v0{1.0, 0.0};
-    return 20.0 * std::log10(abs(v0 / (2.0 * v3)));
+    return {20.0 * std::log10(abs(v0 / (2.0 * line.voltage))), magneticSE(line.current)};
 }
 
 } // namespace shielding

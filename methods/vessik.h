@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants.h"
+#include "pointshielding.h"
 
 namespace shielding
 {
@@ -18,5 +19,10 @@ namespace shielding
 // wavelength.
 double vessikSE(IterationCount &iterations, double f, double t, double w, double b, double l,
                 double a, double d, double p, double x, double y, double sigma);
+
+// The electric SE above and the magnetic SE from the current at P.
+PointShielding vessikShielding(IterationCount &iterations, double f, double t, double w, double b,
+                               double l, double a, double d, double p, double x, double y,
+                               double sigma);
 
 } // namespace shielding

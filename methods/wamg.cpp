@@ -31,6 +31,12 @@ Complex squareSlotImpedance(double R, double r0, double t)
 double wamgSE(IterationCount &iterations, double f, double R, double r0, double t, double d,
               double p)
 {
+    return wamgShielding(iterations, f, R, r0, t, d, p).electric;
+}
+
+PointShielding wamgShielding(IterationCount &iterations, double f, double R, double r0, double t,
+                             double d, double p)
+{
     ++iterations;
     // Rounded pi in the aperture's electrical length, kept as the method
     // defines it.
@@ -48,10 +54,10 @@ double wamgSE(IterationCount &iterations, double f, double R, double r0, double 
     const double ratio = lambda / cutOffWavelength;
     const double k0 = 2.0 * pi / lambda;
     const GuideWave guide = guideMode(k0, 1.0 - ratio * ratio);
-    const Complex v3 = voltageAtObservationPoint(source.voltage, source.impedance, guide, d, p);
+    const LineAtPoint line = lineAtObservationPoint(source.voltage, source.impedance, guide, d, p);
 
     const Complex v0{1.0, 0.0};
-    return -20.0 * std::log10(abs(2.0 * v3 / v0));
+    return {-20.0 * std::log10(abs(2.0 * line.voltage / v0)), magneticSE(line.current)};
 }
 
 } // namespace shielding

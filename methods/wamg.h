@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants.h"
+#include "pointshielding.h"
 
 namespace shielding
 {
@@ -20,5 +21,9 @@ namespace shielding
 // shorter than a wavelength.
 double wamgSE(IterationCount &iterations, double f, double R, double r0, double t, double d,
               double p);
+
+// The electric SE above and the magnetic SE from the current at P.
+PointShielding wamgShielding(IterationCount &iterations, double f, double R, double r0, double t,
+                             double d, double p);
 
 } // namespace shielding

@@ -49,23 +49,35 @@ Complex wallClosedSectionImpedance(const GuideWave &guide, double length, Comple
     return zg * (wallImpedance + I * zg * tanLength) / (zg + I * wallImpedance * tanLength);
 }
 
-Complex loadVoltage(const TheveninSource &source, Complex load)
+LineAtPoint loadLine(const TheveninSource &source, Complex load)
 {
-    return source.voltage * load / (source.impedance + load);
+    const Complex loop = source.impedance + load;
+    return {source.voltage * load / loop, source.voltage / loop};
 }
 
 Complex voltageAtObservationPoint(Complex v1, Complex z1, const GuideWave &guide, double d,
                                   double p)
 {
-    return loadVoltage(sourceAtDistance(v1, z1, guide, p, 1.0),
-                       shortedSectionImpedance(guide, d - p));
+    return lineAtObservationPoint(v1, z1, guide, d, p).voltage;
 }
 
 Complex voltageAtObservationPoint(Complex v1, Complex z1, const GuideWave &guide, double d,
                                   double p, Complex backWallImpedance)
 {
-    return loadVoltage(sourceAtDistance(v1, z1, guide, p, 1.0),
-                       wallClosedSectionImpedance(guide, d - p, backWallImpedance));
+    return lineAtObservationPoint(v1, z1, guide, d, p, backWallImpedance).voltage;
+}
+
+LineAtPoint lineAtObservationPoint(Complex v1, Complex z1, const GuideWave &guide, double d,
+                                   double p)
+{
+    return loadLine(sourceAtDistance(v1, z1, guide, p, 1.0), shortedSectionImpedance(guide, d - p));
+}
+
+LineAtPoint lineAtObservationPoint(Complex v1, Complex z1, const GuideWave &guide, double d,
+                                   double p, Complex backWallImpedance)
+{
+    return loadLine(sourceAtDistance(v1, z1, guide, p, 1.0),
+                    wallClosedSectionImpedance(guide, d - p, backWallImpedance));
 }
 
 } // namespace shielding

@@ -47,8 +47,17 @@ Complex shortedSectionImpedance(const GuideWave &guide, double length);
 // Z3 = Zg (Zs + j Zg tan(kg length)) / (Zg + j Zs tan(kg length)).
 Complex wallClosedSectionImpedance(const GuideWave &guide, double length, Complex wallImpedance);
 
-// Voltage across the load Z3 fed by the source (V2, Z2): V3 = V2 Z3 / (Z2 + Z3).
-Complex loadVoltage(const TheveninSource &source, Complex load);
+// The line at the observation point: the voltage across it (the electric
+// field) and the current along it (the magnetic field).
+struct LineAtPoint {
+    Complex voltage;
+    Complex current;
+};
+
+// The load Z3 fed by the source (V2, Z2): the voltage across it
+// V3 = V2 Z3 / (Z2 + Z3) and the current I = V2 / (Z2 + Z3) (Robinson et
+// al. 1998, the current I_p at P).
+LineAtPoint loadLine(const TheveninSource &source, Complex load);
 
 // Voltage at distance p from the aperture, fed by the source (v1, z1) at
 // the aperture, in a guide of depth d shorted by the back wall.
@@ -58,5 +67,12 @@ Complex voltageAtObservationPoint(Complex v1, Complex z1, const GuideWave &guide
 // The same with a back wall of surface impedance Zs instead of a short.
 Complex voltageAtObservationPoint(Complex v1, Complex z1, const GuideWave &guide, double d,
                                   double p, Complex backWallImpedance);
+
+// Voltage and current at distance p, as voltageAtObservationPoint gives the
+// voltage, with a shorted back wall or one of surface impedance Zs.
+LineAtPoint lineAtObservationPoint(Complex v1, Complex z1, const GuideWave &guide, double d,
+                                   double p);
+LineAtPoint lineAtObservationPoint(Complex v1, Complex z1, const GuideWave &guide, double d,
+                                   double p, Complex backWallImpedance);
 
 } // namespace shielding

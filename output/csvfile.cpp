@@ -4,16 +4,22 @@
 #include <generalnumber.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace
 {
 
-const char header[] = "frequency_hz,se_db,position_m";
+const char header[] = "frequency_hz,se_db,";
+const char magneticHeader[] = "frequency_hz,sm_db,";
+const char bothHeader[] = "frequency_hz,se_db,sm_db,";
+const char positionColumn[] = "position_m";
 const char fullwaveHeader[] = ",fullwave_se_db,fullwave_valid";
+const char fullwaveMagneticHeader[] = ",fullwave_sm_db,fullwave_sm_valid";
 const int significantDigits = 17;
-// "-1.2345678901234567e-308" is 24 characters; four of them and a flag
+// "-1.2345678901234567e-308" is 24 characters; six of them and two flags
 // with separators fit easily.
-const int longestLine = 128;
+const int longestLine = 192;
 // Lines are gathered into blocks of this size before they are written.
 const int blockBytes = 1 << 20;
 
@@ -24,16 +30,22 @@ char *appendNumber(char *first, double value)
 }
 
 // The full-wave columns of point `index` (points run position by position,
-// each over all frequencies).
-char *writeFullwaveCells(char *out, const fullwave::FullwaveResult &result, int index)
+// each over all frequencies), of the electric or the magnetic SE; a result
+// without H probes has no magnetic value (nan, not valid).
+char *writeFullwaveCells(char *out, const fullwave::FullwaveResult &result, int index,
+                         bool magnetic)
 {
     const std::size_t frequencies = result.frequencies.size();
     const std::size_t position = std::size_t(index) / frequencies;
     const std::size_t frequency = std::size_t(index) % frequencies;
-    const bool valid = result.inValidBand(result.frequencies[frequency]) &&
-                       !result.atNoiseFloor(position, frequency);
+    const bool present = !magnetic || result.hasMagnetic();
+    const double se = !present ? std::numeric_limits<double>::quiet_NaN()
+                               : (magnetic ? result.sm : result.se)[position][frequency];
+    const bool valid = present && result.inValidBand(result.frequencies[frequency]) &&
+                       !(magnetic ? result.atMagneticNoiseFloor(position, frequency)
+                                  : result.atNoiseFloor(position, frequency));
     *out++ = ',';
-    out = appendNumber(out, result.se[position][frequency]);
+    out = appendNumber(out, se);
     *out++ = ',';
     *out++ = valid ? '1' : '0';
     return out;
@@ -41,13 +53,33 @@ char *writeFullwaveCells(char *out, const fullwave::FullwaveResult &result, int 
 
 // Writes the line at `out`, which has room for longestLine characters,
 // and returns the end of what was written.
-char *writeLine(char *out, const SurfacePoint &point)
+char *writeLine(char *out, const SurfacePoint &point,
+                ShieldingField field = ShieldingField::Electric)
 {
     out = appendNumber(out, point.frequency);
     *out++ = ',';
-    out = appendNumber(out, point.se);
-    *out++ = ',';
+    if (field != ShieldingField::Magnetic) {
+        out = appendNumber(out, point.se);
+        *out++ = ',';
+    }
+    if (field != ShieldingField::Electric) {
+        out = appendNumber(out, point.sm);
+        *out++ = ',';
+    }
     return appendNumber(out, point.position);
+}
+
+const char *headerOf(ShieldingField field)
+{
+    switch (field) {
+    case ShieldingField::Magnetic:
+        return magneticHeader;
+    case ShieldingField::Both:
+        return bothHeader;
+    case ShieldingField::Electric:
+    default:
+        return header;
+    }
 }
 
 } // namespace
@@ -65,19 +97,28 @@ QByteArray csvLine(const SurfacePoint &point)
 }
 
 bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
-                   const fullwave::FullwaveResult *fullwave)
+                   const fullwave::FullwaveResult *fullwave, ShieldingField field,
+                   const QString &secondAxis)
 {
-    QByteArray block(blockBytes + longestLine + 1, Qt::Uninitialized);
+    const QByteArray axis = secondAxis.isEmpty() ? QByteArray(positionColumn) : secondAxis.toUtf8();
+    QByteArray block(blockBytes + longestLine + 1 + axis.size(), Qt::Uninitialized);
     char *const start = block.data();
     char *out = start;
-    out = std::copy(header, header + sizeof header - 1, out);
-    if (fullwave)
+    const char *const fieldHeader = headerOf(field);
+    out = std::copy(fieldHeader, fieldHeader + std::strlen(fieldHeader), out);
+    out = std::copy(axis.cbegin(), axis.cend(), out);
+    if (fullwave && field != ShieldingField::Magnetic)
         out = std::copy(fullwaveHeader, fullwaveHeader + sizeof fullwaveHeader - 1, out);
+    if (fullwave && field != ShieldingField::Electric)
+        out = std::copy(fullwaveMagneticHeader,
+                        fullwaveMagneticHeader + sizeof fullwaveMagneticHeader - 1, out);
     *out++ = '\n';
     for (int index = 0; index < points.size(); ++index) {
-        out = writeLine(out, points[index]);
-        if (fullwave)
-            out = writeFullwaveCells(out, *fullwave, index);
+        out = writeLine(out, points[index], field);
+        if (fullwave && field != ShieldingField::Magnetic)
+            out = writeFullwaveCells(out, *fullwave, index, false);
+        if (fullwave && field != ShieldingField::Electric)
+            out = writeFullwaveCells(out, *fullwave, index, true);
         *out++ = '\n';
         if (out - start >= blockBytes) {
             if (!file.write(start, out - start))
@@ -89,10 +130,10 @@ bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
 }
 
 bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *error,
-                  const fullwave::FullwaveResult *fullwave)
+                  const fullwave::FullwaveResult *fullwave, ShieldingField field)
 {
     CheckedSaveFile file(path);
-    if (file.open() && writeCsvLines(file, points, fullwave) && file.commit())
+    if (file.open() && writeCsvLines(file, points, fullwave, field) && file.commit())
         return true;
     *error = file.errorString();
     return false;

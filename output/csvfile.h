@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surfacepoint.h"
+#include "sweeprequest.h"
 
 #include <fullwaveresult.h>
 
@@ -22,11 +23,18 @@ QByteArray csvLine(const SurfacePoint &point);
 // The header and one line per point into an open file; false once a write
 // fails.  With a full-wave result on the same grid the lines go on with
 // fullwave_se_db and fullwave_valid (1 inside the valid band and above the
-// noise floor, 0 otherwise).
+// noise floor, 0 otherwise).  The field chooses the SE columns: se_db for
+// the electric field, sm_db for the magnetic one, se_db,sm_db for both; the
+// full-wave columns follow it, fullwave_sm_db,fullwave_sm_valid for the
+// magnetic field.  A sweep over a parameter's values names its third column
+// after the parameter (`secondAxis`) instead of position_m.
 bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
-                   const fullwave::FullwaveResult *fullwave = nullptr);
+                   const fullwave::FullwaveResult *fullwave = nullptr,
+                   ShieldingField field = ShieldingField::Electric,
+                   const QString &secondAxis = QString());
 
 // The same as a whole file, replaced only once everything reached the
 // system; false with the system's reason in *error otherwise.
 bool writeCsvFile(const QString &path, const SurfacePoints &points, QString *error,
-                  const fullwave::FullwaveResult *fullwave = nullptr);
+                  const fullwave::FullwaveResult *fullwave = nullptr,
+                  ShieldingField field = ShieldingField::Electric);

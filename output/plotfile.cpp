@@ -121,13 +121,17 @@ std::optional<QByteArray> plotFileContents(const QString &path, const PlotCurves
     return plotFileContents(path, plot, size, error);
 }
 
-FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double position)
+FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double position,
+                                bool magnetic)
 {
     FullwaveOverlay overlay;
+    if (magnetic && !result.hasMagnetic())
+        return overlay;
     const std::size_t p = result.nearestPosition(position);
     for (std::size_t f = 0; f < result.frequencies.size(); ++f) {
+        const bool noise = magnetic ? result.atMagneticNoiseFloor(p, f) : result.atNoiseFloor(p, f);
         overlay.curve.frequencies.append(result.frequencies[f]);
-        overlay.curve.values.append(result.atNoiseFloor(p, f) ? qQNaN() : result.se[p][f]);
+        overlay.curve.values.append(noise ? qQNaN() : (magnetic ? result.sm : result.se)[p][f]);
     }
     overlay.validLow = result.validLow;
     overlay.validHigh = result.validHigh;

@@ -43,7 +43,9 @@ struct FullwaveOverlay {
 
 // The full-wave curve at the observation position nearest to `position`;
 // points at the record's noise floor are left out (NaN, a gap in the line).
-FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double position);
+// `magnetic` takes the magnetic SE (none from a run without H probes).
+FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double position,
+                                bool magnetic = false);
 
 // The one curve of a run as the 2D page's shown result; with an overlay,
 // the full-wave curve over it, a legend naming both, and the band the

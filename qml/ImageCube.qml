@@ -90,7 +90,10 @@ Item {
                 readonly property color ambientLightColor: "#444444"
 
                 components: [
+                    // A still picture costs nothing: a frame is drawn only
+                    // when the model, the turn, the zoom or the size changes.
                     RenderSettings {
+                        renderPolicy: RenderSettings.OnDemand
                         activeFrameGraph: ForwardRenderer {
                             camera: camera
                             clearColor: cube.backgroundColor

@@ -8,10 +8,20 @@ import "fileurl.js" as FileUrl
 ApplicationWindow {
     id: window
 
-    // Page reached through the tool bar and the footer: 1 geometry,
-    // 2 calculation, 3 3D results, 4 2D results, 5 settings.  The drawer
-    // shows pages without touching it.
-    property int currentID: 1
+    // Page reached through the tool bar and the footer (Navigation.Page:
+    // 1 geometry, 2 calculation, 3 3D results, 4 2D results, 5 settings).
+    // The drawer shows pages without touching it.
+    property alias currentID: navigation.page
+
+    // Every move of the tool bar and footer goes through the walk, which
+    // shows the page it reaches.
+    Navigation {
+        id: navigation
+        pointSelected: modList.selfP !== window.noSelection
+        runIsHeavy: modList.heavy
+        onPageChanged: window.showPage(document)
+        onConfirmationWanted: messageDial.open()
+    }
 
     // Selection label of the 3D surface before the user picks a point.
     readonly property string noSelection: "0.15"
@@ -62,10 +72,8 @@ ApplicationWindow {
             : qsTr("Параметры из «%1» не открыты: %2").arg(FileUrl.fileName(path)).arg(error)
         if (error !== "")
             return
-        if (currentID === 1)
-            showPage("modeling.qml")
-        else if (currentID === 2)
-            showPage("calculating.qml")
+        if (navigation.page === Navigation.Geometry || navigation.page === Navigation.Calculation)
+            showPage(navigation.document)
     }
 
     function saveParameters(path) {
@@ -142,80 +150,6 @@ ApplicationWindow {
         stackView.push(page)
     }
 
-    function openResultsPage() {
-        showPage("HomeForm.qml")
-        currentID = 3
-    }
-
-    function back() {
-        switch (currentID) {
-        case 2:
-            showPage("modeling.qml")
-            currentID = 1
-            break
-        case 3:
-            showPage("calculating.qml")
-            currentID = 2
-            break
-        case 4:
-            showPage("HomeForm.qml")
-            currentID = 3
-            break
-        case 5:
-            showPage("modeling.qml")
-            currentID = 1
-            break
-        }
-    }
-
-    // The arrow walks the same road as the footer, warning included.
-    function forward() {
-        next()
-    }
-
-    function footerBack() {
-        switch (currentID) {
-        case 3:
-            showPage("calculating.qml")
-            currentID = 2
-            break
-        case 2:
-        case 4:
-        case 5:
-            showPage("modeling.qml")
-            currentID = 1
-            break
-        }
-    }
-
-    function next() {
-        if (currentID === 1) {
-            showPage("calculating.qml")
-            currentID = 2
-        } else if (currentID === 2) {
-            // A heavy calculation asks first (the dialog's Ok goes on).
-            if (modList.heavy) {
-                messageDial.open()
-                return
-            }
-            openResultsPage()
-        }
-    }
-
-    function plot2d() {
-        if (modList.selfP !== noSelection && currentID === 3) {
-            showPage("results.qml")
-            currentID = 4
-        }
-    }
-
-    function openSettings() {
-        if (currentID !== 5) {
-            currentID = 5
-            showPage("settings.qml")
-        }
-    }
-
     header: ToolBar {
         id: toolBar
         objectName: "toolBar"
@@ -227,7 +161,7 @@ ApplicationWindow {
             objectName: "toolButton"
             text: "◀"
             font.pixelSize: window.toolFontPixels
-            onClicked: window.back()
+            onClicked: navigation.act(Navigation.Back)
         }
         Button {
             id: settingButton
@@ -237,7 +171,7 @@ ApplicationWindow {
             height: 40
             text: "⚙"
             font.pixelSize: window.toolFontPixels
-            onClicked: window.openSettings()
+            onClicked: navigation.act(Navigation.OpenSettings)
         }
         ToolButton {
             id: too1lButtonsaveload
@@ -300,7 +234,7 @@ ApplicationWindow {
             height: 40
             text: "▶"
             font.pixelSize: window.toolFontPixels
-            onClicked: window.forward()
+            onClicked: navigation.act(Navigation.Next)
         }
         Button {
             id: aboutButton
@@ -319,10 +253,10 @@ ApplicationWindow {
             width: 39
             height: 40
             // On the results pages only.
-            visible: window.currentID === 3 || window.currentID === 4
+            visible: navigation.onResults
             text: "2D"
             font.pixelSize: window.toolFontPixels
-            onClicked: window.plot2d()
+            onClicked: navigation.act(Navigation.Plot2D)
         }
         Label {
             anchors.centerIn: parent
@@ -392,20 +326,22 @@ ApplicationWindow {
 
             Button {
                 objectName: "backbut"
-                visible: window.currentID !== 1
+                visible: navigation.offersBack
                 focusPolicy: Qt.NoFocus
-                text: (window.currentID === 3 ? qsTr("Задать параметры")
-                                              : qsTr("Задать геометрию")) + rootItem.emptyString
-                onClicked: window.footerBack()
+                text: (navigation.page === Navigation.Results3D ? qsTr("Задать параметры")
+                                                                : qsTr("Задать геометрию"))
+                      + rootItem.emptyString
+                onClicked: navigation.act(Navigation.FooterBack)
             }
             // Goes on towards the results, so only before them.
             Button {
                 id: nextbut
                 objectName: "nextbut"
-                visible: window.currentID === 1 || window.currentID === 2
-                text: (window.currentID === 1 ? qsTr("Задать параметры")
-                                              : qsTr("Вычислить")) + rootItem.emptyString
-                onClicked: window.next()
+                visible: navigation.offersNext
+                text: (navigation.page === Navigation.Geometry ? qsTr("Задать параметры")
+                                                               : qsTr("Вычислить"))
+                      + rootItem.emptyString
+                onClicked: navigation.act(Navigation.Next)
             }
         }
         Label {
@@ -639,7 +575,7 @@ ApplicationWindow {
         focus: true
         title: qsTr("Предупреждение!") + rootItem.emptyString
         standardButtons: Dialog.Ok | Dialog.Cancel
-        onAccepted: window.openResultsPage()
+        onAccepted: navigation.act(Navigation.ConfirmHeavyRun)
         onRejected: console.log("Cancel clicked")
 
         Label {

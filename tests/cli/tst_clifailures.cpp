@@ -262,9 +262,10 @@ void CliFailuresTest::helpListsEveryParameterWithItsDefault()
         if (value.isEmpty())
             value = "\"\"";
         const QString unit = QLatin1String(parameter.unit);
-        const QString line = QStringLiteral("\\n  %1 +%2%3 ")
-                                 .arg(parameter.name, QRegularExpression::escape(value),
-                                      unit.isEmpty() ? QString() : " " + unit);
+        const QString line =
+            QStringLiteral("\\n  %1 +%2%3 ")
+                .arg(parameter.name, QRegularExpression::escape(value),
+                     unit.isEmpty() ? QString() : " " + QRegularExpression::escape(unit));
         QVERIFY2(QRegularExpression(line).match(help).hasMatch(), qPrintable(line));
     }
     for (const char *option :

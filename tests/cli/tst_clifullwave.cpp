@@ -44,6 +44,7 @@ class CliFullwaveTest : public QObject
 private slots:
     void missingSolverSaysHowToInstallIt();
     void jobIsWrittenAndCollected();
+    void magneticCurveIsCollected();
     void cylinderHasNoFullwaveModel_data();
     void cylinderHasNoFullwaveModel();
     void comparisonRefusesFullwave_data();
@@ -99,6 +100,32 @@ void CliFullwaveTest::jobIsWrittenAndCollected()
         runCommand({"--fullwave-collect", job, "--set", "nPointsVal=30", "--csv", csv});
     QCOMPARE(other.exitCode, 2);
     QVERIFY2(other.standardError.contains("other frequencies"), other.standardError);
+}
+
+// The H probes give the magnetic SE beside the electric one: the stand-in
+// solver's H is 40 dB below the incident H, its E 20 dB below.
+void CliFullwaveTest::magneticCurveIsCollected()
+{
+    QTemporaryDir dir;
+    const QString job = dir.filePath("job");
+    QCOMPARE(runCommand(QStringList{"--fullwave-job", job} + smallSweep).exitCode, 0);
+    finishJob(job, 2);
+    const QString csv = dir.filePath("both.csv");
+    const CommandRun collected = runCommand({"--fullwave-collect", job, "--field", "both", "--csv",
+                                             csv, "--plot", dir.filePath("h.png")});
+    QVERIFY2(collected.exitCode == 0, collected.standardError);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    QCOMPARE(lines.first(), QByteArray("frequency_hz,se_db,sm_db,position_m,fullwave_se_db,"
+                                       "fullwave_valid,fullwave_sm_db,fullwave_sm_valid"));
+    QCOMPARE(lines.size(), 1 + 2 * 20);
+    for (const QByteArray &line : lines.mid(1)) {
+        const QList<QByteArray> cells = line.split(',');
+        QCOMPARE(cells.size(), 8);
+        QVERIFY(std::fabs(cells[4].toDouble() - 20.0) < 0.05);
+        QVERIFY(std::fabs(cells[6].toDouble() - 40.0) < 0.05);
+    }
 }
 
 // The reason comes in the language of --language, as the parameter

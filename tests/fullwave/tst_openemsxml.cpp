@@ -133,7 +133,10 @@ void OpenEmsXmlTest::readsBackAsTheSetup()
     QCOMPARE(file.planeWave.value("Type").toString(), QStringLiteral("10"));
     QCOMPARE(file.planeWave.value("Excite").toString(), QStringLiteral("0,1,0"));
     QCOMPARE(file.planeWave.value("PropDir").toString(), QStringLiteral("0,0,1"));
-    QCOMPARE(file.probeNames, (QStringList{probeFileName(0), probeFileName(1), probeFileName(2)}));
+    // E and H at each observation point.
+    QCOMPARE(file.probeNames,
+             (QStringList{probeFileName(0), magneticProbeFileName(0), probeFileName(1),
+                          magneticProbeFileName(1), probeFileName(2), magneticProbeFileName(2)}));
     QCOMPARE(file.deltaUnit, 0.001);
 
     // The grid reads back bit for bit, and so does every metal face, each

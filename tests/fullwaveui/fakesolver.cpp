@@ -47,6 +47,8 @@ bool writeSolverOutput(const QString &folder, int probes)
 {
     QByteArray excitation = "% excitation\n";
     QByteArray probe = "% t/s\tEx\tEy\tEz\n";
+    // H of the same wave, 20 dB lower against the incident H than E is.
+    QByteArray magneticProbe = "% t/s\tHx\tHy\tHz\n";
     for (int i = 0; i < 4000; ++i) {
         const double t = i * 5e-11;
         const double value = std::exp(-std::pow((t - 1e-9) / 2e-10, 2));
@@ -54,11 +56,14 @@ bool writeSolverOutput(const QString &folder, int probes)
             QByteArray::number(t, 'g', 12) + ' ' + QByteArray::number(value, 'g', 12) + '\n';
         probe += QByteArray::number(t, 'g', 12) + " 0 " + QByteArray::number(0.1 * value, 'g', 12) +
                  " 0\n";
+        magneticProbe += QByteArray::number(t, 'g', 12) + ' ' +
+                         QByteArray::number(0.01 * value / 376.730313, 'g', 12) + " 0 0\n";
     }
     if (!writeFile(folder + "/" + fullwave::excitationFileName, excitation))
         return false;
     for (int i = 0; i < probes; ++i) {
-        if (!writeFile(folder + "/" + fullwave::probeFileName(i), probe))
+        if (!writeFile(folder + "/" + fullwave::probeFileName(i), probe) ||
+            !writeFile(folder + "/" + fullwave::magneticProbeFileName(i), magneticProbe))
             return false;
     }
     return true;

@@ -29,10 +29,10 @@ complete_words()
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Methods: nine names, each one runs a (tiny) sweep; a name that is not
+# Methods: ten names, each one runs a (tiny) run; a name that is not
 # offered is refused, so the check can tell the difference.
 methods=$(complete_words --method "")
-[[ $(wc -l <<< "$methods") -eq 9 ]] || fail "expected 9 methods, got: $methods"
+[[ $(wc -l <<< "$methods") -eq 10 ]] || fail "expected 10 methods, got: $methods"
 for method in $methods; do
     "$cli" --quiet --method "$method" --set pstepVal=1 --set nPointsVal=2 ||
         fail "the offered method $method is refused"

@@ -78,8 +78,14 @@ done < <(help_part "Parameters (")
 ((count > 20)) || fail "only $count parameters read from --help"
 methods=$(section METHODS | squeeze)
 while read -r index name rest; do
-    [[ $methods == *"$name ($index) ${rest:1:-1}"* ]] ||
-        fail "the manual page lacks the method $name ($index) ${rest:1:-1}"
+    if [[ $index =~ ^[0-9]+$ ]]; then
+        [[ $methods == *"$name ($index) ${rest:1:-1}"* ]] ||
+            fail "the manual page lacks the method $name ($index) ${rest:1:-1}"
+    else
+        # A method chosen by name only: the name, then its description.
+        [[ $methods == *"$index $name $rest"* ]] ||
+            fail "the manual page lacks the method $index $name $rest"
+    fi
 done < <(help_part "Methods (")
 
 # Exit statuses: the same numbers with the same meanings, and no others.

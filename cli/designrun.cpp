@@ -1,0 +1,230 @@
+#include "designrun.h"
+
+#include "designquestion.h"
+#include "fullwaverun.h"
+#include "modelwarnings.h"
+#include "outputset.h"
+#include "parametersweep.h"
+#include "parametertable.h"
+#include "parametervariation.h"
+#include "plotfile.h"
+#include "progressbar.h"
+#include "rulesofthumbplot.h"
+
+#include <fullwavecheck.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+
+void tell(const QString &message)
+{
+    std::fprintf(stderr, "calyxon-cli: %s\n", qPrintable(message));
+}
+
+// Six significant digits rounded towards the values that meet the
+// requirement, so that the printed value meets it too.
+QString answerText(double value, bool largest, bool whole)
+{
+    if (whole || value == 0.0)
+        return QString::number(value, 'f', 0);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 5.0);
+    const double digits = value / unit;
+    const double rounded = largest ? std::floor(digits + 1e-9) : std::ceil(digits - 1e-9);
+    return QString::number(rounded * unit, 'g', 6);
+}
+
+// " m" for a length, nothing for a count.
+QString unitOf(const QString &name)
+{
+    const ParameterRow *row = findParameter(name);
+    return row && *row->unit ? QLatin1Char(' ') + QLatin1String(row->unit) : QString();
+}
+
+QString hertz(double f)
+{
+    return QString::number(f, 'g', 6) + QStringLiteral(" Hz");
+}
+
+void tellAnswer(const DesignQuestion &question, const DesignAnswer &answer)
+{
+    if (answer.atRangeEnd)
+        tell(QStringLiteral("%1 reaches the %2 end of the range searched (%3 to %4); the "
+                            "lowest SE over the band there is %5 dB at %6")
+                 .arg(question.name,
+                      question.largest ? QStringLiteral("upper") : QStringLiteral("lower"))
+                 .arg(answer.rangeLow, 0, 'g', 6)
+                 .arg(answer.rangeHigh, 0, 'g', 6)
+                 .arg(answer.lowestSE, 0, 'f', 2)
+                 .arg(hertz(answer.limitingFrequency)));
+    else
+        tell(QStringLiteral("limited at %1: SE %2 dB")
+                 .arg(hertz(answer.limitingFrequency))
+                 .arg(answer.lowestSE, 0, 'f', 2));
+    if (answer.stretches > 1)
+        tell(
+            QStringLiteral("note: the SE is not monotone in %1: at least two separate stretches of "
+                           "the range meet the requirement; the answer ends the %2 one")
+                .arg(question.name,
+                     question.largest ? QStringLiteral("highest") : QStringLiteral("lowest")));
+}
+
+// The SE over the band at the answer, the required level as a flat line
+// and, when asked, the handbook rules.
+std::optional<QByteArray> answerPlot(const SweepRequest &atAnswer, const DesignQuestion &question,
+                                     const QString &label, const CliOptions &options,
+                                     QString *error)
+{
+    const QVector<double> band = bandFrequencies(atAnswer, question.bandLow, question.bandHigh);
+    Curve se, required;
+    shielding::IterationCount iterations = 0;
+    shielding::MethodWorkspace workspace;
+    for (double f : band) {
+        se.frequencies.append(f);
+        se.values.append(seAt(atAnswer, f, atAnswer.params.pVal, iterations, workspace));
+    }
+    required.frequencies = {band.first(), band.last()};
+    required.values = {question.requiredSE, question.requiredSE};
+    PlotCurves rows;
+    rows.setCurve(PlotCurves::ShownCurve, label, se);
+    rows.setCurve(PlotCurves::RequiredCurve, QStringLiteral("%1 dB").arg(question.requiredSE),
+                  required);
+    if (options.rulesOfThumb)
+        rows.setCurves(PlotCurves::RuleOfThumbCurve, ruleOfThumbPlotCurves(atAnswer, band));
+    return plotFileContents(options.plotFile, rows, options.plotSize, error);
+}
+
+// The solver's SE at the answer, within the band it vouches for.
+Failure confirmByFullwave(const SweepRequest &atAnswer, const DesignQuestion &question,
+                          const CliOptions &options)
+{
+    const QVector<double> band = bandFrequencies(atAnswer, question.bandLow, question.bandHigh);
+    const fullwave::ModelOutcome model = fullwave::buildEnclosureModel(
+        atAnswer.params, {atAnswer.params.pVal}, std::vector<double>(band.cbegin(), band.cend()),
+        *options.fullwave);
+    if (!model.model)
+        return {ExitBadInput, QStringLiteral("no full-wave model: %1").arg(model.problem)};
+    const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
+    ProgressBar bar(stderr);
+    const FullwaveOutcome run = simulate(
+        *model.model,
+        [&](double fraction, double) {
+            if (showProgress)
+                bar.show(100.0 * fraction);
+        },
+        [](const QString &notice) { tell(notice); });
+    bar.finish();
+    if (run.failure.failed())
+        return run.failure;
+    const fullwave::FullwaveResult &result = *run.result;
+    double lowest = qInf();
+    double at = qQNaN();
+    for (std::size_t k = 0; k < result.frequencies.size(); ++k) {
+        const double f = result.frequencies[k];
+        if (!result.inValidBand(f) || result.atNoiseFloor(0, k))
+            continue;
+        if (!(result.se[0][k] >= lowest)) {
+            lowest = result.se[0][k];
+            at = f;
+        }
+    }
+    if (std::isnan(at)) {
+        tell(QStringLiteral("full-wave check: no frequency of the band is within the solver's "
+                            "valid band (%1 to %2)")
+                 .arg(hertz(result.validLow), hertz(result.validHigh)));
+        return Failure::none();
+    }
+    tell(QStringLiteral("full-wave check: lowest SE %1 dB at %2 (valid %3 to %4): the "
+                        "requirement of %5 dB %6")
+             .arg(lowest, 0, 'f', 2)
+             .arg(hertz(at), hertz(result.validLow), hertz(result.validHigh))
+             .arg(question.requiredSE)
+             .arg(lowest >= question.requiredSE ? QStringLiteral("holds")
+                                                : QStringLiteral("does not hold")));
+    return Failure::none();
+}
+
+} // namespace
+
+int runDesign(const SweepRequest &request, const CliOptions &options,
+              const QByteArray &parameterFile)
+{
+    DesignQuestion question;
+    question.name = options.design->name;
+    question.largest = options.design->largest;
+    question.requiredSE = *options.requiredSE;
+    question.bandLow = options.band->low;
+    question.bandHigh = options.band->high;
+    if (options.within) {
+        question.rangeLow = options.within->low;
+        question.rangeHigh = options.within->high;
+    }
+    const bool showProgress = !options.quiet && ProgressBar::isTerminal(stderr);
+    ProgressBar progressBar(stderr);
+    WorkHooks hooks;
+    if (showProgress)
+        hooks.progress = [&progressBar](double percent) { progressBar.show(percent); };
+    const DesignAnswer answer = answerDesignQuestion(request, question, hooks);
+    progressBar.finish();
+
+    switch (answer.outcome) {
+    case DesignAnswer::Outcome::BadQuestion:
+        tell(QStringLiteral("--design: %1").arg(answer.problem));
+        return ExitBadInput;
+    case DesignAnswer::Outcome::NoneMeets:
+        tell(QStringLiteral("no value of %1 from %2 to %3 gives SE >= %4 dB at every frequency "
+                            "from %5 to %6 at pVal = %7 m")
+                 .arg(question.name)
+                 .arg(answer.rangeLow, 0, 'g', 6)
+                 .arg(answer.rangeHigh, 0, 'g', 6)
+                 .arg(question.requiredSE)
+                 .arg(hertz(question.bandLow), hertz(question.bandHigh))
+                 .arg(request.params.pVal));
+        return ExitNoAnswer;
+    case DesignAnswer::Outcome::Found:
+        break;
+    }
+    const QString value = answerText(answer.value, question.largest, answer.wholeNumbers);
+    const SweepRequest atAnswer = withValue(request, *findParameter(question.name), answer.value);
+    const QVector<ModelWarning> warnings = modelWarnings(atAnswer);
+    for (const ModelWarning &warning : warnings)
+        tell(QStringLiteral("warning: at %1=%2: %3").arg(question.name, value, warning.message));
+    if (options.strict && !warnings.isEmpty()) {
+        tell(QStringLiteral("--strict: the answer would not be trustworthy"));
+        return ExitBadInput;
+    }
+    std::printf("%s=%s\n", qPrintable(question.name), qPrintable(value));
+    std::fflush(stdout);
+    tellAnswer(question, answer);
+
+    QVector<Output> outputs;
+    if (!options.saveParameterFile.isEmpty())
+        outputs.append(bytesOutput(options.saveParameterFile, parameterFile));
+    if (!options.plotFile.isEmpty()) {
+        QString error;
+        const std::optional<QByteArray> plot =
+            answerPlot(atAnswer, question,
+                       QStringLiteral("%1=%2%3").arg(question.name, value, unitOf(question.name)),
+                       options, &error);
+        if (!plot) {
+            tell(QStringLiteral("cannot write %1: %2").arg(options.plotFile, error));
+            return ExitInputOutput;
+        }
+        outputs.append(bytesOutput(options.plotFile, *plot));
+    }
+    const Failure written = writeAllOrNone(outputs);
+    if (written.failed()) {
+        tell(written.message);
+        return written.code;
+    }
+    if (options.fullwave) {
+        const Failure confirmed = confirmByFullwave(atAnswer, question, options);
+        if (confirmed.failed()) {
+            tell(confirmed.message);
+            return confirmed.code;
+        }
+    }
+    return ExitDone;
+}

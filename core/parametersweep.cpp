@@ -1,0 +1,54 @@
+#include "parametersweep.h"
+
+#include "parametertable.h"
+#include "parametervariation.h"
+
+#include <dispatch.h>
+
+#include <cmath>
+
+double seAt(const SweepRequest &request, double f, double x, shielding::IterationCount &iterations,
+            shielding::MethodWorkspace &workspace)
+{
+    const int sweptType = 2 * request.params.funcVal + 1;
+    return shielding::evaluateMethod(sweptType, f, x, request.params, iterations, workspace);
+}
+
+SweepOutcome runParameterSweep(const SweepRequest &request, SurfacePoints &points,
+                               const WorkHooks &hooks)
+{
+    SweepOutcome outcome;
+    const ParameterRow *row = findParameter(request.varied.name);
+    const shielding::MethodParameters &p = request.params;
+    if (!row || !variationProblem(request, request.varied.name).isEmpty())
+        return outcome;
+    const QVector<double> values = checkVariation(request).accepted;
+
+    shielding::MethodWorkspace workspace;
+    workspace.control.stopRequested = hooks.stopRequested;
+    shielding::evaluateMethod(2 * p.funcVal, 0.0, 0.0, p, outcome.iterations, workspace);
+
+    const double frequencyStep = (p.fMaxVal - p.fMinVal) / p.nPointsVal;
+    const double total = double(values.size()) * p.nPointsVal;
+    for (double value : values) {
+        const SweepRequest one = withValue(request, *row, value);
+        for (qint64 i = 0; double(i) < p.nPointsVal; ++i) {
+            if (!hooks.goOn(100.0 * outcome.pointCount / total)) {
+                points.resize(points.size() - outcome.pointCount);
+                outcome.interrupted = true;
+                return outcome;
+            }
+            const double f = double(i) * frequencyStep + p.fMinVal;
+            double se = seAt(one, f, one.params.pVal, outcome.iterations, workspace);
+            if (std::isnan(se)) {
+                se = 0.0;
+                ++outcome.undefinedCount;
+            }
+            points.append({f, se, value});
+            ++outcome.pointCount;
+        }
+    }
+    if (hooks.progress && outcome.pointCount > 0)
+        hooks.progress(100.0);
+    return outcome;
+}

@@ -1,0 +1,34 @@
+#include "powerbalancecurve.h"
+
+#include <cavitymodecount.h>
+#include <powerbalance.h>
+
+#include <algorithm>
+
+PowerBalanceCurve powerBalanceCurve(const SweepRequest &request)
+{
+    const shielding::MethodParameters &p = request.params;
+    const shielding::PowerBalanceBox box = shielding::powerBalanceBox(p);
+    PowerBalanceCurve result;
+    const double step = (p.fMaxVal - p.fMinVal) / p.nPointsVal;
+    for (qint64 i = 0; double(i) < p.nPointsVal; ++i) {
+        const double f = double(i) * step + p.fMinVal;
+        const shielding::PowerBalancePoint point = shielding::powerBalance(box, f);
+        result.se.frequencies.append(f);
+        result.se.values.append(point.se);
+        result.q.append(point.q);
+    }
+    result.firstMode = shielding::cuboidModeFrequency(1, box.a, box.b, box.d);
+    result.f60 = shielding::cuboidModeFrequency(60, box.a, box.b, box.d);
+    result.f60Weyl = shielding::weylModeFrequency(60, box.a * box.b * box.d);
+    result.schroeder = shielding::schroederFrequency(box);
+    return result;
+}
+
+QVector<FrequencyRange> fewModesRanges(const PowerBalanceCurve &curve)
+{
+    const QVector<double> &f = curve.se.frequencies;
+    if (f.isEmpty() || !(f.first() < curve.f60))
+        return {};
+    return {{f.first(), std::min(curve.f60, f.last())}};
+}

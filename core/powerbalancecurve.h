@@ -1,0 +1,28 @@
+#pragma once
+
+#include "curve.h"
+#include "frequencyrange.h"
+#include "sweeprequest.h"
+
+#include <QVector>
+
+// The power balance of the request's box over the sweep's frequencies: a
+// result against frequency alone, with the frequencies that say from where
+// on it describes the box.
+struct PowerBalanceCurve {
+    Curve se;               // average SE (dB) against frequency (Hz)
+    QVector<double> q;      // quality factor at the same frequencies
+    double firstMode = 0.0; // Hz, the box's lowest resonance
+    double f60 = 0.0;       // Hz, the 60th mode by exact count
+    double f60Weyl = 0.0;   // Hz, where Weyl's smooth count reaches 60
+    double schroeder = 0.0; // Hz, NaN when none below 1 THz
+};
+
+// The frequencies are those of a sweep: nPointsVal of them from fMinVal in
+// steps of (fMaxVal - fMinVal) / nPointsVal.
+PowerBalanceCurve powerBalanceCurve(const SweepRequest &request);
+
+// The part of the sweep below f60, where the box holds too few modes for
+// its average SE to describe what one point inside sees; none when the
+// sweep starts at or above f60.
+QVector<FrequencyRange> fewModesRanges(const PowerBalanceCurve &curve);

@@ -1,0 +1,10 @@
+#include "shieldingfield.h"
+
+#include <QCoreApplication>
+
+QString shieldingFieldName(ShieldingField field)
+{
+    return field == ShieldingField::Magnetic
+               ? QCoreApplication::translate("ShieldingField", "Магнитное поле")
+               : QCoreApplication::translate("ShieldingField", "Электрическое поле");
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// The second axis of a sweep when it is not the observation point: one
+// number parameter of the table taken at a list of values, each value the
+// whole frequency sweep at the observation point pVal.  A study of
+// full-wave runs walks the same list.
+struct VariedParameter {
+    QString name;           // empty: the observation points are the second axis
+    QVector<double> values; // in the order they are computed
+
+    bool active() const { return !name.isEmpty(); }
+};
+
+// `count` evenly spaced values from `from` to `to`, both ends included
+// exactly; empty for a count below 1, {from} for a count of 1.
+QVector<double> evenlySpaced(double from, double to, int count);

@@ -1,0 +1,281 @@
+// calyxon-cli's --vary, --design and --rules-of-thumb: what they write and
+// print against the core computed in process, and their failures, each one
+// clear line with its exit code and no file left behind.
+#include "clirunner.h"
+#include "designquestion.h"
+#include "fakesolver.h"
+#include "parametersweep.h"
+#include "resultreading.h"
+
+#include <rulesofthumb.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+QStringList lines(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The default Robinson box with 10 frequencies from 100 MHz.
+const QStringList smallSweep = {"--method",    "robinson", "--set",
+                                "fMinVal=1e8", "--set",    "nPointsVal=10"};
+
+} // namespace
+
+class CliStudyTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void varyWritesTheParameterAsTheSecondAxis();
+    void refusedValuesAreToldAndSkipped();
+    void failuresAreOneLineAndLeaveNoFile_data();
+    void failuresAreOneLineAndLeaveNoFile();
+    void designPrintsTheAnswerAndItsLimit();
+    void designWithoutAnswerExitsWithThree();
+    void designAnswerIsCheckedByTheSolver();
+    void rulesOfThumbAreColumnsOfTheComparison();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void CliStudyTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void CliStudyTest::varyWritesTheParameterAsTheSecondAxis()
+{
+    const QString csv = m_dir->filePath("vary.csv");
+    const QString result = m_dir->filePath("vary.txt");
+    const CommandRun run =
+        runCommand(smallSweep + QStringList{"--vary", "lVal=0.01:0.05:5", "--csv", csv, "--out",
+                                            result, "--locale", "en_US"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.standardOutput.startsWith("50 points, 5 values of lVal, "),
+             run.standardOutput.constData());
+    QCOMPARE(run.standardError, QByteArray());
+
+    SweepRequest request;
+    request.params.fMinVal = 1e8;
+    request.params.nPointsVal = 10;
+    request.varied = {QStringLiteral("lVal"), evenlySpaced(0.01, 0.05, 5)};
+    SurfacePoints expected;
+    runParameterSweep(request, expected, {});
+
+    const QStringList csvLines = lines(readFile(csv));
+    QCOMPARE(csvLines.size(), 51);
+    QCOMPARE(csvLines.first(), QStringLiteral("frequency_hz,se_db,lVal"));
+    for (int k = 0; k < expected.size(); ++k) {
+        const QStringList cells = csvLines[k + 1].split(QLatin1Char(','));
+        QVERIFY(sameBits(cells[0].toDouble(), expected[k].frequency));
+        QVERIFY(sameBits(cells[1].toDouble(), expected[k].se));
+        QVERIFY(sameBits(cells[2].toDouble(), expected[k].position));
+    }
+    const QStringList resultLines = lines(readFile(result));
+    QCOMPARE(resultLines.size(), 51);
+    QCOMPARE(resultLines[0], QStringLiteral("# frequency\tSE\tlVal"));
+    QCOMPARE(resultLines[1], QString::asprintf("%g\t%g\t%g", expected[0].frequency, expected[0].se,
+                                               expected[0].position));
+}
+
+void CliStudyTest::refusedValuesAreToldAndSkipped()
+{
+    const QString csv = m_dir->filePath("vary.csv");
+    const QStringList arguments =
+        smallSweep + QStringList{"--vary", "lVal=0.1:0.4:4", "--csv", csv, "--language", "en"};
+    CommandRun run = runCommand(arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList told = lines(run.standardError);
+    QCOMPARE(told.size(), 2);
+    QVERIFY2(told[0].startsWith("calyxon-cli: warning: lVal=0.3 m refused, not computed: lVal: "),
+             qPrintable(told[0]));
+    QVERIFY2(told[1].startsWith("calyxon-cli: warning: lVal=0.4 m refused"), qPrintable(told[1]));
+    const QStringList csvLines = lines(readFile(csv));
+    QCOMPARE(csvLines.size(), 21);
+    QVERIFY(csvLines.last().endsWith(",0.20000000000000001"));
+
+    QFile::remove(csv);
+    run = runCommand(arguments + QStringList{"--strict"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(
+        lines(run.standardError).last().contains("--strict: 2 of 4 values of lVal are refused"));
+    QVERIFY(!QFile::exists(csv));
+}
+
+void CliStudyTest::failuresAreOneLineAndLeaveNoFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const auto row = [](const char *name, const QStringList &arguments, int exitCode,
+                        const char *message) {
+        QTest::newRow(name) << arguments << exitCode << QString(message);
+    };
+    const QStringList design = {"--design", "lVal:max", "--required-se", "40", "--band", "1e8:4e8"};
+    row("one value", {"--vary", "lVal=0.01:0.02:1", "--csv", "@/v.csv"}, 2,
+        "COUNT of \"lVal=0.01:0.02:1\" must be a whole number from 2");
+    row("no value", {"--vary", "lVal=0.01:0.02:0", "--csv", "@/v.csv"}, 2, "must be a whole");
+    row("the same value twice", {"--vary", "lVal=0.02:0.02:3", "--csv", "@/v.csv"}, 2,
+        "are the same value");
+    row("not the form", {"--vary", "lVal=0.01-0.02", "--csv", "@/v.csv"}, 2,
+        "is not NAME=FROM:TO:COUNT");
+    row("a value no number", {"--vary", "lVal=small:0.02:3", "--csv", "@/v.csv"}, 2,
+        "must be numbers");
+    row("a parameter the method does not read",
+        {"--method", "robinson", "--vary", "xVal=0.1:0.2:3", "--csv", "@/v.csv"}, 2,
+        "--vary: Выбранный метод не читает параметр «xVal»");
+    row("the frequency axis", {"--vary", "fMinVal=1e6:1e7:3", "--csv", "@/v.csv"}, 2,
+        "«fMinVal» задаёт оси самого расчёта");
+    row("a flag", {"--method", "shi", "--vary", "RungeVal=0:1:2", "--csv", "@/v.csv"}, 2,
+        "«RungeVal» — не числовой параметр");
+    row("every value refused", {"--vary", "lVal=0.4:0.5:3", "--csv", "@/v.csv"}, 2,
+        "no value of lVal from 0.4 to 0.5 can be computed: lVal: Апертура шире стенки корпуса");
+    row("the rest of the set wrong",
+        {"--method", "shi", "--set", "sigmaVal=-1", "--vary", "lVal=0.01:0.02:3", "--csv",
+         "@/v.csv"},
+        2, "can be computed: sigmaVal: Проводимость должна быть положительным числом");
+    row("more points than memory holds",
+        {"--vary", "lVal=0.01:0.02:100000", "--set", "nPointsVal=1e5", "--csv", "@/v.csv"}, 2,
+        "can be computed: nPointsVal: Слишком много точек");
+    row("vary and a data file", {"--data-file", "@/d.txt", "--vary", "lVal=0.01:0.02:3"}, 2,
+        "a data file has no method parameters to vary");
+    row("vary and a comparison", {"--compare-methods", "--vary", "lVal=0.01:0.02:3"}, 2,
+        "--compare-methods makes its own sweep; leave out --vary");
+    row("vary and a full-wave run",
+        {"--vary", "lVal=0.01:0.02:3", "--fullwave", "coarse", "--csv", "@/v.csv"}, 2,
+        "leave out --fullwave");
+    row("design without a band", {"--design", "lVal:max", "--required-se", "40"}, 2,
+        "--design needs --required-se DB and --band F1:F2");
+    row("design of no end", QStringList{"--design", "lVal:most"} + design.mid(2), 2,
+        "--design \"lVal:most\" is not NAME:max or NAME:min");
+    row("required SE no number",
+        {"--design", "lVal:max", "--required-se", "a lot", "--band", "1e8:4e8"}, 2,
+        "--required-se: \"a lot\" is not a number");
+    row("band upside down", {"--design", "lVal:max", "--required-se", "40", "--band", "4e8:1e8"}, 2,
+        "--band: \"4e8:1e8\" is not LOW:HIGH");
+    row("band without design", {"--band", "1e8:4e8"}, 2, "belong to --design");
+    row("design and a CSV", design + QStringList{"--csv", "@/v.csv"}, 2,
+        "--design answers with one value");
+    row("design and vary", design + QStringList{"--vary", "lVal=0.01:0.02:3"}, 2,
+        "leave out --vary");
+    row("design of a parameter the method does not read",
+        {"--design", "xVal:max", "--required-se", "40", "--band", "1e8:4e8"}, 2,
+        "--design: Выбранный метод не читает параметр «xVal»");
+    row("design of an unbounded parameter",
+        {"--design", "tVal:max", "--required-se", "40", "--band", "1e8:4e8", "--language", "en"}, 2,
+        "--design: ");
+    row("design within refused values", design + QStringList{"--within", "0.01:0.5"}, 2,
+        "--design: Правила не принимают конец диапазона поиска");
+    row("rules of thumb with nothing to draw on", {"--rules-of-thumb", "--csv", "@/v.csv"}, 2,
+        "--rules-of-thumb draws into --plot");
+}
+
+void CliStudyTest::failuresAreOneLineAndLeaveNoFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QDir folder(m_dir->path());
+    QFile data(folder.filePath("d.txt"));
+    QVERIFY(data.open(QIODevice::WriteOnly) && data.write("1e6\t0.5\n") > 0);
+    data.close();
+    arguments.replaceInStrings("@", m_dir->path());
+    const CommandRun run = runCommand(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.standardOutput, QByteArray());
+    const QString error = QString::fromUtf8(run.standardError);
+    QVERIFY2(error.startsWith("calyxon-cli: ") && error.count('\n') == 1, qPrintable(error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(!QFile::exists(folder.filePath("v.csv")));
+}
+
+void CliStudyTest::designPrintsTheAnswerAndItsLimit()
+{
+    const CommandRun run = runCommand({"--method", "robinson", "--design", "lVal:max",
+                                       "--required-se", "40", "--band", "1e8:4e8"});
+    QCOMPARE(run.exitCode, 0);
+    DesignQuestion question;
+    question.name = QStringLiteral("lVal");
+    question.requiredSE = 40.0;
+    question.bandLow = 1e8;
+    question.bandHigh = 4e8;
+    const DesignAnswer answer = answerDesignQuestion(SweepRequest(), question);
+    QCOMPARE(answer.outcome, DesignAnswer::Outcome::Found);
+    // Six digits, rounded down: the printed slot is no longer than the answer.
+    const QByteArray printed = run.standardOutput.trimmed();
+    QVERIFY2(printed.startsWith("lVal="), printed.constData());
+    const double value = printed.mid(5).toDouble();
+    QVERIFY(value <= answer.value && answer.value - value < 1e-6 * answer.value);
+    const QStringList told = lines(run.standardError);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].startsWith(QStringLiteral("calyxon-cli: limited at %1 Hz: SE 40.")
+                                    .arg(answer.limitingFrequency, 0, 'g', 6)),
+             qPrintable(told[0]));
+}
+
+void CliStudyTest::designWithoutAnswerExitsWithThree()
+{
+    // The rows of Ren's array give at most about 60 dB.
+    const CommandRun run = runCommand(
+        {"--method", "ren", "--design", "napVal:max", "--required-se", "100", "--band", "1e8:5e8"});
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.standardOutput, QByteArray());
+    QCOMPARE(run.standardError,
+             QByteArray("calyxon-cli: no value of napVal from 1 to 9 gives SE >= 100 dB at every "
+                        "frequency from 1e+08 Hz to 5e+08 Hz at pVal = 0.15 m\n"));
+}
+
+// A stand-in solver whose probes see a tenth of the excitation (20 dB):
+// the answer, good for 40 dB by the formula, fails the full-wave check, and
+// the command still answers with the formula's value.
+void CliStudyTest::designAnswerIsCheckedByTheSolver()
+{
+    const QString bin = m_dir->filePath("bin");
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(writeFakeSolver(bin, FakeSolverEnd::Finishes, 1));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", bin + ":" + environment.value("PATH"));
+    environment.insert("XDG_CACHE_HOME", m_dir->filePath("cache"));
+    const CommandRun run =
+        runCommand({"--method", "robinson", "--design", "lVal:max", "--required-se", "40", "--band",
+                    "1e8:4e8", "--fullwave", "coarse", "--quiet"},
+                   environment);
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QVERIFY(run.standardOutput.startsWith("lVal=0.07"));
+    QCOMPARE(solverStarts(bin), 1);
+    const QStringList told = lines(run.standardError);
+    QVERIFY2(told.last().startsWith("calyxon-cli: full-wave check: lowest SE 20.0") &&
+                 told.last().endsWith("the requirement of 40 dB does not hold"),
+             qPrintable(told.join('\n')));
+}
+
+void CliStudyTest::rulesOfThumbAreColumnsOfTheComparison()
+{
+    const QString csv = m_dir->filePath("compare.csv");
+    const CommandRun run =
+        runCommand({"--method", "ren", "--compare-methods", "--rules-of-thumb", "--set",
+                    "fMinVal=1e8", "--set", "nPointsVal=3", "--csv", csv});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList csvLines = lines(readFile(csv));
+    QCOMPARE(csvLines.size(), 4);
+    QCOMPARE(csvLines[0], QStringLiteral("frequency_hz,ren,dehkhoda,nie-array,ott_slot_db,"
+                                         "ott_line_db,white_array_db"));
+    // The default array: 7 x 3 holes of 12 mm in a 1.5 mm wall.
+    const QStringList cells = csvLines[1].split(QLatin1Char(','));
+    const double one =
+        shielding::slotRuleSE(1e8, 0.012) + shielding::rectangularDepthGain(0.0015, 0.012);
+    QCOMPARE(cells[0].toDouble(), 1e8);
+    QVERIFY(sameBits(cells[4].toDouble(), one));
+    QVERIFY(sameBits(cells[5].toDouble(), one + shielding::holesInLineChange(7)));
+    QVERIFY(sameBits(cells[6].toDouble(), one + shielding::holeArrayChange(21)));
+}
+
+QTEST_GUILESS_MAIN(CliStudyTest)
+#include "tst_clistudy.moc"
