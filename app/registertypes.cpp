@@ -23,6 +23,8 @@ void registerInterfaceTypes()
                                              QStringLiteral("Held by the controller"));
     qmlRegisterUncreatableType<CalculationRunner>("SfModel", 1, 0, "CalculationRunner",
                                                   QStringLiteral("Held by the controller"));
+    qmlRegisterUncreatableType<ReferenceCurves>("SfModel", 1, 0, "ReferenceCurves",
+                                                QStringLiteral("Held by the controller"));
     registerEnclosureViewTypes();
     registerPlatformTypes();
 }

@@ -39,17 +39,38 @@ QString shownLabel(const ShownResults &results, const QLocale &locale)
 void drawShownCurves(PlotCurves &curves, const ShownResults &results, const QLocale &locale)
 {
     const double selected = results.selectedPosition();
-    const Curve shown = curveNearestTo(results.points(), selected);
-    if (results.points().isEmpty())
+    const ShieldingField field = results.field();
+    const SurfacePoints &points = results.points();
+    // Once the magnetic SE is chosen, every label names its field.
+    const auto named = [field](const QString &label, bool magnetic) {
+        if (field == ShieldingField::Electric)
+            return label;
+        return QStringLiteral("%1: %2").arg(
+            label,
+            shieldingFieldName(magnetic ? ShieldingField::Magnetic : ShieldingField::Electric)
+                .toLower());
+    };
+    const bool magnetic = field == ShieldingField::Magnetic;
+    if (points.isEmpty()) {
         curves.clear(PlotCurves::ShownCurve);
-    else
-        curves.setCurve(PlotCurves::ShownCurve, shownLabel(results, locale), shown);
+    } else {
+        const QString label = shownLabel(results, locale);
+        QVector<PlotCurves::Entry> shown{
+            {PlotCurves::keyOf(PlotCurves::ShownCurve), named(label, magnetic),
+             curveNearestTo(magnetic ? magneticPoints(points) : points, selected)}};
+        if (field == ShieldingField::Both)
+            shown.append({QStringLiteral("liveMagnetic"), named(label, true),
+                          curveNearestTo(magneticPoints(points), selected)});
+        curves.setCurves(PlotCurves::ShownCurve, shown);
+    }
 
     QVector<PlotCurves::Entry> snapshots;
-    const double shownAt =
-        results.points().isEmpty() ? selected : nearestPosition(results.points(), selected);
+    const double shownAt = points.isEmpty() ? selected : nearestPosition(points, selected);
     const auto add = [&](const SurfacePoints &snapshot, ShownResults::Shown itself, int number) {
-        const Curve curve = curveNearestTo(snapshot, selected);
+        // A snapshot without a magnetic SE says it shows the electric one.
+        const bool itsMagnetic = magnetic && hasMagneticSE(snapshot);
+        const Curve curve =
+            curveNearestTo(itsMagnetic ? magneticPoints(snapshot) : snapshot, selected);
         if (results.shown() == itself || curve.frequencies.isEmpty())
             return;
         // Positions computed by other sums of the same step differ in the
@@ -61,7 +82,8 @@ void drawShownCurves(PlotCurves &curves, const ShownResults &results, const QLoc
                 ? label
                 : QCoreApplication::translate("SweepController", "%1 (в точке %2 м)")
                       .arg(label, locale.toString(cutAt, 'g', 6));
-        snapshots.append({QStringLiteral("snapshot%1").arg(number), where, curve, number - 1});
+        snapshots.append({QStringLiteral("snapshot%1").arg(number), named(where, itsMagnetic),
+                          curve, number - 1});
     };
     add(results.snapshotOne(), ShownResults::SnapshotOne, 1);
     add(results.snapshotTwo(), ShownResults::SnapshotTwo, 2);

@@ -12,10 +12,10 @@
 
 // Which runs read a parameter.
 struct ParameterUsage {
-    unsigned kinds = 0;    // bit k: the geometry page of EnclosureKind k shows it
-    unsigned methods = 0;  // bit i: the method of MethodIndex i is handed it
-    bool fileMode = false; // the data-file calculation reads it
-    bool always = false;   // every run reads it
+    unsigned kinds = 0;        // bit k: the geometry page of EnclosureKind k shows it
+    unsigned methods = 0;      // bit i: the method of MethodIndex i is handed it
+    bool fileMode = false;     // the data-file calculation reads it
+    bool always = false;       // every run reads it
     bool powerBalance = false; // the power balance reads it
 };
 

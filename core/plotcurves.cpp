@@ -29,6 +29,7 @@ const KindLook looks[] = {
     {PlotCurves::MethodCurve, "", false, 3, 3, QColor(), PlotCurves::MethodCurve},
     {PlotCurves::RuleOfThumbCurve, "", false, 8, 4, QColor(), PlotCurves::RuleOfThumbCurve},
     {PlotCurves::RequiredCurve, "required", false, 4, 2, QColor(), PlotCurves::RequiredCurve},
+    {PlotCurves::AverageCurve, "powerBalance", false, 6, 2, QColor(), PlotCurves::AverageCurve},
     {PlotCurves::FullwaveCurve, "fullwave", false, 5, 2, QColor(), PlotCurves::FullwaveCurve},
     {PlotCurves::WarningBand, "modelWarnings", true, 0, 0, QColor(128, 128, 128, 64),
      PlotCurves::WarningBand},

@@ -10,11 +10,10 @@
 // Every curve and shaded band of the SE-against-frequency chart, in legend
 // order: the shown result at the selected position, the snapshots, the
 // compared methods, the handbook rules of thumb, the required SE of a
-// design question, the full-wave curve, then the bands (where the model's
-// assumptions fail, where the box holds too few modes for an average SE,
-// where the full-wave record is valid).  The window's
-// chart draws these rows, its exports and the command line's plot file
-// write them, so all three show the same curves.
+// design question, the power balance's average SE, the full-wave curve, then the bands (where the
+// model's assumptions fail, where the box holds too few modes for an average SE, where the
+// full-wave record is valid).  The window's chart draws these rows, its exports and the command
+// line's plot file write them, so all three show the same curves.
 //
 // Writers hand over curves by kind; the look of each kind (its key, whether
 // it is a band, its claim on a colour) lives in one table in the source, so
@@ -36,6 +35,7 @@ public:
         MethodCurve,
         RuleOfThumbCurve,
         RequiredCurve,
+        AverageCurve,
         FullwaveCurve,
         WarningBand,
         FewModesBand,
@@ -82,7 +82,7 @@ public:
 
     static bool isBand(Kind kind);
     // The key of the one row of a kind that has one row ("live",
-    // "required", "fullwave", "modelWarnings", "fewModes", "fullwaveValid").
+    // "required", "powerBalance", "fullwave", "modelWarnings", "fewModes", "fullwaveValid").
     static QString keyOf(Kind kind);
 
     // Replaces the curves of that kind; a curve whose key stays keeps

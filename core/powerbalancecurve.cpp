@@ -1,5 +1,7 @@
 #include "powerbalancecurve.h"
 
+#include "sweep.h"
+
 #include <cavitymodecount.h>
 #include <powerbalance.h>
 
@@ -10,9 +12,7 @@ PowerBalanceCurve powerBalanceCurve(const SweepRequest &request)
     const shielding::MethodParameters &p = request.params;
     const shielding::PowerBalanceBox box = shielding::powerBalanceBox(p);
     PowerBalanceCurve result;
-    const double step = (p.fMaxVal - p.fMinVal) / p.nPointsVal;
-    for (qint64 i = 0; double(i) < p.nPointsVal; ++i) {
-        const double f = double(i) * step + p.fMinVal;
+    for (double f : sweepFrequencies(request)) {
         const shielding::PowerBalancePoint point = shielding::powerBalance(box, f);
         result.se.frequencies.append(f);
         result.se.values.append(point.se);

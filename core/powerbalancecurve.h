@@ -18,8 +18,7 @@ struct PowerBalanceCurve {
     double schroeder = 0.0; // Hz, NaN when none below 1 THz
 };
 
-// The frequencies are those of a sweep: nPointsVal of them from fMinVal in
-// steps of (fMaxVal - fMinVal) / nPointsVal.
+// At the frequencies of the request's sweep (sweepFrequencies).
 PowerBalanceCurve powerBalanceCurve(const SweepRequest &request);
 
 // The part of the sweep below f60, where the box holds too few modes for

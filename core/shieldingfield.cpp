@@ -8,3 +8,9 @@ QString shieldingFieldName(ShieldingField field)
                ? QCoreApplication::translate("ShieldingField", "Магнитное поле")
                : QCoreApplication::translate("ShieldingField", "Электрическое поле");
 }
+
+QString shieldingFieldChoiceName(ShieldingField field)
+{
+    return field == ShieldingField::Both ? QCoreApplication::translate("ShieldingField", "Оба поля")
+                                         : shieldingFieldName(field);
+}

@@ -13,3 +13,6 @@ enum class ShieldingField {
 // "Electric field" or "Magnetic field" in the interface's language, for a
 // legend; Both names the electric field.
 QString shieldingFieldName(ShieldingField field);
+
+// The name of the choice in a list of fields: Both is "Оба поля".
+QString shieldingFieldChoiceName(ShieldingField field);

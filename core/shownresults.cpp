@@ -2,6 +2,8 @@
 
 #include "resultfile.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -26,6 +28,15 @@ void ShownResults::setSelectedPosition(double position)
     emit selectedPositionChanged();
 }
 
+void ShownResults::setField(int field)
+{
+    const auto chosen = ShieldingField(std::clamp(field, 0, int(ShieldingField::Both)));
+    if (m_field == chosen)
+        return;
+    m_field = chosen;
+    emit fieldChanged();
+}
+
 // The whole list is replaced: announced as a reset, so that the row count
 // a view sees always matches the announcement.
 void ShownResults::show(const SurfacePoints &points, Shown what, const PointsSource &source)
@@ -33,6 +44,8 @@ void ShownResults::show(const SurfacePoints &points, Shown what, const PointsSou
     emit pointsAboutToBeReset();
     m_points = points;
     m_source = points.isEmpty() ? PointsSource() : source;
+    const bool hadMagnetic = m_hasMagnetic;
+    m_hasMagnetic = hasMagneticSE(points);
     emit pointRemoved();
     const Shown shown = points.isEmpty() ? NothingShown : what;
     if (m_shown != shown) {
@@ -41,6 +54,8 @@ void ShownResults::show(const SurfacePoints &points, Shown what, const PointsSou
     }
     setUnsaved(shown == Calculation);
     emit pointsReplaced();
+    if (hadMagnetic != m_hasMagnetic)
+        emit fieldChanged();
 }
 
 void ShownResults::clear()

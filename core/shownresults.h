@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rundescription.h"
+#include "shieldingfield.h"
 #include "surfacepoint.h"
 
 #include <QObject>
@@ -23,6 +24,11 @@ class ShownResults : public QObject
     // Position (m) of the row selected on the 3D surface; NaN for none.
     Q_PROPERTY(double selectedPosition READ selectedPosition WRITE setSelectedPosition
                NOTIFY selectedPositionChanged)
+    // The field whose SE is shown (a ShieldingField): the surface shows the
+    // electric one for both.  Points without a magnetic SE (a result file,
+    // the data-file mode) are shown electric whatever is chosen.
+    Q_PROPERTY(int  field            READ fieldChoice    WRITE setField NOTIFY fieldChanged)
+    Q_PROPERTY(bool hasMagnetic      READ hasMagnetic    NOTIFY fieldChanged)
     // clang-format on
 
 public:
@@ -44,6 +50,21 @@ public:
     double selectedPosition() const { return m_selectedPosition; }
     void setSelectedPosition(double position);
     bool hasSelection() const { return !std::isnan(m_selectedPosition); }
+    int fieldChoice() const { return int(m_field); }
+    // The name of a choice of field (0 electric, 1 magnetic, 2 both).
+    Q_INVOKABLE QString fieldName(int field) const
+    {
+        return shieldingFieldChoiceName(ShieldingField(field));
+    }
+    void setField(int field);
+    bool hasMagnetic() const { return m_hasMagnetic; }
+    // The field shown: the one chosen, electric without a magnetic SE.
+    ShieldingField field() const { return m_hasMagnetic ? m_field : ShieldingField::Electric; }
+    // The SE of a point in the shown field (the electric one for both).
+    double shownSE(const SurfacePoint &point) const
+    {
+        return field() == ShieldingField::Magnetic ? point.sm : point.se;
+    }
 
     // Replaces the shown points (nothing shown when they are none).
     void show(const SurfacePoints &points, Shown what, const PointsSource &source);
@@ -76,6 +97,7 @@ signals:
     void snapshotsChanged();
     void unsavedChanged();
     void selectedPositionChanged();
+    void fieldChanged();
     // The shown points were replaced; what produced them may have changed.
     void pointsReplaced();
     // The row protocol of SurfaceModel.
@@ -100,4 +122,6 @@ private:
     Snapshot m_two;
     bool m_unsaved = false;
     double m_selectedPosition = qQNaN();
+    ShieldingField m_field = ShieldingField::Electric;
+    bool m_hasMagnetic = false;
 };

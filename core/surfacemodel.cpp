@@ -24,7 +24,7 @@ QVariant SurfaceModel::data(const QModelIndex &index, int role) const
     case XRole:
         return item.frequency;
     case YRole:
-        return item.se;
+        return m_results->shownSE(item);
     case ZRole:
         return item.position;
     default:
@@ -90,6 +90,11 @@ void SurfaceModel::setResults(ShownResults *results)
         connect(m_results, &ShownResults::pointsAboutToBeReset, this,
                 [this] { beginResetModel(); });
         connect(m_results, &ShownResults::pointRemoved, this, &SurfaceModel::endRemoval);
+        // Every height changes with the field shown.
+        connect(m_results, &ShownResults::fieldChanged, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
         // Results that go away leave no rows behind: tell the views.
         connect(m_results, &QObject::destroyed, this, [this] {
             beginResetModel();

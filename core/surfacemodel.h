@@ -7,7 +7,7 @@ class ShownResults;
 class SweepController;
 
 // Flat list model over the shown result points: one row per point, roles
-// "x" (frequency), "y" (SE) and "z" (position).  The results' point signals
+// "x" (frequency), "y" (SE of the field shown) and "z" (position).  The results' point signals
 // become the model's row notifications.
 class SurfaceModel : public QAbstractListModel
 {

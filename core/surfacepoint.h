@@ -25,6 +25,9 @@ Q_DECLARE_METATYPE(SurfacePoints)
 // writers and curves that hold one SE per point.
 SurfacePoints magneticPoints(const SurfacePoints &points);
 
+// Some point holds a magnetic SE.
+bool hasMagneticSE(const SurfacePoints &points);
+
 // Makes arrays of points travel by value in queued signals between the
 // calculation thread and the interface thread.
 void registerPointTypes();

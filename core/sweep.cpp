@@ -118,3 +118,13 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
     }
     return outcome;
 }
+
+QVector<double> sweepFrequencies(const SweepRequest &request)
+{
+    const shielding::MethodParameters &p = request.params;
+    const double step = (p.fMaxVal - p.fMinVal) / p.nPointsVal;
+    QVector<double> frequencies;
+    for (qint64 i = 0; double(i) < p.nPointsVal; ++i)
+        frequencies.append(double(i) * step + p.fMinVal);
+    return frequencies;
+}

@@ -22,3 +22,7 @@ struct SweepOutcome {
 // removes the points it had appended.  Not-a-number results are stored as 0,
 // electric and magnetic alike; undefinedCount counts the electric ones.
 SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const WorkHooks &hooks);
+
+// The nPointsVal frequencies of every position, from fMinVal in steps of
+// (fMaxVal - fMinVal) / nPointsVal.
+QVector<double> sweepFrequencies(const SweepRequest &request);

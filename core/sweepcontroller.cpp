@@ -46,7 +46,14 @@ SweepController::SweepController(QObject *parent) : QObject(parent)
             [this] { m_plotCurves.clear(PlotCurves::MethodCurve); });
     connect(&m_results, &ShownResults::pointsReplaced, this, &SweepController::drawChart);
     connect(&m_results, &ShownResults::selectedPositionChanged, this, &SweepController::drawChart);
+    connect(&m_results, &ShownResults::fieldChanged, this, &SweepController::drawChart);
     connect(this, &SweepController::parametersChanged, this, &SweepController::drawWarnings);
+    const auto updateReferences = [this] {
+        m_referenceCurves.update(m_request, QLocale(m_locale));
+    };
+    connect(this, &SweepController::parametersChanged, this, updateReferences);
+    connect(this, &SweepController::localeChanged, this, updateReferences);
+    updateReferences();
 }
 
 SweepController::~SweepController() = default;

@@ -4,6 +4,7 @@
 #include "parametertable.h"
 #include "plotcurves.h"
 #include "recentfiles.h"
+#include "referencecurves.h"
 #include "resultfile.h"
 #include "rundescription.h"
 #include "shownresults.h"
@@ -38,6 +39,8 @@ class SweepController : public QObject
     // position, the snapshots, compared methods, the model's warnings and
     // whatever else checks the shown points (a full-wave run).
     Q_PROPERTY(PlotCurves *plotCurves READ plotCurves CONSTANT)
+    // The reference curves among those: power balance, rules of thumb.
+    Q_PROPERTY(ReferenceCurves *referenceCurves READ referenceCurves CONSTANT)
     Q_PROPERTY(CalculationRunner *runner READ runner CONSTANT)
     // ---- Faces over the shown results, by the names the interface and
     // its tests use ----
@@ -127,6 +130,10 @@ public:
     const PlotCurves &plotCurves() const
     {
         return m_plotCurves;
+    }
+    ReferenceCurves *referenceCurves()
+    {
+        return &m_referenceCurves;
     }
     ShownResults *results()
     {
@@ -347,6 +354,7 @@ private:
 
     ShownResults m_results;
     PlotCurves m_plotCurves;
+    ReferenceCurves m_referenceCurves{m_plotCurves};
     SurfacePoints m_lastCalculation;
     RecentFiles m_recentParameterFiles{QStringLiteral("parameterFiles")};
     QString m_runNotice;

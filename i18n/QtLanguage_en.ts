@@ -94,48 +94,48 @@
     <message>
         <location filename="../core/designquestion.cpp" line="+202"/>
         <source>Правила не принимают нынешнее значение «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>The rules refuse the present value of “%1”</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Правила не ограничивают «%1» сверху: задайте диапазон поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>The rules set no upper bound on “%1”: give a search range</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Правила не ограничивают «%1» снизу: задайте диапазон поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>The rules set no lower bound on “%1”: give a search range</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Требуемая эффективность экранирования должна быть числом</source>
-        <translation type="unfinished"></translation>
+        <translation>The required shielding effectiveness must be a number</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Полоса частот должна быть положительной, нижняя частота не выше верхней</source>
-        <translation type="unfinished"></translation>
+        <translation>The frequency band must be positive, its lower frequency not above its upper one</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Полоса требует больше миллиона частот при шаге расчёта</source>
-        <translation type="unfinished"></translation>
+        <translation>At the sweep&apos;s step the band needs more than a million frequencies</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Начало диапазона поиска должно быть меньше конца</source>
-        <translation type="unfinished"></translation>
+        <translation>The search range must start below its end</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Правила не принимают конец диапазона поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>The rules refuse the end of the search range</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+33"/>
         <source>Поиск остановлен</source>
-        <translation type="unfinished"></translation>
+        <translation>Search stopped</translation>
     </message>
 </context>
 <context>
@@ -562,37 +562,37 @@
     <message>
         <location line="+8"/>
         <source>Нет поля с таким номером</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no field with this number</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Нет вида апертур с таким номером</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no aperture layout with this number</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Проницаемость должна быть положительным числом</source>
-        <translation type="unfinished"></translation>
+        <translation>The permeability must be a positive number</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Площадь должна быть неотрицательным числом</source>
-        <translation type="unfinished"></translation>
+        <translation>The area must be a non-negative number</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Эффективность поглощения должна быть от 0 до 1</source>
-        <translation type="unfinished"></translation>
+        <translation>The absorption efficiency must lie between 0 and 1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Антенн должно быть целое число от 0 до 10 000</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of antennas must be a whole number from 0 to 10,000</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Нет вида облучения с таким номером</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no illumination with this number</translation>
     </message>
 </context>
 <context>
@@ -600,27 +600,27 @@
     <message>
         <location filename="../core/parametervariation.cpp" line="+45"/>
         <source>Нет параметра «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no parameter “%1”</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>«%1» — не числовой параметр</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a number parameter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>«%1» задаёт оси самого расчёта и не может быть второй осью</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” sets the axes of the sweep itself and cannot be a second axis</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Расчёт по файлу данных не читает параметров метода</source>
-        <translation type="unfinished"></translation>
+        <translation>A data-file run reads no method parameters</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Выбранный метод не читает параметр «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen method does not read the parameter “%1”</translation>
     </message>
 </context>
 <context>
@@ -642,21 +642,44 @@
     </message>
 </context>
 <context>
+    <name>ReferenceCurves</name>
+    <message>
+        <location filename="../core/referencecurves.cpp" line="+77"/>
+        <source>Баланс мощности считается для прямоугольного корпуса по его параметрам</source>
+        <translation>The power balance is computed for a rectangular box from its parameters</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Баланс мощности: %1</source>
+        <translation>Power balance: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Баланс мощности (среднее ЭЭ)</source>
+        <translation>Power balance (average SE)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ниже f60 = %1 ГГц в корпусе меньше 60 мод: среднее ЭЭ там не описывает поле в одной точке</source>
+        <translation>Below f60 = %1 GHz the box holds fewer than 60 modes: the average SE there does not describe the field at one point</translation>
+    </message>
+</context>
+<context>
     <name>RulesOfThumb</name>
     <message>
         <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
         <source>Отт: одна апертура</source>
-        <translation type="unfinished"></translation>
+        <translation>Ott: one aperture</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Отт: %1 в ряд</source>
-        <translation type="unfinished"></translation>
+        <translation>Ott: %1 in a row</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Уайт: %1 отверстий</source>
-        <translation type="unfinished"></translation>
+        <translation>White: %1 holes</translation>
     </message>
 </context>
 <context>
@@ -697,18 +720,23 @@
     <message>
         <location filename="../core/shieldingfield.cpp" line="+8"/>
         <source>Магнитное поле</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetic field</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Электрическое поле</source>
-        <translation type="unfinished"></translation>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Оба поля</source>
+        <translation>Both fields</translation>
     </message>
 </context>
 <context>
     <name>ShownResults</name>
     <message>
-        <location filename="../core/shownresults.cpp" line="+71"/>
+        <location filename="../core/shownresults.cpp" line="+86"/>
         <source>Для дельты нужны оба снимка.</source>
         <translation>Delta needs both snapshots.</translation>
     </message>
@@ -721,7 +749,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+142"/>
+        <location filename="../core/sweepcontroller.cpp" line="+149"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -731,12 +759,12 @@
         <translation>Snapshot 2: %1</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+29"/>
+        <location filename="../core/overlaycurves.cpp" line="+50"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (at %2 m)</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-67"/>
         <source>Снимок 1</source>
         <translation>Snapshot 1</translation>
     </message>
@@ -1327,7 +1355,17 @@ Source code: in the program&apos;s archive</translation>
         <translation>Results</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
+        <source>Баланс мощности</source>
+        <translation>Power balance</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Правила оценки</source>
+        <translation>Rules of thumb</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Лог. шкала частот</source>
         <translation>Log frequency scale</translation>
     </message>
@@ -1347,7 +1385,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Reset view</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Экспорт…</source>
         <translation>Export…</translation>
     </message>

@@ -94,48 +94,48 @@
     <message>
         <location filename="../core/designquestion.cpp" line="+202"/>
         <source>Правила не принимают нынешнее значение «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles refusent la valeur actuelle de « %1 »</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Правила не ограничивают «%1» сверху: задайте диапазон поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles ne bornent pas « %1 » par le haut : indiquez une plage de recherche</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Правила не ограничивают «%1» снизу: задайте диапазон поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles ne bornent pas « %1 » par le bas : indiquez une plage de recherche</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Требуемая эффективность экранирования должна быть числом</source>
-        <translation type="unfinished"></translation>
+        <translation>L’efficacité de blindage requise doit être un nombre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Полоса частот должна быть положительной, нижняя частота не выше верхней</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande de fréquences doit être positive, sa fréquence basse pas au-dessus de la haute</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Полоса требует больше миллиона частот при шаге расчёта</source>
-        <translation type="unfinished"></translation>
+        <translation>Au pas du calcul, la bande demande plus d’un million de fréquences</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Начало диапазона поиска должно быть меньше конца</source>
-        <translation type="unfinished"></translation>
+        <translation>Le début de la plage de recherche doit être inférieur à sa fin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Правила не принимают конец диапазона поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles refusent la fin de la plage de recherche</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+33"/>
         <source>Поиск остановлен</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche arrêtée</translation>
     </message>
 </context>
 <context>
@@ -562,37 +562,37 @@
     <message>
         <location line="+8"/>
         <source>Нет поля с таким номером</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun champ ne porte ce numéro</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Нет вида апертур с таким номером</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune disposition d’ouvertures ne porte ce numéro</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Проницаемость должна быть положительным числом</source>
-        <translation type="unfinished"></translation>
+        <translation>La perméabilité doit être un nombre positif</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Площадь должна быть неотрицательным числом</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aire doit être un nombre positif ou nul</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Эффективность поглощения должна быть от 0 до 1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’efficacité d’absorption doit être comprise entre 0 et 1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Антенн должно быть целое число от 0 до 10 000</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre d’antennes doit être un entier de 0 à 10 000</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Нет вида облучения с таким номером</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun éclairement ne porte ce numéro</translation>
     </message>
 </context>
 <context>
@@ -600,27 +600,27 @@
     <message>
         <location filename="../core/parametervariation.cpp" line="+45"/>
         <source>Нет параметра «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de paramètre « %1 »</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>«%1» — не числовой параметр</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un paramètre numérique</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>«%1» задаёт оси самого расчёта и не может быть второй осью</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » fixe les axes du calcul lui-même et ne peut pas être un second axe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Расчёт по файлу данных не читает параметров метода</source>
-        <translation type="unfinished"></translation>
+        <translation>Un calcul sur fichier de données ne lit aucun paramètre de méthode</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Выбранный метод не читает параметр «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>La méthode choisie ne lit pas le paramètre « %1 »</translation>
     </message>
 </context>
 <context>
@@ -642,21 +642,44 @@
     </message>
 </context>
 <context>
+    <name>ReferenceCurves</name>
+    <message>
+        <location filename="../core/referencecurves.cpp" line="+77"/>
+        <source>Баланс мощности считается для прямоугольного корпуса по его параметрам</source>
+        <translation>Le bilan de puissance se calcule pour un boîtier rectangulaire à partir de ses paramètres</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Баланс мощности: %1</source>
+        <translation>Bilan de puissance : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Баланс мощности (среднее ЭЭ)</source>
+        <translation>Bilan de puissance (EB moyenne)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ниже f60 = %1 ГГц в корпусе меньше 60 мод: среднее ЭЭ там не описывает поле в одной точке</source>
+        <translation>Sous f60 = %1 GHz le boîtier compte moins de 60 modes : l’EB moyenne n’y décrit pas le champ en un point</translation>
+    </message>
+</context>
+<context>
     <name>RulesOfThumb</name>
     <message>
         <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
         <source>Отт: одна апертура</source>
-        <translation type="unfinished"></translation>
+        <translation>Ott : une ouverture</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Отт: %1 в ряд</source>
-        <translation type="unfinished"></translation>
+        <translation>Ott : %1 en ligne</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Уайт: %1 отверстий</source>
-        <translation type="unfinished"></translation>
+        <translation>White : %1 trous</translation>
     </message>
 </context>
 <context>
@@ -697,18 +720,23 @@
     <message>
         <location filename="../core/shieldingfield.cpp" line="+8"/>
         <source>Магнитное поле</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ magnétique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Электрическое поле</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ électrique</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Оба поля</source>
+        <translation>Les deux champs</translation>
     </message>
 </context>
 <context>
     <name>ShownResults</name>
     <message>
-        <location filename="../core/shownresults.cpp" line="+71"/>
+        <location filename="../core/shownresults.cpp" line="+86"/>
         <source>Для дельты нужны оба снимка.</source>
         <translation>Le delta demande les deux instantanés.</translation>
     </message>
@@ -721,7 +749,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+142"/>
+        <location filename="../core/sweepcontroller.cpp" line="+149"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -731,12 +759,12 @@
         <translation>Instantané 2 : %1</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+29"/>
+        <location filename="../core/overlaycurves.cpp" line="+50"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (au point %2 m)</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-67"/>
         <source>Снимок 1</source>
         <translation>Instantané 1</translation>
     </message>
@@ -1327,7 +1355,17 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+41"/>
+        <source>Баланс мощности</source>
+        <translation>Bilan de puissance</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Правила оценки</source>
+        <translation>Règles empiriques</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Лог. шкала частот</source>
         <translation>Fréquences en échelle log.</translation>
     </message>
@@ -1347,7 +1385,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Vue initiale</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>Экспорт…</source>
         <translation>Exporter…</translation>
     </message>

@@ -33,6 +33,32 @@ Page {
                 onToggled: model.shown = checked
             }
         }
+        // Which field's SE the curves (and the 3D surface) show; only
+        // points that hold a magnetic SE offer the choice.
+        ComboBox {
+            objectName: "fieldChoice"
+            visible: modList.results.hasMagnetic
+            width: 190
+            model: [0, 1, 2].map(function(field) {
+                return modList.results.fieldName(field) + rootItem.emptyString
+            })
+            currentIndex: modList.results.field
+            onActivated: modList.results.field = index
+        }
+        // Reference curves beside the point's: the box's average SE by
+        // power balance, the handbook rules of thumb.
+        CheckBox {
+            objectName: "powerBalanceShown"
+            text: qsTr("Баланс мощности") + rootItem.emptyString
+            checked: modList.referenceCurves.powerBalance
+            onToggled: modList.referenceCurves.powerBalance = checked
+        }
+        CheckBox {
+            objectName: "rulesOfThumbShown"
+            text: qsTr("Правила оценки") + rootItem.emptyString
+            checked: modList.referenceCurves.rulesOfThumb
+            onToggled: modList.referenceCurves.rulesOfThumb = checked
+        }
         CheckBox {
             id: logScale
             objectName: "logScale"
@@ -69,6 +95,14 @@ Page {
             onClicked: customPlot.resetView()
         }
         FullwaveCheck {}
+        Label {
+            objectName: "powerBalanceNote"
+            visible: text !== ""
+            width: Math.min(implicitWidth, tools.width)
+            wrapMode: Text.WordWrap
+            color: "#8a4b00"
+            text: modList.referenceCurves.note
+        }
         Button {
             objectName: "exportButton"
             text: qsTr("Экспорт…") + rootItem.emptyString

@@ -222,4 +222,36 @@ WindowTestCase {
             verify(plot.curves[i].key.indexOf("method_") !== 0, plot.curves[i].key)
         modList.nPointsVal = frequencies
     }
+
+    // The field choice appears for points with a magnetic SE and names
+    // both curves; the power balance joins the chart with its note.
+    function test_fieldChoiceAndPowerBalance() {
+        var runs = modList.runner
+        modList.nPointsVal = 30
+        modList.recalculate()
+        tryVerify(function() { return !runs.busy }, 10000)
+        modList.selectedPosition = 0.15
+        var choice = pageItem("fieldChoice")
+        tryVerify(function() { return choice.visible })
+        choice.currentIndex = 2
+        choice.activated(2)
+        compare(modList.results.field, 2)
+        tryVerify(function() { return plot.curves.length === 2 })
+        compare(plot.curves[1].key, "liveMagnetic")
+        verify(plot.curves[1].label.indexOf("магнитное поле") >= 0)
+
+        modList.fMaxVal = 5e9
+        mouseClick(pageItem("powerBalanceShown"))
+        tryVerify(function() { return plot.curves.length === 3 })
+        compare(plot.curves[2].key, "powerBalance")
+        verify(pageItem("powerBalanceNote").text.indexOf("f60") >= 0)
+        mouseClick(pageItem("powerBalanceShown"))
+        tryVerify(function() { return plot.curves.length === 2 })
+
+        modList.results.field = 0
+        modList.fMaxVal = 1e9
+        modList.selectedPosition = NaN
+        modList.removeallItems()
+        modList.nPointsVal = 1000
+    }
 }
