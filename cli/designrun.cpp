@@ -78,19 +78,16 @@ std::optional<QByteArray> answerPlot(const SweepRequest &atAnswer, const DesignQ
                                      QString *error)
 {
     const QVector<double> band = bandFrequencies(atAnswer, question.bandLow, question.bandHigh);
-    Curve se, required;
+    Curve se;
     shielding::IterationCount iterations = 0;
     shielding::MethodWorkspace workspace;
     for (double f : band) {
         se.frequencies.append(f);
         se.values.append(seAt(atAnswer, f, atAnswer.params.pVal, iterations, workspace));
     }
-    required.frequencies = {band.first(), band.last()};
-    required.values = {question.requiredSE, question.requiredSE};
     PlotCurves rows;
     rows.setCurve(PlotCurves::ShownCurve, label, se);
-    rows.setCurve(PlotCurves::RequiredCurve, QStringLiteral("%1 dB").arg(question.requiredSE),
-                  required);
+    rows.setRequiredSE(question.requiredSE);
     if (options.rulesOfThumb)
         rows.setCurves(PlotCurves::RuleOfThumbCurve, ruleOfThumbPlotCurves(atAnswer, band));
     return plotFileContents(options.plotFile, rows, options.plotSize, error);

@@ -1,6 +1,11 @@
 #include "plotcurves.h"
 
 #include "curvecolours.h"
+#include "frequencyranges.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cmath>
 
 #include <QHash>
 #include <algorithm>
@@ -35,6 +40,9 @@ const KindLook looks[] = {
      PlotCurves::WarningBand},
     {PlotCurves::FewModesBand, "fewModes", true, 0, 0, QColor(230, 130, 0, 40),
      PlotCurves::FewModesBand},
+    // Light enough to leave the curves below the line readable.
+    {PlotCurves::BelowRequiredBand, "belowRequired", true, 0, 0, QColor(255, 140, 0, 60),
+     PlotCurves::BelowRequiredBand},
     {PlotCurves::ValidBand, "fullwaveValid", true, 0, 0, QColor(), PlotCurves::FullwaveCurve},
 };
 
@@ -47,9 +55,17 @@ const KindLook &lookOf(PlotCurves::Kind kind)
 // All but the colour, which follows from the rows.
 bool sameRow(const PlotCurves::Row &a, const PlotCurves::Row &b)
 {
+    const bool sameTop = a.top == b.top || (qIsNaN(a.top) && qIsNaN(b.top));
     return a.kind == b.kind && a.key == b.key && a.label == b.label && a.shown == b.shown &&
            a.number == b.number && a.curve.frequencies == b.curve.frequencies &&
-           a.curve.values == b.curve.values && a.ranges == b.ranges;
+           a.curve.values == b.curve.values && a.ranges == b.ranges && sameTop;
+}
+
+// The curves the required SE is held against: those drawn, but the
+// required line itself.
+bool measuredAgainstRequired(const PlotCurves::Row &row)
+{
+    return row.shown && !PlotCurves::isBand(row.kind) && row.kind != PlotCurves::RequiredCurve;
 }
 
 } // namespace
@@ -136,6 +152,58 @@ void PlotCurves::replaceRows(Kind kind, QVector<Row> rows)
         emit countChanged();
     }
     recolour();
+    if (kind != PlotCurves::RequiredCurve && kind != PlotCurves::BelowRequiredBand)
+        drawRequired();
+}
+
+void PlotCurves::setRequiredSE(double level)
+{
+    if (level == m_requiredSE || (qIsNaN(level) && qIsNaN(m_requiredSE)))
+        return;
+    m_requiredSE = level;
+    emit requiredSEChanged();
+    drawRequired();
+}
+
+// The line spans the frequencies of the curves it is held against.
+void PlotCurves::drawRequired()
+{
+    QVector<Row> line, below;
+    QVector<FrequencyRange> ranges;
+    double low = qInf(), high = -qInf();
+    if (std::isfinite(m_requiredSE)) {
+        for (const Row &row : qAsConst(m_rows)) {
+            if (!measuredAgainstRequired(row))
+                continue;
+            ranges += rangesBelow(row.curve.frequencies, row.curve.values, m_requiredSE);
+            for (double f : row.curve.frequencies) {
+                low = std::min(low, f);
+                high = std::max(high, f);
+            }
+        }
+    }
+    if (low <= high) {
+        Row row;
+        row.kind = RequiredCurve;
+        row.key = keyOf(RequiredCurve);
+        row.label = QCoreApplication::translate("PlotCurves", "Требуемая ЭЭ %1 дБ")
+                        .arg(QLocale().toString(m_requiredSE, 'g', 4));
+        row.curve = {{low, high}, {m_requiredSE, m_requiredSE}};
+        const int old = indexOf(row.key);
+        row.shown = old < 0 || m_rows[old].shown;
+        line.append(row);
+    }
+    ranges = mergedRanges(ranges);
+    if (!ranges.isEmpty()) {
+        Row row;
+        row.kind = BelowRequiredBand;
+        row.key = keyOf(BelowRequiredBand);
+        row.ranges = ranges;
+        row.top = m_requiredSE;
+        below.append(row);
+    }
+    replaceRows(RequiredCurve, line);
+    replaceRows(BelowRequiredBand, below);
 }
 
 void PlotCurves::recolour()
@@ -240,6 +308,7 @@ bool PlotCurves::setData(const QModelIndex &index, const QVariant &value, int ro
     if (row.shown != value.toBool()) {
         row.shown = value.toBool();
         emit dataChanged(index, index, {ShownRole});
+        drawRequired();
     }
     return true;
 }

@@ -6,14 +6,17 @@
 #include <QAbstractListModel>
 #include <QColor>
 #include <QVector>
+#include <QtNumeric>
 
 // Every curve and shaded band of the SE-against-frequency chart, in legend
 // order: the shown result at the selected position, the snapshots, the
-// compared methods, the handbook rules of thumb, the required SE of a
-// design question, the power balance's average SE, the full-wave curve, then the bands (where the
-// model's assumptions fail, where the box holds too few modes for an average SE, where the
-// full-wave record is valid).  The window's chart draws these rows, its exports and the command
-// line's plot file write them, so all three show the same curves.
+// compared methods, the handbook rules of thumb, the required SE, the power
+// balance's average SE, the full-wave curve, then the bands (where the
+// model's assumptions fail, where the box holds too few modes for an
+// average SE, where a shown curve lies below the required SE, where the
+// full-wave record is valid).  The window's chart draws these rows, its
+// exports and the command line's plot file write them, so all three show
+// the same curves.
 //
 // Writers hand over curves by kind; the look of each kind (its key, whether
 // it is a band, its claim on a colour) lives in one table in the source, so
@@ -25,6 +28,9 @@ class PlotCurves : public QAbstractListModel
     // clang-format off
     // The number of rows, for bindings.
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The least SE required (dB), drawn as a line across the curves with
+    // the ranges where a shown curve lies below it shaded; NaN for none.
+    Q_PROPERTY(double requiredSE READ requiredSE WRITE setRequiredSE NOTIFY requiredSEChanged)
     // clang-format on
 
 public:
@@ -39,6 +45,7 @@ public:
         FullwaveCurve,
         WarningBand,
         FewModesBand,
+        BelowRequiredBand,
         ValidBand
     };
     Q_ENUM(Kind)
@@ -76,13 +83,15 @@ public:
         int number = 0;
         Curve curve;                    // a curve's points
         QVector<FrequencyRange> ranges; // a band's frequency ranges
+        double top = qQNaN();           // a band's upper edge (dB); NaN: the whole height
     };
 
     using QAbstractListModel::QAbstractListModel;
 
     static bool isBand(Kind kind);
     // The key of the one row of a kind that has one row ("live",
-    // "required", "powerBalance", "fullwave", "modelWarnings", "fewModes", "fullwaveValid").
+    // "required", "powerBalance", "fullwave", "modelWarnings", "fewModes",
+    // "belowRequired", "fullwaveValid").
     static QString keyOf(Kind kind);
 
     // Replaces the curves of that kind; a curve whose key stays keeps
@@ -94,6 +103,8 @@ public:
     void setBand(Kind kind, const QVector<FrequencyRange> &ranges);
     void clear(Kind kind);
     void setShown(int row, bool shown);
+    double requiredSE() const { return m_requiredSE; }
+    void setRequiredSE(double level);
 
     const QVector<Row> &rows() const { return m_rows; }
     // The row of that key, or -1.
@@ -108,10 +119,13 @@ public:
 
 signals:
     void countChanged();
+    void requiredSEChanged();
 
 private:
     void replaceRows(Kind kind, QVector<Row> rows);
     void recolour();
+    void drawRequired();
 
     QVector<Row> m_rows;
+    double m_requiredSE = qQNaN();
 };

@@ -33,12 +33,12 @@
     </message>
     <message>
         <location filename="../core/overlaycurves.cpp" line="+33"/>
-        <location filename="../plot/customplotitem.cpp" line="+45"/>
+        <location filename="../plot/customplotitem.cpp" line="+39"/>
         <source>Расчёт</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+142"/>
+        <location filename="../plot/customplotitem.cpp" line="+129"/>
         <location line="+14"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
@@ -621,6 +621,14 @@
         <location line="+5"/>
         <source>Выбранный метод не читает параметр «%1»</source>
         <translation>La méthode choisie ne lit pas le paramètre « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>PlotCurves</name>
+    <message>
+        <location filename="../core/plotcurves.cpp" line="+189"/>
+        <source>Требуемая ЭЭ %1 дБ</source>
+        <translation>EB requise %1 dB</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1398,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>Сравнение методов остановлено</source>
         <translation>Comparaison des méthodes arrêtée</translation>
     </message>

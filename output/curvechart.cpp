@@ -10,9 +10,6 @@
 namespace
 {
 
-const QColor thresholdColour(200, 90, 0);
-// Under the threshold line, light enough to leave the curves readable.
-const QColor belowThresholdFill(255, 140, 0, 60);
 const int legendPointSize = 8;
 const int bandAlpha = 50;
 
@@ -43,8 +40,7 @@ QVector<double> positiveOnly(const QVector<double> &values)
 
 } // namespace
 
-CurveChart::CurveChart(QCustomPlot &plot)
-    : m_plot(plot), m_threshold(std::nan("")), m_linearTicker(plot.xAxis->ticker())
+CurveChart::CurveChart(QCustomPlot &plot) : m_plot(plot), m_linearTicker(plot.xAxis->ticker())
 {
     styleAxes(m_plot);
     m_plot.legend->setFont(QFont(m_plot.font().family(), legendPointSize));
@@ -74,7 +70,6 @@ void CurveChart::setCurve(const QString &key, const QString &label, const QColor
     found->graph->setData(curve.frequencies, curve.values, true);
     styleGraph(*found);
     updateLegend();
-    updateThresholdMarks();
 }
 
 void CurveChart::setCurveBand(const QString &key, const QVector<double> &frequencies,
@@ -131,7 +126,6 @@ void CurveChart::removeCurve(const QString &key)
     }
     m_entries.erase(found);
     updateLegend();
-    updateThresholdMarks();
 }
 
 void CurveChart::setCurveShown(const QString &key, bool shown)
@@ -142,7 +136,6 @@ void CurveChart::setCurveShown(const QString &key, bool shown)
             styleGraph(entry);
         }
     }
-    updateThresholdMarks();
 }
 
 bool CurveChart::hasCurve(const QString &key) const
@@ -174,8 +167,7 @@ void CurveChart::updateLegend()
     m_plot.legend->setVisible(m_plot.legend->itemCount() > 1);
 }
 
-QCPItemRect *CurveChart::addShade(const FrequencyRange &range, const QColor &colour,
-                                  bool fullHeight)
+QCPItemRect *CurveChart::addShade(const FrequencyRange &range, const QColor &colour, double top)
 {
     auto *rect = new QCPItemRect(&m_plot);
     // Below the curves, above the grid.
@@ -184,67 +176,29 @@ QCPItemRect *CurveChart::addShade(const FrequencyRange &range, const QColor &col
     rect->setBrush(colour);
     rect->topLeft->setTypeX(QCPItemPosition::ptPlotCoords);
     rect->bottomRight->setTypeX(QCPItemPosition::ptPlotCoords);
+    const bool fullHeight = std::isnan(top);
     rect->topLeft->setTypeY(fullHeight ? QCPItemPosition::ptAxisRectRatio
                                        : QCPItemPosition::ptPlotCoords);
     rect->bottomRight->setTypeY(QCPItemPosition::ptAxisRectRatio);
-    rect->topLeft->setCoords(range.from, fullHeight ? 0.0 : m_threshold);
+    rect->topLeft->setCoords(range.from, fullHeight ? 0.0 : top);
     rect->bottomRight->setCoords(range.to, 1.0);
     return rect;
 }
 
 void CurveChart::setShadedRanges(const QString &group, const QVector<FrequencyRange> &ranges,
-                                 const QColor &colour)
+                                 const QColor &colour, double top)
 {
     for (QCPItemRect *rect : m_shades.take(group))
         m_plot.removeItem(rect);
     m_rangeGroups.insert(group, ranges);
     QList<QCPItemRect *> &shades = m_shades[group];
     for (const FrequencyRange &range : ranges)
-        shades.append(addShade(range, colour, true));
+        shades.append(addShade(range, colour, top));
 }
 
 QVector<FrequencyRange> CurveChart::shadedRanges(const QString &group) const
 {
     return m_rangeGroups.value(group);
-}
-
-void CurveChart::setThreshold(double value)
-{
-    m_threshold = value;
-    const bool shown = std::isfinite(value);
-    if (shown && !m_thresholdLine) {
-        m_thresholdLine = new QCPItemStraightLine(&m_plot);
-        m_thresholdLine->setPen(QPen(thresholdColour, 1.5, Qt::DashLine));
-    } else if (!shown && m_thresholdLine) {
-        m_plot.removeItem(m_thresholdLine);
-        m_thresholdLine = nullptr;
-    }
-    if (m_thresholdLine) {
-        m_thresholdLine->point1->setCoords(0, value);
-        m_thresholdLine->point2->setCoords(1, value);
-    }
-    updateThresholdMarks();
-}
-
-QVector<FrequencyRange> CurveChart::rangesBelowThreshold() const
-{
-    if (!std::isfinite(m_threshold))
-        return {};
-    QVector<FrequencyRange> ranges;
-    for (const Entry &entry : m_entries) {
-        if (entry.curve.shown)
-            ranges += rangesBelow(entry.curve.frequencies, entry.curve.values, m_threshold);
-    }
-    return mergedRanges(ranges);
-}
-
-void CurveChart::updateThresholdMarks()
-{
-    for (QCPItemRect *rect : qAsConst(m_thresholdMarks))
-        m_plot.removeItem(rect);
-    m_thresholdMarks.clear();
-    for (const FrequencyRange &range : rangesBelowThreshold())
-        m_thresholdMarks.append(addShade(range, belowThresholdFill, false));
 }
 
 void CurveChart::setLogFrequency(bool logarithmic)

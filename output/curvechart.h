@@ -9,6 +9,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
+#include <cmath>
 
 class QCustomPlot;
 class QCPAbstractPlottable;
@@ -47,8 +48,7 @@ struct Readout {
 
 // The SE-against-frequency chart drawn by a QCustomPlot: named curves with
 // their own colours and a legend, shaded frequency ranges in named groups,
-// a minimum-SE threshold line with the ranges below it marked, and a linear
-// or logarithmic frequency axis.  The window's 2D page and the command
+// and a linear or logarithmic frequency axis.  The window's 2D page and the command
 // line's plot files are both drawn by it, so they look the same.
 class CurveChart
 {
@@ -72,16 +72,11 @@ public:
     // In the order they were first added.
     QList<ChartCurve> curves() const;
 
-    // Replaces the ranges of that group, shaded across the whole height.
+    // Replaces the ranges of that group, shaded from `top` dB down, or
+    // across the whole height when `top` is NaN.
     void setShadedRanges(const QString &group, const QVector<FrequencyRange> &ranges,
-                         const QColor &colour);
+                         const QColor &colour, double top = std::nan(""));
     QVector<FrequencyRange> shadedRanges(const QString &group) const;
-
-    // A horizontal line at `value` dB; NaN removes it.  The frequency ranges
-    // where any shown curve lies below it are marked under the line.
-    void setThreshold(double value);
-    double threshold() const { return m_threshold; }
-    QVector<FrequencyRange> rangesBelowThreshold() const;
 
     // A line above the axes saying what produced the curves; empty removes
     // it.  It is part of the plot, so exported images carry it.
@@ -106,17 +101,13 @@ private:
     };
 
     void updateLegend();
-    void updateThresholdMarks();
     void styleGraph(Entry &entry);
-    QCPItemRect *addShade(const FrequencyRange &range, const QColor &colour, bool fullHeight);
+    QCPItemRect *addShade(const FrequencyRange &range, const QColor &colour, double top);
 
     QCustomPlot &m_plot;
     QList<Entry> m_entries;
     QHash<QString, QVector<FrequencyRange>> m_rangeGroups;
     QHash<QString, QList<QCPItemRect *>> m_shades;
-    double m_threshold;
-    QCPItemStraightLine *m_thresholdLine = nullptr;
-    QList<QCPItemRect *> m_thresholdMarks;
     QCPTextElement *m_caption = nullptr;
     bool m_logFrequency = false;
     QSharedPointer<QCPAxisTicker> m_linearTicker;

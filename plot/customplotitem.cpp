@@ -19,15 +19,9 @@ namespace
 
 const QColor cursorColour(90, 90, 90);
 
-bool sameThreshold(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
 } // namespace
 
-CustomPlotItem::CustomPlotItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent), m_threshold(std::nan(""))
+CustomPlotItem::CustomPlotItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setFlag(QQuickItem::ItemHasContents, true);
     setAcceptedMouseButtons(Qt::AllButtons);
@@ -53,7 +47,6 @@ void CustomPlotItem::ensureCustomPlot()
     updateCustomPlotSize();
     m_customPlot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables);
     m_chart = std::make_unique<CurveChart>(*m_customPlot);
-    m_chart->setThreshold(m_threshold);
     if (m_logFrequency)
         m_chart->setLogFrequency(true);
     m_chart->setCaption(m_caption);
@@ -167,18 +160,6 @@ void CustomPlotItem::setCaption(const QString &caption)
         replot();
     }
     emit captionChanged();
-}
-
-void CustomPlotItem::setThreshold(double value)
-{
-    if (sameThreshold(m_threshold, value))
-        return;
-    m_threshold = value;
-    if (m_chart) {
-        m_chart->setThreshold(value);
-        replot();
-    }
-    emit thresholdChanged();
 }
 
 QString CustomPlotItem::exportPlot(const QString &path)

@@ -33,8 +33,6 @@ class CustomPlotItem : public QQuickPaintedItem
     // legend order; `points` counts the curve's points.
     Q_PROPERTY(QVariantList curves   READ curves                        NOTIFY curvesChanged)
     Q_PROPERTY(bool logFrequency     READ logFrequency WRITE setLogFrequency NOTIFY logFrequencyChanged)
-    // Minimum SE required, dB; NaN for none.
-    Q_PROPERTY(double threshold      READ threshold WRITE setThreshold  NOTIFY thresholdChanged)
     // The readout of the pointer's position, empty when it is off the axes.
     Q_PROPERTY(QString readout       READ readout                       NOTIFY readoutChanged)
     // A line above the axes saying what produced the curves, exported with
@@ -65,8 +63,6 @@ public:
     QVariantList curves() const;
     bool logFrequency() const { return m_logFrequency; }
     void setLogFrequency(bool logarithmic);
-    double threshold() const { return m_threshold; }
-    void setThreshold(double value);
     QString readout() const { return m_readout; }
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
@@ -77,7 +73,6 @@ signals:
     void modelChanged();
     void curvesChanged();
     void logFrequencyChanged();
-    void thresholdChanged();
     void readoutChanged();
     void captionChanged();
 
@@ -114,5 +109,4 @@ private:
     // Kept until the widget exists, which is once there is a curve.
     bool m_logFrequency = false;
     QString m_caption;
-    double m_threshold;
 };

@@ -121,9 +121,15 @@ Page {
         anchors.bottom: parent.bottom
         focus: true
         caption: modList.producedBy + rootItem.emptyString
-        threshold: thresholdShown.checked && isFinite(thresholdField.value) ? thresholdField.value
-                                                                            : NaN
         model: modList.plotCurves
+    }
+
+    // The required SE is a line and bands of the chart's model.
+    Binding {
+        target: modList.plotCurves
+        property: "requiredSE"
+        value: thresholdShown.checked && isFinite(thresholdField.value) ? thresholdField.value
+                                                                        : NaN
     }
 
     Connections {

@@ -21,6 +21,7 @@ private slots:
     void coloursOfAChart_data();
     void coloursOfAChart();
     void manyMethodsStillDiffer();
+    void requiredSEMarksEveryShownCurve();
 };
 
 namespace
@@ -179,4 +180,32 @@ void TestPlotCurves::manyMethodsStillDiffer()
 }
 
 QTEST_GUILESS_MAIN(TestPlotCurves)
+// The required level spans the curves it is held against and shades where
+// any shown one lies below it, from the level down.
+void TestPlotCurves::requiredSEMarksEveryShownCurve()
+{
+    PlotCurves curves;
+    curves.setCurve(PlotCurves::ShownCurve, "A", {{0, 10, 20}, {60, 20, 60}});
+    curves.setCurves(PlotCurves::SnapshotCurve,
+                     {{"snapshot1", "B", {{0, 10, 20, 30}, {60, 60, 60, 20}}}});
+    curves.setRequiredSE(40);
+    const auto rowOf = [&](const char *key) { return curves.rows().value(curves.indexOf(key)); };
+    QCOMPARE(rowOf("required").curve.frequencies, (QVector<double>{0, 30}));
+    QCOMPARE(rowOf("required").curve.values, (QVector<double>{40, 40}));
+    QCOMPARE(rowOf("belowRequired").ranges, (QVector<FrequencyRange>{{5, 15}, {25, 30}}));
+    QCOMPARE(rowOf("belowRequired").top, 40.0);
+
+    // A hidden curve is not held against it, nor is a hidden line shown again.
+    curves.setShown(curves.indexOf("snapshot1"), false);
+    QCOMPARE(rowOf("belowRequired").ranges, (QVector<FrequencyRange>{{5, 15}}));
+    curves.setShown(curves.indexOf("required"), false);
+    curves.setCurve(PlotCurves::ShownCurve, "A", {{0, 10, 20}, {60, 50, 60}});
+    QCOMPARE(rowOf("required").shown, false);
+    QCOMPARE(curves.indexOf("belowRequired"), -1);
+
+    curves.setRequiredSE(qQNaN());
+    QCOMPARE(curves.indexOf("required"), -1);
+    QCOMPARE(curves.indexOf("belowRequired"), -1);
+}
+
 #include "tst_plotcurves.moc"

@@ -1,4 +1,4 @@
-// The SE chart without Qt Quick: threshold ranges, the legend, the view's
+// The SE chart without Qt Quick: ranges below a level, the legend, the view's
 // reset, the logarithmic axis and the readout's nearest points.
 #include "curvechart.h"
 #include "frequencyranges.h"
@@ -28,7 +28,6 @@ private slots:
     void rangesBelow_data();
     void rangesBelow();
     void mergedRangesJoinOverlaps();
-    void thresholdMarksEveryShownCurve();
     void legendAppearsWithTheSecondCurve();
     void sameKeyReplacesTheCurve();
     void resetViewSpansTheShownCurves();
@@ -101,22 +100,6 @@ void TestCurveChart::mergedRangesJoinOverlaps()
 {
     const QVector<FrequencyRange> merged = mergedRanges({{30, 40}, {0, 10}, {5, 20}, {20, 25}});
     QCOMPARE(merged, (QVector<FrequencyRange>{{0, 25}, {30, 40}}));
-}
-
-void TestCurveChart::thresholdMarksEveryShownCurve()
-{
-    m_chart->setCurve("a", "A", Qt::red, {0, 10, 20}, {60, 20, 60});
-    m_chart->setCurve("b", "B", Qt::blue, {0, 10, 20, 30}, {60, 60, 60, 20});
-    m_chart->setThreshold(40);
-    QCOMPARE(m_chart->rangesBelowThreshold(), (QVector<FrequencyRange>{{5, 15}, {25, 30}}));
-
-    m_chart->setCurveShown("b", false);
-    QCOMPARE(m_chart->rangesBelowThreshold(), (QVector<FrequencyRange>{{5, 15}}));
-
-    m_chart->setThreshold(NAN);
-    QVERIFY(m_chart->rangesBelowThreshold().isEmpty());
-    // Only the cursorless chart's own items: no line, no marks are left.
-    QCOMPARE(m_plot->itemCount(), 0);
 }
 
 void TestCurveChart::legendAppearsWithTheSecondCurve()

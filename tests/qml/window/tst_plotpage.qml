@@ -82,14 +82,20 @@ WindowTestCase {
         mouseClick(pageItem("logScale"))
         compare(plot.logFrequency, false)
 
-        verify(isNaN(plot.threshold))
+        var curves = modList.plotCurves
+        verify(isNaN(curves.requiredSE))
         var field = pageItem("thresholdField")
         mouseClick(pageItem("thresholdShown"))
-        compare(plot.threshold, 40)
+        compare(curves.requiredSE, 40)
+        tryVerify(function() {
+            return plot.curves.some(function(curve) { return curve.key === "required" })
+        })
+        compare(plot.shadedRanges("belowRequired").length, 1)
         field.text = "52,5"
-        compare(plot.threshold, 52.5)
+        compare(curves.requiredSE, 52.5)
         field.text = "abc"
-        verify(isNaN(plot.threshold))
+        verify(isNaN(curves.requiredSE))
+        mouseClick(pageItem("thresholdShown"))
     }
 
     function test_exportThroughTheDialog() {
