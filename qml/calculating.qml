@@ -46,10 +46,12 @@ Page {
         parameters.funcVal.value = methods[entry].index
     }
 
+    // A caption over its field; a long one takes two lines.
     component Caption: Label {
         Layout.fillWidth: true
         Layout.preferredWidth: 10
-        elide: Text.ElideRight
+        Layout.alignment: Qt.AlignBottom
+        wrapMode: Text.Wrap
         font: window.font
     }
 
@@ -239,7 +241,6 @@ Page {
                             CheckBox {
                                 id: rungeVal
                                 objectName: "rungeVal"
-                                Layout.column: 1
                                 visible: page.parameters.RungeVal.shownFor(page.kind)
                                 font: window.font
                                 checked: page.parameters.RungeVal.value

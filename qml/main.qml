@@ -276,33 +276,37 @@ ApplicationWindow {
         initialItem: "modeling.qml"
     }
 
-    footer: ColumnLayout {
+    // A positioner, not a layout: a row that appears is in place at once,
+    // before the next frame.
+    footer: Column {
         spacing: 2
 
         // A result file being read or methods being compared: how far it is,
         // and a way to stop it.
-        RowLayout {
+        Row {
             objectName: "backgroundRow"
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
+            x: 10
             spacing: 8
             visible: modList.reading !== "" || modList.comparing
 
             Label {
-                Layout.fillWidth: true
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, window.width / 2)
                 elide: Text.ElideMiddle
                 text: (modList.comparing ? qsTr("Сравнение методов")
                        : qsTr("Чтение файла «%1»").arg(FileUrl.fileName(modList.reading)))
                       + rootItem.emptyString
             }
             ProgressBar {
-                Layout.preferredWidth: Math.min(window.width / 3, 240)
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(window.width / 3, 240)
                 from: 0
                 to: 100
                 value: modList.progress
             }
             Button {
                 objectName: "stopBackground"
+                anchors.verticalCenter: parent.verticalCenter
                 focusPolicy: Qt.NoFocus
                 text: qsTr("Стоп") + rootItem.emptyString
                 onClicked: modList.interrupted()
@@ -311,9 +315,8 @@ ApplicationWindow {
         Label {
             id: statusLine
             objectName: "statusLine"
-            Layout.fillWidth: true
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
+            x: 10
+            width: window.width - 20
             elide: Text.ElideRight
             color: "#c00000"
             visible: text !== ""
@@ -330,9 +333,8 @@ ApplicationWindow {
         // The estimates on the left, the way on towards the results on the
         // right.
         RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
+            x: 10
+            width: window.width - 20
             spacing: 3
 
             ColumnLayout {
@@ -375,10 +377,9 @@ ApplicationWindow {
             }
         }
         RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
-            Layout.bottomMargin: 4
+            x: 10
+            width: window.width - 20
+            height: implicitHeight + 4
 
             Label {
                 text: qsTr("Сложность вычислений: ") + rootItem.emptyString

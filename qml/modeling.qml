@@ -42,6 +42,7 @@ Page {
     component Panel: Rectangle {
         default property alias content: column.data
         property alias title: heading.text
+        property alias titleName: heading.objectName
 
         Layout.fillWidth: true
         implicitHeight: column.implicitHeight + 12
@@ -119,7 +120,7 @@ Page {
             id: sidePanel
             Layout.fillHeight: true
             Layout.preferredWidth: Math.max(270, window.font.pixelSize * 20)
-            contentHeight: panels.implicitHeight + 20
+            contentHeight: panels.height + 20
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
@@ -164,6 +165,7 @@ Page {
                 Panel {
                     id: rectangle2
                     objectName: "rectangle2"
+                    titleName: "text1"
                     title: qsTr("Корпус  (величины указаны в метрах)") + rootItem.emptyString
 
                     RowLayout {
@@ -225,6 +227,7 @@ Page {
                 Panel {
                     id: rectangle3
                     objectName: "rectangle3"
+                    titleName: "text2"
                     title: qsTr("Апертура") + rootItem.emptyString
 
                     RowLayout {
@@ -251,13 +254,14 @@ Page {
                     }
                     Label {
                         Layout.fillWidth: true
-                        visible: xTf.visible
+                        visible: page.parameters.xVal.shownFor(page.kind)
                         wrapMode: Text.Wrap
                         font: window.font
                         text: qsTr("Расположение") + rootItem.emptyString
                     }
                     RowLayout {
                         Layout.fillWidth: true
+                        visible: page.parameters.xVal.shownFor(page.kind)
 
                         Field {
                             id: xTf
@@ -274,13 +278,14 @@ Page {
                     }
                     Label {
                         Layout.fillWidth: true
-                        visible: dhTf.visible
+                        visible: page.parameters.dhVal.shownFor(page.kind)
                         wrapMode: Text.Wrap
                         font: window.font
                         text: qsTr("Расстояние между центрами апертур") + rootItem.emptyString
                     }
                     RowLayout {
                         Layout.fillWidth: true
+                        visible: page.parameters.dhVal.shownFor(page.kind)
 
                         Field {
                             id: dhTf
@@ -297,13 +302,14 @@ Page {
                     }
                     Label {
                         Layout.fillWidth: true
-                        visible: mapTf.visible
+                        visible: page.parameters.mapVal.shownFor(page.kind)
                         wrapMode: Text.Wrap
                         font: window.font
                         text: qsTr("Количество апертур") + rootItem.emptyString
                     }
                     RowLayout {
                         Layout.fillWidth: true
+                        visible: page.parameters.mapVal.shownFor(page.kind)
 
                         Field {
                             id: mapTf
@@ -322,50 +328,54 @@ Page {
             }
         }
 
-        // The view draws what the controller holds (500 scene units per metre),
-        // so a field with a text that is no number leaves the model as it was;
-        // hidden kinds keep theirs, so switching the kind shows the enclosure
-        // the user described before.
-        ImageCube {
-            id: imageCube
-            objectName: "imageCube"
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            aa: modList.aVal * 100 * 5
-            bb: modList.bVal * 100 * 5
-            dd: modList.dVal * 100 * 5
-            t: modList.tVal * 100 * 5
-            w: modList.wVal * 100 * 5
-            l: modList.lVal * 100 * 5
-            xx: modList.xVal * 100 * 5
-            yy: modList.yVal * 100 * 5
-            dh: modList.dhVal * 100 * 5
-            dv: modList.dvVal * 100 * 5
-            apRadius: modList.apVal * 100 * 5
-            radius: modList.rVal * 100 * 5
-            cylHeight: modList.hVal * 100 * 5
-            map: modList.mapVal
-            nap: modList.napVal
-            sometype: page.kind - 1
-            angleOffset: -180 / 8
-            backgroundColor: "#FCFCFC"
-        }
-    }
 
-    // What the view cannot draw, it says instead of staying blank.
-    Text {
-        objectName: "drawingMessage"
-        anchors.centerIn: imageCube
-        width: imageCube.width - 40
-        z: 1
-        visible: imageCube.problem !== EnclosureMesh.Drawn
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-        font: window.font
-        text: (imageCube.problem === EnclosureMesh.TooLarge
-               ? qsTr("Корпус больше 10 м не изображается")
-               : imageCube.problem === EnclosureMesh.TooManyApertures
-                 ? qsTr("Больше 100 апертур не изображается")
-                 : qsTr("При таких размерах корпус не удаётся построить")) + rootItem.emptyString
+            // The view draws what the controller holds (500 scene units per metre),
+            // so a field with a text that is no number leaves the model as it was;
+            // hidden kinds keep theirs, so switching the kind shows the enclosure
+            // the user described before.
+            ImageCube {
+                id: imageCube
+                objectName: "imageCube"
+                anchors.fill: parent
+                aa: modList.aVal * 100 * 5
+                bb: modList.bVal * 100 * 5
+                dd: modList.dVal * 100 * 5
+                t: modList.tVal * 100 * 5
+                w: modList.wVal * 100 * 5
+                l: modList.lVal * 100 * 5
+                xx: modList.xVal * 100 * 5
+                yy: modList.yVal * 100 * 5
+                dh: modList.dhVal * 100 * 5
+                dv: modList.dvVal * 100 * 5
+                apRadius: modList.apVal * 100 * 5
+                radius: modList.rVal * 100 * 5
+                cylHeight: modList.hVal * 100 * 5
+                map: modList.mapVal
+                nap: modList.napVal
+                sometype: page.kind - 1
+                angleOffset: -180 / 8
+                backgroundColor: "#FCFCFC"
+            }
+
+            // What the view cannot draw, it says instead of staying blank.
+            Text {
+                objectName: "drawingMessage"
+                anchors.centerIn: parent
+                width: imageCube.width - 40
+                z: 1
+                visible: imageCube.problem !== EnclosureMesh.Drawn
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font: window.font
+                text: (imageCube.problem === EnclosureMesh.TooLarge
+                       ? qsTr("Корпус больше 10 м не изображается")
+                       : imageCube.problem === EnclosureMesh.TooManyApertures
+                         ? qsTr("Больше 100 апертур не изображается")
+                         : qsTr("При таких размерах корпус не удаётся построить")) + rootItem.emptyString
+            }
+        }
     }
 }

@@ -20,8 +20,13 @@ WindowTestCase {
         showPage("modeling.qml")
     }
 
+    // A text left unfinished by the last test shows its value again.
     function init() {
         resetWalk()
+        for (var name in fieldParameters) {
+            var parameter = modList.parameters[fieldParameters[name]]
+            parameter.value = parameter.value
+        }
     }
 
     function border(name) {
@@ -202,17 +207,21 @@ WindowTestCase {
             verify(pageItem(row.shown[i]).visible, row.shown[i] + " hidden")
         for (i = 0; i < row.hidden.length; ++i)
             verify(!pageItem(row.hidden[i]).visible, row.hidden[i] + " shown")
-        // Every field as the parameter table has it, and inside its frame.
-        var panel = pageItem("rectangle3")
+        // Every field as the parameter table has it, inside the frame of
+        // the aperture or of the enclosure.
+        var frames = [pageItem("rectangle2"), pageItem("rectangle3")]
+        function inside(field) {
+            return frames.some(function(frame) {
+                var corner = field.mapToItem(frame, 0, 0)
+                return corner.x >= 0 && corner.y >= 0 && corner.x + field.width <= frame.width
+                       && corner.y + field.height <= frame.height
+            })
+        }
         for (var name in fieldParameters) {
             var field = pageItem(name)
             compare(field.visible, modList.parameters[fieldParameters[name]].shownFor(row.kind), name)
-            if (!field.visible)
-                continue
-            var frame = field.mapToItem(panel, 0, 0)
-            if (name === "apTf" || name === "wTf" || name === "lTf" || name === "xTf" || name === "yTf"
-                    || name === "dhTf" || name === "dvTf" || name === "mapTf" || name === "napTf")
-                verify(frame.y >= 0 && frame.y + field.height <= panel.height, name + " leaves its frame")
+            if (field.visible)
+                tryVerify(function() { return inside(field) }, 1000, name + " leaves its frame")
         }
     }
 
