@@ -59,7 +59,8 @@ Page {
     component Field: ParamField {
         visible: parameter !== null && parameter.shownFor(page.kind)
         Layout.preferredWidth: 10
-        Layout.minimumWidth: 60
+        // Wide enough for the whole number ("3000000000").
+        Layout.minimumWidth: Math.max(60, contentWidth + leftPadding + rightPadding + 4)
         font: window.font
     }
 
@@ -69,7 +70,9 @@ Page {
         contentHeight: content.implicitHeight + 28
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            policy: flickable.contentHeight > flickable.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
 
         ColumnLayout {
             id: content

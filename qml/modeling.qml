@@ -123,12 +123,15 @@ Page {
             contentHeight: panels.height + 20
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                policy: sidePanel.contentHeight > sidePanel.height ? ScrollBar.AlwaysOn
+                                                                   : ScrollBar.AsNeeded
+            }
 
             ColumnLayout {
                 id: panels
                 y: 10
-                width: sidePanel.width
+                width: sidePanel.width - 10
                 spacing: 8
 
                 Panel {
