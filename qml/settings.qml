@@ -9,8 +9,8 @@ Page {
     // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("Настройки") + rootItem.emptyString
 
-    // The pages are laid out for a font of about 12 pixels; beyond this
-    // size their captions run into the fields.
+    // The pages' layouts grow with the font; beyond this size the geometry
+    // fields no longer fit beside the enclosure view at the smallest window.
     readonly property int largestPointSize: 12
     property bool fontCapped: false
 
