@@ -1,17 +1,13 @@
 #include "sweepcontroller.h"
 
-#include "checkedsavefile.h"
 #include "curve.h"
-#include "estimates.h"
 #include "methodcomparison.h"
 #include "modelwarnings.h"
 #include "overlaycurves.h"
-#include "parameterfile.h"
 #include "resultfile.h"
 #include "runnotice.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +15,7 @@
 
 SweepController::SweepController(QObject *parent) : QObject(parent)
 {
+    connect(&m_parameters, &ParameterSet::changed, this, &SweepController::parametersChanged);
     connect(&m_runner, &CalculationRunner::progressChanged, this,
             &SweepController::progressChanged);
     connect(&m_runner, &CalculationRunner::iterationsChanged, this, &SweepController::iterChanged);
@@ -49,7 +46,7 @@ SweepController::SweepController(QObject *parent) : QObject(parent)
     connect(&m_results, &ShownResults::fieldChanged, this, &SweepController::drawChart);
     connect(this, &SweepController::parametersChanged, this, &SweepController::drawWarnings);
     const auto updateReferences = [this] {
-        m_referenceCurves.update(m_request, QLocale(m_locale));
+        m_referenceCurves.update(m_parameters.request(), QLocale(m_locale));
     };
     connect(this, &SweepController::parametersChanged, this, updateReferences);
     connect(this, &SweepController::localeChanged, this, updateReferences);
@@ -64,67 +61,6 @@ void SweepController::setLocale(const QString &locale)
         return;
     m_locale = locale;
     emit localeChanged();
-}
-
-QVariantList SweepController::modelWarnings() const
-{
-    QVariantList list;
-    for (const ModelWarning &warning : ::modelWarnings(m_request)) {
-        list.append(QVariantMap{{QStringLiteral("message"), warning.message},
-                                {QStringLiteral("from"), warning.fromHz},
-                                {QStringLiteral("to"), warning.toHz},
-                                {QStringLiteral("wholeSweep"), warning.wholeSweep}});
-    }
-    return list;
-}
-
-QVariantList SweepController::problems() const
-{
-    QVariantList list;
-    for (const ParameterProblem &problem : problemsIn(m_request, windowContext(m_request)))
-        list.append(QVariantMap{{QStringLiteral("parameter"), problem.parameter},
-                                {QStringLiteral("message"), problem.message}});
-    return list;
-}
-
-QString SweepController::problemFor(const QString &name) const
-{
-    return problemOf(name, m_request, windowContext(m_request));
-}
-
-QString SweepController::draftProblem(const QString &name, const QVariantMap &draft) const
-{
-    SweepRequest request = m_request;
-    for (auto it = draft.constBegin(); it != draft.constEnd(); ++it) {
-        const ParameterRow *row = findParameter(it.key());
-        QVariant value = it.value();
-        if (row && value.convert(row->type))
-            row->write(request, value);
-    }
-    return problemOf(name, request, windowContext(request));
-}
-
-double SweepController::estimatedSeconds() const
-{
-    return ::estimatedSeconds(m_request.pstepVal, m_request.params.nPointsVal,
-                              m_request.params.funcVal);
-}
-
-double SweepController::estimatedMegabytes() const
-{
-    return ::estimatedMegabytes(m_request.pstepVal, m_request.params.nPointsVal);
-}
-
-double SweepController::complexity() const
-{
-    return estimatedComplexity(m_request.pstepVal, m_request.params.nPointsVal,
-                               m_request.params.funcVal);
-}
-
-// A run the rules refuse does not start, so it has nothing to ask first.
-bool SweepController::heavy() const
-{
-    return isHeavy(complexity()) && problemsIn(m_request, windowContext(m_request)).isEmpty();
 }
 
 QVariantList SweepController::methodsOfKind(int kind) const
@@ -154,47 +90,18 @@ QString SweepController::producedBy() const
     }
 }
 
-QString SweepController::openParameters(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_recentParameterFiles.remove(path);
-        emit recentParameterFilesChanged();
-        return file.errorString();
-    }
-    QString error;
-    SweepRequest opened = m_request;
-    if (!applyParameterFile(opened, file.readAll(), &error))
-        return error;
-    m_request = opened;
-    emit parametersChanged();
-    m_recentParameterFiles.add(path);
-    emit recentParameterFilesChanged();
-    return QString();
-}
-
-QString SweepController::saveParameters(const QString &path)
-{
-    QString error;
-    if (!writeWholeFile(path, parameterFileContents(m_request), &error))
-        return error;
-    m_recentParameterFiles.add(path);
-    emit recentParameterFilesChanged();
-    return QString();
-}
-
 // The selected row's position among the shown points; the first
 // observation point when no row is selected or nothing is shown.
 double SweepController::curvePosition() const
 {
     if (m_results.points().isEmpty() || !m_results.hasSelection())
-        return m_request.params.pVal;
+        return m_parameters.request().params.pVal;
     return nearestPosition(m_results.points(), m_results.selectedPosition());
 }
 
 QString SweepController::comparisonProblem() const
 {
-    return ::comparisonProblem(m_request);
+    return ::comparisonProblem(m_parameters.request());
 }
 
 bool SweepController::compareMethods()
@@ -202,7 +109,7 @@ bool SweepController::compareMethods()
     if (refuseWhileRunning("compareMethods") || !comparisonProblem().isEmpty())
         return false;
     setComparing(true);
-    m_runner.compare(m_request, curvePosition());
+    m_runner.compare(m_parameters.request(), curvePosition());
     return true;
 }
 
@@ -257,8 +164,8 @@ void SweepController::recalculate()
     setRunNotice(QString());
     m_runFailure.clear();
     m_undefinedPoints = 0;
-    m_lastRequest = m_request;
-    m_runner.run(m_request);
+    m_lastRequest = m_parameters.request();
+    m_runner.run(m_parameters.request());
 }
 
 void SweepController::interrupted()
@@ -436,7 +343,7 @@ void SweepController::drawChart()
 
 void SweepController::drawWarnings()
 {
-    drawModelWarnings(m_plotCurves, m_results, ::modelWarnings(m_request));
+    drawModelWarnings(m_plotCurves, m_results, ::modelWarnings(m_parameters.request()));
 }
 
 void SweepController::updateProgress(double percent)
