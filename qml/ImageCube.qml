@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQml 2.15
 import QtQuick.Scene3D 2.15
-import QtQuick.Window 2.15 as W
 import Qt3D.Core 2.15
 import Qt3D.Render 2.15
 import Qt3D.Extras 2.15
@@ -47,21 +46,19 @@ Item {
     // The Qt3D scene is shown and drawing; false while the still copy
     // stands for it.
     readonly property bool live: sceneLoader.status === Loader.Ready && awake && drawn
-    // How long the picture must stay unchanged, and how many frames the
-    // window must have shown since the last change, before it is kept as a
+    // How long the picture must stay unchanged before it is kept as a
     // still.
     property int settleMilliseconds: 1000
-    readonly property int settleFrames: 10
 
     property bool awake: true
     // The loaded scene has drawn a frame.
     property bool drawn: false
+    // Counts the changes, so that a still asked for before the latest one
+    // is not kept.
     property int changeCount: 0
-    property int framesSinceChange: 0
     // The grab's own object goes away after its callback; the picture it
     // names stays with the image that loaded it.
     property url stillSource: ""
-    readonly property var shownWindow: W.Window.window
 
     function callme() {
         turnZoom.reset();
@@ -73,18 +70,17 @@ Item {
     // The picture is about to change: the scene is needed.
     function wake() {
         ++changeCount;
-        framesSinceChange = 0;
         awake = true;
         settle.restart();
     }
 
     // Asks Qt3D for a frame of the scene as it stands and, once that frame
     // is drawn (the meshes and shaders of a new scene take a while on a
-    // software renderer), keeps the scene's picture as the still and hides
-    // the scene, unless something changed meanwhile.
+    // software renderer), keeps the scene's picture as the still and lets
+    // the scene go, unless something changed meanwhile.
     function keepStill() {
         var scene = sceneLoader.item;
-        if (!scene || turnZoom.pressed || framesSinceChange < settleFrames) {
+        if (!scene || turnZoom.pressed) {
             settle.restart();
             return;
         }
@@ -106,14 +102,6 @@ Item {
     onWidthChanged: wake()
     onHeightChanged: wake()
     onVisibleChanged: if (visible) wake()
-
-    Connections {
-        target: cube.shownWindow
-        function onFrameSwapped() {
-            if (cube.awake)
-                ++cube.framesSinceChange;
-        }
-    }
 
     Connections {
         target: turnZoom
@@ -149,7 +137,6 @@ Item {
         objectName: "turnZoom"
         baseFieldOfView: 50
     }
-
 
     // A Scene3D that is not on screen (the page hidden below another one in
     // the stack) keeps the interface thread waiting for frames that never
