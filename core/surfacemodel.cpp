@@ -1,6 +1,7 @@
 #include "surfacemodel.h"
 
 #include "shownresults.h"
+#include "surfacedecimation.h"
 #include "sweepcontroller.h"
 
 SurfaceModel::SurfaceModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -9,14 +10,19 @@ int SurfaceModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !m_results)
         return 0;
-    return m_results->points().size();
+    return rows().size();
+}
+
+const SurfacePoints &SurfaceModel::rows() const
+{
+    return m_decimated ? m_coarseRows : m_results->points();
 }
 
 QVariant SurfaceModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || !m_results)
         return QVariant();
-    const SurfacePoints &items = m_results->points();
+    const SurfacePoints &items = rows();
     if (index.row() >= items.size())
         return QVariant();
     const SurfacePoint &item = items.at(index.row());
@@ -34,7 +40,7 @@ QVariant SurfaceModel::data(const QModelIndex &index, int role) const
 
 bool SurfaceModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!m_results)
+    if (!m_results || m_decimated)
         return false;
     SurfacePoint item = m_results->points().value(index.row());
     switch (role) {
@@ -58,7 +64,7 @@ bool SurfaceModel::setData(const QModelIndex &index, const QVariant &value, int 
 
 Qt::ItemFlags SurfaceModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || m_decimated)
         return Qt::NoItemFlags;
     return Qt::ItemIsEditable;
 }
@@ -80,11 +86,9 @@ void SurfaceModel::setResults(ShownResults *results)
         m_results->disconnect(this);
     m_results = results;
     if (m_results) {
-        connect(m_results, &ShownResults::pointAboutToBeAppended, this, [this] {
-            const int row = m_results->points().size();
-            beginInsertRows(QModelIndex(), row, row);
-        });
-        connect(m_results, &ShownResults::pointAppended, this, [this] { endInsertRows(); });
+        connect(m_results, &ShownResults::pointAboutToBeAppended, this,
+                &SurfaceModel::beginRowInsertion);
+        connect(m_results, &ShownResults::pointAppended, this, &SurfaceModel::endInsertion);
         connect(m_results, &ShownResults::pointAboutToBeRemoved, this,
                 &SurfaceModel::beginRowRemoval);
         connect(m_results, &ShownResults::pointsAboutToBeReset, this,
@@ -98,10 +102,10 @@ void SurfaceModel::setResults(ShownResults *results)
         // Results that go away leave no rows behind: tell the views.
         connect(m_results, &QObject::destroyed, this, [this] {
             beginResetModel();
-            endResetModel();
+            endReset();
         });
     }
-    endResetModel();
+    endReset();
 }
 
 SweepController *SurfaceModel::list() const
@@ -115,8 +119,38 @@ void SurfaceModel::setList(SweepController *list)
     setResults(list ? list->results() : nullptr);
 }
 
+void SurfaceModel::beginRowInsertion()
+{
+    const int row = m_results->points().size();
+    m_rowChangeAsReset = m_decimated || surfaceIsDecimated(m_results->points());
+    if (m_rowChangeAsReset)
+        beginResetModel();
+    else
+        beginInsertRows(QModelIndex(), row, row);
+}
+
+void SurfaceModel::endInsertion()
+{
+    if (m_rowChangeAsReset) {
+        m_rowChangeAsReset = false;
+        endReset();
+        return;
+    }
+    endInsertRows();
+    // The new point made the sweep too large to draw point by point.
+    if (surfaceIsDecimated(m_results->points())) {
+        beginResetModel();
+        endReset();
+    }
+}
+
 void SurfaceModel::beginRowRemoval(int index)
 {
+    if (m_decimated) {
+        beginResetModel();
+        m_rowChangeAsReset = true;
+        return;
+    }
     beginRemoveRows(QModelIndex(), index, index);
     m_rowRemovalOpen = true;
 }
@@ -127,12 +161,26 @@ void SurfaceModel::endRemoval()
         m_rowRemovalOpen = false;
         endRemoveRows();
     } else {
-        endResetModel();
+        m_rowChangeAsReset = false;
+        endReset();
     }
+}
+
+void SurfaceModel::endReset()
+{
+    const SurfacePoints points = m_results ? m_results->points() : SurfacePoints();
+    m_decimated = surfaceIsDecimated(points);
+    m_coarseRows = m_decimated ? decimatedSurface(points) : SurfacePoints();
+    endResetModel();
 }
 
 void SurfaceModel::updateModel()
 {
+    // Row by row would take a large sweep's points one at a time.
+    if (m_decimated) {
+        m_results->clear();
+        return;
+    }
     while (m_results && !m_results->points().isEmpty()) {
         beginRemoveRows(QModelIndex(), 0, 0);
         m_results->takeFirstPoint();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surfacepoint.h"
+
 #include <QAbstractListModel>
 #include <QPointer>
 
@@ -7,8 +9,11 @@ class ShownResults;
 class SweepController;
 
 // Flat list model over the shown result points: one row per point, roles
-// "x" (frequency), "y" (SE of the field shown) and "z" (position).  The results' point signals
-// become the model's row notifications.
+// "x" (frequency), "y" (SE of the field shown) and "z" (position).  The
+// results' point signals become the model's row notifications.  A sweep too
+// large for the surface to draw point by point is served as its coarser
+// grid (see decimatedSurface), whose rows are read-only and change by
+// resets.
 class SurfaceModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -33,11 +38,25 @@ public:
     SweepController *list() const;
     void setList(SweepController *list);
 
+    // The rows are a coarser grid than the shown points.
+    bool decimated() const { return m_decimated; }
+
     Q_INVOKABLE void updateModel();
 
 private:
+    const SurfacePoints &rows() const;
+    void beginRowInsertion();
+    void endInsertion();
     void beginRowRemoval(int index);
     void endRemoval();
+    // Ends a reset with the rows worked out afresh from the points.
+    void endReset();
+
+    bool m_decimated = false;
+    SurfacePoints m_coarseRows;
+    // A single-row change of the points is served as a reset (the rows are
+    // a coarser grid before or after it).
+    bool m_rowChangeAsReset = false;
 
     QPointer<ShownResults> m_results;
     QPointer<SweepController> m_list;

@@ -9,15 +9,20 @@
 // side: the bare formula in a tight loop over the same frequencies and
 // positions, and the worker's sweep that calyxon-cli times, with its stop
 // and progress hooks and its points.  The ratio of the two is what the
-// sweep itself costs.
+// sweep itself costs.  Last, the time calyxon-cli itself reports for that
+// sweep ("... points, ... iterations, N ms", from the start of its run to
+// the points in hand, thread hand-over included) against the bare loop run
+// right after it, so that both see the same load on the machine.
 #include "calculationworker.h"
 #include "sweep.h"
 #include "sweepcontroller.h"
 
 #include <robinson.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <vector>
 
 static void defaultRobinsonSweep(benchmark::State &state)
@@ -68,31 +73,58 @@ SweepRequest millionPointRequest()
     return request;
 }
 
-} // namespace
-
-static void millionRobinsonPointsBare(benchmark::State &state)
+// The formula alone over the sweep's frequencies and positions, into `se`.
+void robinsonInATightLoop(const SweepRequest &request, std::vector<double> &se)
 {
-    const SweepRequest request = millionPointRequest();
     const shielding::MethodParameters &p = request.params;
     const double frequencyStep = (p.fMaxVal - p.fMinVal) / p.nPointsVal;
     const double step = positionStep(request);
     const int frequencies = int(p.nPointsVal);
     const int positions = int(request.pstepVal);
-    std::vector<double> se(std::size_t(frequencies) * std::size_t(positions));
-    for (auto _ : state) {
-        shielding::IterationCount iterations = 0;
-        std::size_t k = 0;
-        double x = p.pVal;
-        for (int position = 0; position < positions; ++position, x += step) {
-            for (int i = 0; i < frequencies; ++i) {
-                const double f = double(i) * frequencyStep + p.fMinVal;
-                se[k++] = shielding::robinsonSE(iterations, f, p.tVal, p.wVal, p.bVal, p.lVal,
-                                                p.aVal, p.dVal, x);
-            }
+    se.resize(std::size_t(frequencies) * std::size_t(positions));
+    shielding::IterationCount iterations = 0;
+    std::size_t k = 0;
+    double x = p.pVal;
+    for (int position = 0; position < positions; ++position, x += step) {
+        for (int i = 0; i < frequencies; ++i) {
+            const double f = double(i) * frequencyStep + p.fMinVal;
+            se[k++] = shielding::robinsonSE(iterations, f, p.tVal, p.wVal, p.bVal, p.lVal, p.aVal,
+                                            p.dVal, x);
         }
-        benchmark::DoNotOptimize(se.data());
-        benchmark::ClobberMemory();
     }
+    benchmark::DoNotOptimize(se.data());
+    benchmark::ClobberMemory();
+}
+
+// The milliseconds calyxon-cli reports for its run, or a negative number
+// when it did not run or said nothing of the kind.
+double cliReportedMilliseconds(const char *arguments)
+{
+    const std::string command = std::string(CALYXON_CLI) + " " + arguments;
+    FILE *output = popen(command.c_str(), "r");
+    if (!output)
+        return -1;
+    double milliseconds = -1;
+    char line[512];
+    while (std::fgets(line, sizeof line, output)) {
+        long long points = 0;
+        double iterations = 0;
+        long long reported = 0;
+        if (std::sscanf(line, "%lld points, %lf iterations, %lld ms", &points, &iterations,
+                        &reported) == 3)
+            milliseconds = double(reported);
+    }
+    return pclose(output) == 0 ? milliseconds : -1;
+}
+
+} // namespace
+
+static void millionRobinsonPointsBare(benchmark::State &state)
+{
+    const SweepRequest request = millionPointRequest();
+    std::vector<double> se;
+    for (auto _ : state)
+        robinsonInATightLoop(request, se);
     state.counters["points"] = double(se.size());
 }
 BENCHMARK(millionRobinsonPointsBare)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -116,5 +148,35 @@ static void millionRobinsonPointsThroughTheWorkersSweep(benchmark::State &state)
     state.counters["reported_ms"] = reportedMilliseconds / double(state.iterations());
 }
 BENCHMARK(millionRobinsonPointsThroughTheWorkersSweep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Each iteration: calyxon-cli's reported time, then the bare loop's wall
+// time; "ratio" is their quotient over all iterations (goal: at most 1.5).
+static void millionRobinsonPointsCliAgainstBareFormula(benchmark::State &state)
+{
+    const SweepRequest request = millionPointRequest();
+    std::vector<double> se;
+    double cliMilliseconds = 0;
+    double bareMilliseconds = 0;
+    for (auto _ : state) {
+        const double reported = cliReportedMilliseconds("--set nPointsVal=100000");
+        if (reported < 0) {
+            state.SkipWithError("calyxon-cli failed or did not report its time");
+            return;
+        }
+        cliMilliseconds += reported;
+        QElapsedTimer clock;
+        clock.start();
+        robinsonInATightLoop(request, se);
+        bareMilliseconds += double(clock.nsecsElapsed()) / 1e6;
+    }
+    const double iterations = double(state.iterations());
+    state.counters["cli_reported_ms"] = cliMilliseconds / iterations;
+    state.counters["bare_ms"] = bareMilliseconds / iterations;
+    state.counters["ratio"] = cliMilliseconds / bareMilliseconds;
+}
+BENCHMARK(millionRobinsonPointsCliAgainstBareFormula)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
