@@ -237,13 +237,15 @@ QString CustomPlotItem::exportPlot(const QString &path)
     return written ? QString() : error;
 }
 
+// The columns are named by the curves' keys, not their translated legend.
 QString CustomPlotItem::exportCurves(const QString &path)
 {
     QVector<NamedCurve> shown;
     if (m_chart) {
         for (const ChartCurve &curve : m_chart->curves()) {
             if (curve.shown)
-                shown.append({curve.label, curve.colour, {curve.frequencies, curve.values}});
+                shown.append(
+                    {curveColumnName(curve.key), curve.colour, {curve.frequencies, curve.values}});
         }
     }
     if (shown.isEmpty())
