@@ -9,7 +9,7 @@
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>The data file was not read: with this many observation points, memory holds at most %L1 data lines.</translation>
     </message>
@@ -38,7 +38,7 @@
     </message>
     <message>
         <location line="+175"/>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
     </message>
@@ -269,7 +269,7 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+47"/>
+        <location filename="../qml/HomeForm.qml" line="+46"/>
         <source>На экране: последний расчёт</source>
         <translation>On screen: the last calculation</translation>
     </message>
@@ -406,13 +406,21 @@
     <message>
         <location line="+8"/>
         <source>Сброс</source>
-        <translation>Clear</translation>
+        <translation>Forget</translation>
     </message>
     <message>
         <location line="+56"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choose a color</translation>
+    </message>
+</context>
+<context>
+    <name>MethodName</name>
+    <message>
+        <location filename="../core/methodname.cpp" line="+10"/>
+        <source>Nie et al. (волноводные диаграммы)</source>
+        <translation>Nie et al. (waveguide diagrams)</translation>
     </message>
 </context>
 <context>
@@ -441,6 +449,94 @@
         <location line="+6"/>
         <source>Выше %1 МГц шаг решётки больше половины длины волны</source>
         <translation>Above %1 MHz the array pitch is more than half a wavelength</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterFile</name>
+    <message>
+        <location filename="../core/parameterfile.cpp" line="+69"/>
+        <source>число</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>целое число</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>true или false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>строка</source>
+        <translation>a string</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>файл не в формате JSON (позиция %1: %2)</source>
+        <translation>not valid JSON at offset %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 задан больше одного раза</source>
+        <translation>%1 is given more than once</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>это не файл параметров (&quot;format&quot; не &quot;%1&quot;)</source>
+        <translation>not a parameter file (&quot;format&quot; is not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>версия формата %1 не число; запишите её как %2, без кавычек</source>
+        <translation>format version %1 is not a number; write it as %2, without quotes</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>(нет)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>версия формата %1 не поддерживается (программа читает версию %2)</source>
+        <translation>format version %1 is not supported (this program reads %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;parameters&quot; нет или это не объект</source>
+        <translation>&quot;parameters&quot; is missing or not an object</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown parameter %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: ожидается %2</source>
+        <translation>%1 must be %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>файла нет</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>нет права читать файл</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>файл не открывается</source>
+        <translation>the file cannot be opened</translation>
     </message>
 </context>
 <context>
@@ -661,7 +757,7 @@
 <context>
     <name>RunDescription</name>
     <message>
-        <location filename="../core/rundescription.cpp" line="+40"/>
+        <location filename="../core/rundescription.cpp" line="+41"/>
         <source>%1 = %2 мм</source>
         <translation>%1 = %2 mm</translation>
     </message>
@@ -720,7 +816,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+136"/>
+        <location filename="../core/sweepcontroller.cpp" line="+135"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -745,7 +841,7 @@
         <translation>Snapshot 2</translation>
     </message>
     <message>
-        <location filename="../core/methodcomparison.cpp" line="+74"/>
+        <location filename="../core/methodcomparison.cpp" line="+75"/>
         <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
         <translation>Comparing the methods would take about %1 s: use fewer frequencies</translation>
     </message>
@@ -863,7 +959,22 @@
         <translation>Choose file</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+11"/>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ГГц</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Выберите файл</source>
         <translation>Choose a file</translation>
     </message>
@@ -949,7 +1060,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+29"/>
+        <location filename="../qml/main.qml" line="+39"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
@@ -959,7 +1070,7 @@
         <translation>Parameters from “%1” not opened: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Параметры в «%1» не сохранены: %2</source>
         <translation>Parameters not saved to “%1”: %2</translation>
     </message>
@@ -999,7 +1110,7 @@
         <translation>Reading of “%1” stopped: the previous results stay on screen</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+76"/>
         <source>Открыть…</source>
         <translation>Open…</translation>
     </message>
@@ -1040,22 +1151,22 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Задать геометрию</source>
         <translation>Set geometry</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Вычислить</source>
         <translation>Calculate</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Expected calculation time (s): </translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>Le fichier de données n&apos;a pas été lu : avec ce nombre de points d&apos;observation, la mémoire contient au plus %L1 lignes de données.</translation>
     </message>
@@ -38,7 +38,7 @@
     </message>
     <message>
         <location line="+175"/>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
     </message>
@@ -269,7 +269,7 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+47"/>
+        <location filename="../qml/HomeForm.qml" line="+46"/>
         <source>На экране: последний расчёт</source>
         <translation>À l&apos;écran : le dernier calcul</translation>
     </message>
@@ -406,13 +406,21 @@
     <message>
         <location line="+8"/>
         <source>Сброс</source>
-        <translation>Effacer</translation>
+        <translation>Oublier</translation>
     </message>
     <message>
         <location line="+56"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choisissez une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>MethodName</name>
+    <message>
+        <location filename="../core/methodname.cpp" line="+10"/>
+        <source>Nie et al. (волноводные диаграммы)</source>
+        <translation>Nie et al. (diagrammes de guides d&apos;ondes)</translation>
     </message>
 </context>
 <context>
@@ -441,6 +449,94 @@
         <location line="+6"/>
         <source>Выше %1 МГц шаг решётки больше половины длины волны</source>
         <translation>Au-dessus de %1 MHz, le pas du réseau dépasse la demi-longueur d&apos;onde</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterFile</name>
+    <message>
+        <location filename="../core/parameterfile.cpp" line="+69"/>
+        <source>число</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>целое число</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>true или false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>строка</source>
+        <translation>une chaîne</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>файл не в формате JSON (позиция %1: %2)</source>
+        <translation>JSON non valide à la position %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 задан больше одного раза</source>
+        <translation>%1 est donné plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>это не файл параметров (&quot;format&quot; не &quot;%1&quot;)</source>
+        <translation>pas un fichier de paramètres (&quot;format&quot; n&apos;est pas &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>версия формата %1 не число; запишите её как %2, без кавычек</source>
+        <translation>la version du format %1 n&apos;est pas un nombre ; écrivez-la %2, sans guillemets</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>(нет)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>версия формата %1 не поддерживается (программа читает версию %2)</source>
+        <translation>la version du format %1 n&apos;est pas prise en charge (ce programme lit la version %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;parameters&quot; нет или это не объект</source>
+        <translation>&quot;parameters&quot; manque ou n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>неизвестный параметр %1</source>
+        <translation>paramètre inconnu %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: ожидается %2</source>
+        <translation>%1 doit être %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>файла нет</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>это папка, а не файл</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>нет права читать файл</source>
+        <translation>pas le droit de lire le fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>файл не открывается</source>
+        <translation>le fichier ne s&apos;ouvre pas</translation>
     </message>
 </context>
 <context>
@@ -661,7 +757,7 @@
 <context>
     <name>RunDescription</name>
     <message>
-        <location filename="../core/rundescription.cpp" line="+40"/>
+        <location filename="../core/rundescription.cpp" line="+41"/>
         <source>%1 = %2 мм</source>
         <translation>%1 = %2 mm</translation>
     </message>
@@ -720,7 +816,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+136"/>
+        <location filename="../core/sweepcontroller.cpp" line="+135"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -745,7 +841,7 @@
         <translation>Instantané 2</translation>
     </message>
     <message>
-        <location filename="../core/methodcomparison.cpp" line="+74"/>
+        <location filename="../core/methodcomparison.cpp" line="+75"/>
         <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
         <translation>La comparaison des méthodes prendrait environ %1 s : réduisez le nombre de fréquences</translation>
     </message>
@@ -863,7 +959,22 @@
         <translation>Choisir le fichier</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+11"/>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ГГц</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Выберите файл</source>
         <translation>Choisissez un fichier</translation>
     </message>
@@ -949,7 +1060,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+29"/>
+        <location filename="../qml/main.qml" line="+39"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
@@ -959,7 +1070,7 @@
         <translation>Paramètres de « %1 » non ouverts : %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Параметры в «%1» не сохранены: %2</source>
         <translation>Paramètres non enregistrés dans « %1 » : %2</translation>
     </message>
@@ -999,7 +1110,7 @@
         <translation>Lecture de « %1 » arrêtée : les résultats précédents restent affichés</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+76"/>
         <source>Открыть…</source>
         <translation>Ouvrir…</translation>
     </message>
@@ -1040,22 +1151,22 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Задать геометрию</source>
         <translation>Définir la géométrie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Вычислить</source>
         <translation>Calculer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Durée de calcul prévue (s) : </translation>
     </message>

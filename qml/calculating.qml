@@ -299,7 +299,8 @@ Page {
         x: 150
         y: 189
         width: 80
-        model: ["Гц", "МГц", "ГГц"]
+        model: [qsTr("Гц") + rootItem.emptyString, qsTr("МГц") + rootItem.emptyString,
+                qsTr("ГГц") + rootItem.emptyString]
         onActivated: modList.funcValS = index
     }
 
