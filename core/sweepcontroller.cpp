@@ -4,6 +4,7 @@
 #include "curve.h"
 #include "estimates.h"
 #include "methodcomparison.h"
+#include "methodname.h"
 #include "modelwarnings.h"
 #include "overlaycurves.h"
 #include "parameterfile.h"
@@ -93,25 +94,24 @@ QString SweepController::draftProblem(const QString &name, const QVariantMap &dr
 
 double SweepController::estimatedSeconds() const
 {
-    return ::estimatedSeconds(m_request.pstepVal, m_request.params.nPointsVal,
-                              m_request.params.funcVal);
+    return estimateRun(m_request, EstimateFace::Window).seconds;
 }
 
 double SweepController::estimatedMegabytes() const
 {
-    return ::estimatedMegabytes(m_request.pstepVal, m_request.params.nPointsVal);
+    return estimateRun(m_request, EstimateFace::Window).megabytes;
 }
 
 double SweepController::complexity() const
 {
-    return estimatedComplexity(m_request.pstepVal, m_request.params.nPointsVal,
-                               m_request.params.funcVal);
+    return complexityOf(estimateRun(m_request, EstimateFace::Window));
 }
 
 // A run the rules refuse does not start, so it has nothing to ask first.
 bool SweepController::heavy() const
 {
-    return isHeavy(complexity()) && problemsIn(m_request, windowContext(m_request)).isEmpty();
+    return isHeavy(estimateRun(m_request, EstimateFace::Window)) &&
+           problemsIn(m_request, windowContext(m_request)).isEmpty();
 }
 
 QVariantList SweepController::methodsOfKind(int kind) const
@@ -119,9 +119,8 @@ QVariantList SweepController::methodsOfKind(int kind) const
     QVariantList methods;
     for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
         if (method.kind == kind)
-            methods.append(
-                QVariantMap{{QStringLiteral("index"), int(method.index)},
-                            {QStringLiteral("name"), QLatin1String(method.displayName)}});
+            methods.append(QVariantMap{{QStringLiteral("index"), int(method.index)},
+                                       {QStringLiteral("name"), methodDisplayName(method)}});
     }
     return methods;
 }
@@ -147,7 +146,7 @@ QString SweepController::openParameters(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         m_recentParameterFiles.remove(path);
         emit recentParameterFilesChanged();
-        return file.errorString();
+        return unreadableParameterFileReason(path);
     }
     QString error;
     SweepRequest opened = m_request;

@@ -47,7 +47,7 @@ ApplicationWindow {
     // points" made "-0.00005 s", no positions "Infinity" MB).
     function estimateText(value) {
         return isFinite(value) && value >= 0 && modList.problemFor("nPointsVal") === ""
-               && modList.problemFor("pstepVal") === "" ? String(value) : "—"
+               && modList.problemFor("pstepVal") === "" ? rootItem.decimal(value, 2) : "—"
     }
 
     // Why the shown page's values cannot be used (its fields' verdicts, or a
