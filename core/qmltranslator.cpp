@@ -72,12 +72,14 @@ void QmlTranslator::selectLanguage(QString language)
 }
 
 // The default locale too, so that what formats with QLocale() (the 2D
-// readout, Qt's own widgets) writes numbers as the labels do.
+// readout, Qt's own widgets) writes numbers as the labels do.  The texts are
+// evaluated again: the numbers in them are written for the locale.
 void QmlTranslator::selectLocale(QString locale)
 {
     m_locale = locale;
     QLocale::setDefault(QLocale(locale));
     emit localeChanged();
+    emit languageChanged();
 }
 
 QString QmlTranslator::decimal(double value, int significantDigits) const

@@ -28,7 +28,8 @@ public:
     Q_INVOKABLE void selectLocale(QString locale);
     Q_INVOKABLE void updateStrings();
 
-    // Numbers in the notation of the chosen locale (numbertext.h).
+    // Numbers in the notation of the chosen locale (numbertext.h); a text
+    // holding one ends with `emptyString` as a translated one does.
     Q_INVOKABLE QString decimal(double value, int significantDigits) const;
     Q_INVOKABLE QString count(double value) const;
 

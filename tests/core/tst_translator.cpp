@@ -187,12 +187,15 @@ void TranslatorTest::numbersFollowTheLocale()
 {
     const QLocale before;
     QmlTranslator translator;
+    // The texts holding numbers are evaluated again.
+    QSignalSpy textsChanged(&translator, &QmlTranslator::languageChanged);
     for (const auto &[locale, text] :
          {std::pair{"ru_RU", "1,5"}, std::pair{"en_US", "1.5"}, std::pair{"fr_FR", "1,5"}}) {
         translator.selectLocale(QString::fromLatin1(locale));
         QCOMPARE(QLocale().toString(1.5, 'f', 1), QString::fromUtf8(text));
         QCOMPARE(translator.decimal(1.5, 2), QString::fromUtf8(text));
     }
+    QCOMPARE(textsChanged.count(), 3);
     QLocale::setDefault(before);
 }
 
