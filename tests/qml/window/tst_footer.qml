@@ -28,7 +28,7 @@ WindowTestCase {
     // about `seconds`, from the controller's own estimate of a long sweep.
     function frequenciesFor(seconds, p, m) {
         estimate(p, 1e6, m)
-        return Math.round(seconds / (modList.estimatedSeconds / (p * 1e6)))
+        return Math.round(seconds / (modList.estimatedSeconds / (p * 1e6)) / p)
     }
 
     // Two significant digits with the interface's decimal comma, never
@@ -84,7 +84,7 @@ WindowTestCase {
     }
 
     function test_lightCalculationGoesOn() {
-        estimate(10, frequenciesFor(2, 10, 6), 6)
+        estimate(10, frequenciesFor(2, 10, 1), 1)
         click("nextbut")
         click("nextbut")
         compare(find("messageDial").opened, false)
@@ -100,7 +100,7 @@ WindowTestCase {
     }
 
     function test_heavyCalculationAsks(row) {
-        estimate(10, frequenciesFor(10, 10, 6), 6)
+        estimate(10, frequenciesFor(12, 10, 1), 1)
         click("nextbut")
         click("nextbut")
         var dialog = find("messageDial")
