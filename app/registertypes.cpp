@@ -21,6 +21,10 @@ void registerInterfaceTypes()
                                                 QStringLiteral("Coudlnt be created"));
     qmlRegisterUncreatableType<ShownResults>("SfModel", 1, 0, "ShownResults",
                                              QStringLiteral("Held by the controller"));
+    qmlRegisterUncreatableType<ParameterSet>("SfModel", 1, 0, "ParameterSet",
+                                             QStringLiteral("Held by the controller"));
+    qmlRegisterUncreatableType<Parameter>("SfModel", 1, 0, "Parameter",
+                                          QStringLiteral("Held by the parameter set"));
     qmlRegisterUncreatableType<CalculationRunner>("SfModel", 1, 0, "CalculationRunner",
                                                   QStringLiteral("Held by the controller"));
     registerEnclosureViewTypes();

@@ -1,18 +1,14 @@
 #include "sweepcontroller.h"
 
-#include "checkedsavefile.h"
 #include "curve.h"
-#include "estimates.h"
 #include "methodcomparison.h"
 #include "methodname.h"
 #include "modelwarnings.h"
 #include "overlaycurves.h"
-#include "parameterfile.h"
 #include "resultfile.h"
 #include "runnotice.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +16,7 @@
 
 SweepController::SweepController(QObject *parent) : QObject(parent)
 {
+    connect(&m_parameters, &ParameterSet::changed, this, &SweepController::parametersChanged);
     connect(&m_runner, &CalculationRunner::progressChanged, this,
             &SweepController::progressChanged);
     connect(&m_runner, &CalculationRunner::iterationsChanged, this, &SweepController::iterChanged);
@@ -42,6 +39,12 @@ SweepController::SweepController(QObject *parent) : QObject(parent)
     connect(&m_results, &ShownResults::pointsAboutToBeReset, this,
             [this] { emit preItemsRemoved(0, int(m_results.points().size())); });
     connect(&m_results, &ShownResults::pointRemoved, this, &SweepController::postItemRemoved);
+    // A comparison was made for the points it replaced.
+    connect(&m_results, &ShownResults::pointsReplaced, this,
+            [this] { m_plotCurves.clear(PlotCurves::MethodCurve); });
+    connect(&m_results, &ShownResults::pointsReplaced, this, &SweepController::drawChart);
+    connect(&m_results, &ShownResults::selectedPositionChanged, this, &SweepController::drawChart);
+    connect(this, &SweepController::parametersChanged, this, &SweepController::drawWarnings);
 }
 
 SweepController::~SweepController() = default;
@@ -52,66 +55,6 @@ void SweepController::setLocale(const QString &locale)
         return;
     m_locale = locale;
     emit localeChanged();
-}
-
-QVariantList SweepController::modelWarnings() const
-{
-    QVariantList list;
-    for (const ModelWarning &warning : ::modelWarnings(m_request)) {
-        list.append(QVariantMap{{QStringLiteral("message"), warning.message},
-                                {QStringLiteral("from"), warning.fromHz},
-                                {QStringLiteral("to"), warning.toHz},
-                                {QStringLiteral("wholeSweep"), warning.wholeSweep}});
-    }
-    return list;
-}
-
-QVariantList SweepController::problems() const
-{
-    QVariantList list;
-    for (const ParameterProblem &problem : problemsIn(m_request, windowContext(m_request)))
-        list.append(QVariantMap{{QStringLiteral("parameter"), problem.parameter},
-                                {QStringLiteral("message"), problem.message}});
-    return list;
-}
-
-QString SweepController::problemFor(const QString &name) const
-{
-    return problemOf(name, m_request, windowContext(m_request));
-}
-
-QString SweepController::draftProblem(const QString &name, const QVariantMap &draft) const
-{
-    SweepRequest request = m_request;
-    for (auto it = draft.constBegin(); it != draft.constEnd(); ++it) {
-        const ParameterRow *row = findParameter(it.key());
-        QVariant value = it.value();
-        if (row && value.convert(row->type))
-            row->write(request, value);
-    }
-    return problemOf(name, request, windowContext(request));
-}
-
-double SweepController::estimatedSeconds() const
-{
-    return estimateRun(m_request, EstimateFace::Window).seconds;
-}
-
-double SweepController::estimatedMegabytes() const
-{
-    return estimateRun(m_request, EstimateFace::Window).megabytes;
-}
-
-double SweepController::complexity() const
-{
-    return complexityOf(estimateRun(m_request, EstimateFace::Window));
-}
-
-// A run the rules refuse does not start, so it has nothing to ask first.
-bool SweepController::heavy() const
-{
-    return isHeavy(estimateRun(m_request, EstimateFace::Window)) &&
-           problemsIn(m_request, windowContext(m_request)).isEmpty();
 }
 
 QVariantList SweepController::methodsOfKind(int kind) const
@@ -140,52 +83,18 @@ QString SweepController::producedBy() const
     }
 }
 
-QString SweepController::openParameters(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_recentParameterFiles.remove(path);
-        emit recentParameterFilesChanged();
-        return unreadableParameterFileReason(path);
-    }
-    QString error;
-    SweepRequest opened = m_request;
-    if (!applyParameterFile(opened, file.readAll(), &error))
-        return error;
-    m_request = opened;
-    emit parametersChanged();
-    m_recentParameterFiles.add(path);
-    emit recentParameterFilesChanged();
-    return QString();
-}
-
-QString SweepController::saveParameters(const QString &path)
-{
-    QString error;
-    if (!writeWholeFile(path, parameterFileContents(m_request), &error))
-        return error;
-    m_recentParameterFiles.add(path);
-    emit recentParameterFilesChanged();
-    return QString();
-}
-
 // The selected row's position among the shown points; the first
 // observation point when no row is selected or nothing is shown.
 double SweepController::curvePosition() const
 {
     if (m_results.points().isEmpty() || !m_results.hasSelection())
-        return m_request.params.pVal;
+        return m_parameters.request().params.pVal;
     return nearestPosition(m_results.points(), m_results.selectedPosition());
-}
-
-QVariantList SweepController::snapshotCurves() const
-{
-    return snapshotCurveList(m_results, QLocale(m_locale));
 }
 
 QString SweepController::comparisonProblem() const
 {
-    return ::comparisonProblem(m_request);
+    return ::comparisonProblem(m_parameters.request());
 }
 
 bool SweepController::compareMethods()
@@ -193,14 +102,15 @@ bool SweepController::compareMethods()
     if (refuseWhileRunning("compareMethods") || !comparisonProblem().isEmpty())
         return false;
     setComparing(true);
-    m_runner.compare(m_request, curvePosition());
+    m_runner.compare(m_parameters.request(), curvePosition());
     return true;
 }
 
 void SweepController::showComparison(const MethodComparison &comparison)
 {
     setComparing(false);
-    emit methodsCompared(methodCurveList(comparison), !comparison.curves.has_value());
+    drawMethodCurves(m_plotCurves, comparison);
+    emit methodsCompared(!comparison.curves.has_value());
 }
 
 void SweepController::setComparing(bool comparing)
@@ -247,8 +157,8 @@ void SweepController::recalculate()
     setRunNotice(QString());
     m_runFailure.clear();
     m_undefinedPoints = 0;
-    m_lastRequest = m_request;
-    m_runner.run(m_request);
+    m_lastRequest = m_parameters.request();
+    m_runner.run(m_parameters.request());
 }
 
 void SweepController::interrupted()
@@ -418,13 +328,15 @@ void SweepController::differenceBetweenSaves()
             {PointsSource::Difference, SweepRequest(), QString()});
 }
 
-void SweepController::callTest(QObject *test)
+void SweepController::drawChart()
 {
-    if (!test)
-        return;
-    const Curve curve = curveNearestTo(m_results.points(), m_results.selectedPosition());
-    QMetaObject::invokeMethod(test, "initCustomPlot", Q_ARG(QVector<double>, curve.frequencies),
-                              Q_ARG(QVector<double>, curve.values));
+    drawShownCurves(m_plotCurves, m_results, QLocale(m_locale));
+    drawWarnings();
+}
+
+void SweepController::drawWarnings()
+{
+    drawModelWarnings(m_plotCurves, m_results, ::modelWarnings(m_parameters.request()));
 }
 
 void SweepController::updateProgress(double percent)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calculationrunner.h"
-#include "parametertable.h"
-#include "recentfiles.h"
+#include "parameterset.h"
+#include "plotcurves.h"
 #include "resultfile.h"
 #include "rundescription.h"
 #include "shownresults.h"
@@ -13,17 +13,18 @@
 #include <QString>
 #include <QVariantList>
 
-// The controller behind the window: it holds the parameter set of a
-// calculation and offers the commands.  Its runner computes on a thread of
+// The controller behind the window: it offers the commands on its
+// parameter set (ParameterSet) and the shown results.  Its runner computes on a thread of
 // its own; the shown points and the snapshots are its ShownResults (ready
 // points, a snapshot or a difference, are shown like a result: on a later
 // turn of the event loop).  A run keeps the shown points until its own
 // replace them, so a stopped or failed run leaves them on screen.
 //
-// The parameter properties are those of the parameter table, in SI units
-// (metres, S/m, Hz), stored in one SweepRequest; writing a new value emits
-// parametersChanged.  Counts are doubles because the interface writes them
-// from text fields.
+// Its parameter properties (aVal, ...) are faces over the parameter set's
+// values by the names the enclosure view, the parameter file and the
+// window's tests use, in SI units (metres, S/m, Hz); writing a new value
+// emits parametersChanged.  Counts are doubles because the interface writes
+// them from text fields.
 class SweepController : public QObject
 {
     Q_OBJECT
@@ -33,14 +34,16 @@ class SweepController : public QObject
     Q_PROPERTY(double iter       READ iter     NOTIFY iterChanged)
     Q_PROPERTY(QString selfP     MEMBER m_selfP NOTIFY selfPChanged)
     Q_PROPERTY(ShownResults *results READ results CONSTANT)
+    // The curves and bands of the 2D page: the shown points at the selected
+    // position, the snapshots, compared methods, the model's warnings and
+    // whatever else checks the shown points (a full-wave run).
+    Q_PROPERTY(PlotCurves *plotCurves READ plotCurves CONSTANT)
     Q_PROPERTY(CalculationRunner *runner READ runner CONSTANT)
+    Q_PROPERTY(ParameterSet *parameters READ parameters CONSTANT)
     // ---- Faces over the shown results, by the names the interface and
     // its tests use ----
     Q_PROPERTY(double selectedPosition READ selectedPosition WRITE setSelectedPosition)
     Q_PROPERTY(QString locale    READ locale WRITE setLocale NOTIFY localeChanged)
-    // Every problem of the parameters as the window uses them: a list of
-    // {parameter, message}.
-    Q_PROPERTY(QVariantList problems READ problems NOTIFY parametersChanged)
     Q_PROPERTY(ShownResults::Shown shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(bool hasSnapshotOne READ hasSnapshotOne NOTIFY snapshotsChanged)
     Q_PROPERTY(bool hasSnapshotTwo READ hasSnapshotTwo NOTIFY snapshotsChanged)
@@ -50,15 +53,6 @@ class SweepController : public QObject
     // holds that a user would not expect (no points, points without a
     // defined SE, infinite SE); empty when there is nothing to say.
     Q_PROPERTY(QString runNotice READ runNotice NOTIFY runNoticeChanged)
-    // The footer's estimates of the chosen sweep.
-    Q_PROPERTY(double estimatedSeconds   READ estimatedSeconds   NOTIFY parametersChanged)
-    Q_PROPERTY(double estimatedMegabytes READ estimatedMegabytes NOTIFY parametersChanged)
-    Q_PROPERTY(double complexity         READ complexity         NOTIFY parametersChanged)
-    // True when the calculation should ask before it starts.
-    Q_PROPERTY(bool heavy                READ heavy              NOTIFY parametersChanged)
-    // The assumptions of the chosen method's model that the parameters
-    // break: a list of {message, from, to, wholeSweep} (Hz).
-    Q_PROPERTY(QVariantList modelWarnings READ modelWarnings NOTIFY parametersChanged)
     // Which method and parameters produced the shown points, one line in
     // the interface's language; empty with nothing shown.
     Q_PROPERTY(QString producedBy READ producedBy NOTIFY producedByChanged)
@@ -66,16 +60,14 @@ class SweepController : public QObject
     Q_PROPERTY(QString reading READ reading NOTIFY readingChanged)
     // True while the methods are compared (compareMethods).
     Q_PROPERTY(bool comparing READ comparing NOTIFY comparingChanged)
-    // The parameter files last opened or saved, newest first.
-    Q_PROPERTY(QStringList recentParameterFiles READ recentParameterFiles NOTIFY recentParameterFilesChanged)
     // clang-format on
 
     // clang-format off
 #define CALYXON_PARAMETER_PROPERTY(Type, name, field, unit, meaning, rule, usage) \
     Q_PROPERTY(Type name READ name WRITE set_##name NOTIFY parametersChanged) \
 public: \
-    Type name() const { return m_request.field; } \
-    void set_##name(const Type &value) { writeParameter(m_request.field, value); }
+    Type name() const { return m_parameters.request().field; } \
+    void set_##name(const Type &value) { m_parameters.name()->setValue(QVariant::fromValue(value)); }
     CALYXON_PARAMETER_TABLE(CALYXON_PARAMETER_PROPERTY)
 #undef CALYXON_PARAMETER_PROPERTY
     // clang-format on
@@ -115,6 +107,14 @@ public:
     }
     void setLocale(const QString &locale);
 
+    PlotCurves *plotCurves()
+    {
+        return &m_plotCurves;
+    }
+    const PlotCurves &plotCurves() const
+    {
+        return m_plotCurves;
+    }
     ShownResults *results()
     {
         return &m_results;
@@ -126,6 +126,14 @@ public:
     CalculationRunner *runner()
     {
         return &m_runner;
+    }
+    ParameterSet *parameters()
+    {
+        return &m_parameters;
+    }
+    const ParameterSet *parameters() const
+    {
+        return &m_parameters;
     }
     SurfacePoints items() const
     {
@@ -142,7 +150,7 @@ public:
 
     const SweepRequest &request() const
     {
-        return m_request;
+        return m_parameters.request();
     }
     // The request of the running or last calculation.
     const SweepRequest &lastRequest() const
@@ -162,18 +170,6 @@ public:
         return m_lastCalculation;
     }
 
-    QVariantList problems() const;
-    QVariantList modelWarnings() const;
-    // The problem of one parameter as the window uses it; empty for none.
-    Q_INVOKABLE QString problemFor(const QString &name) const;
-    // The same for values not yet written: `draft` maps parameter names to
-    // the values a page holds (a number that did not parse is NaN).
-    Q_INVOKABLE QString draftProblem(const QString &name, const QVariantMap &draft) const;
-
-    double estimatedSeconds() const;
-    double estimatedMegabytes() const;
-    double complexity() const;
-    bool heavy() const;
     // The methods the calculation page offers for an enclosure kind, in
     // index order: a list of {index, name}.
     Q_INVOKABLE QVariantList methodsOfKind(int kind) const;
@@ -187,24 +183,10 @@ public:
     {
         return m_comparing;
     }
-    QStringList recentParameterFiles() const
-    {
-        return m_recentParameterFiles.files();
-    }
-    // The parameter set of a JSON parameter file, the same file as the
-    // command line's --params and --save-params.  Empty on success, else
-    // why (and nothing changed).
-    Q_INVOKABLE QString openParameters(const QString &path);
-    Q_INVOKABLE QString saveParameters(const QString &path);
-    // The curves the 2D page draws beside the shown one, as [{key, label,
-    // series, frequencies, values}] (series numbers the colour): the
-    // snapshots that are not the shown points themselves, at their position
-    // nearest to selectedPosition (none with no row selected),
-    Q_INVOKABLE QVariantList snapshotCurves() const;
     // Sweeps every method of the current enclosure kind with the current
     // parameters on the worker, at the shown position nearest to
     // selectedPosition (pVal with no row selected), with progress and Stop;
-    // the curves arrive by methodsCompared, in the form of snapshotCurves.
+    // the curves join plotCurves, and methodsCompared says it has ended.
     // False, and nothing started, while the worker is busy or when
     // comparisonProblem() says why not.
     Q_INVOKABLE bool compareMethods();
@@ -273,12 +255,11 @@ signals:
     void snapshotsChanged();
     void unsavedResultsChanged();
     void producedByChanged();
-    void recentParameterFilesChanged();
     void runNoticeChanged();
     void readingChanged();
     void comparingChanged();
-    // A comparison has ended: its curves, or none when it was stopped.
-    void methodsCompared(const QVariantList &curves, bool stopped);
+    // A comparison has ended, its curves drawn unless it was stopped.
+    void methodsCompared(bool stopped);
     // The shown points stay as they were.  `reason` is the system's word on
     // a failed write (empty for the other problems).
     void fileProblem(FileProblem problem, const QString &path, const QString &reason);
@@ -303,11 +284,6 @@ public slots:
     void showTwo();
     void differenceBetweenSaves();
     void clearSnapshots();
-    // Draws the curve at the selected position (the shown position nearest
-    // to selectedPosition) into a 2D plot item, which receives it through its
-    // initCustomPlot(QVector<double>, QVector<double>).
-    void callTest(QObject *test);
-
     // ---- Only for the interface's sake ----
     // The list model's one-point protocol, which the window's tests drive.
     void appendItem();
@@ -320,13 +296,6 @@ public slots:
     // ---- end of the interface's block ----
 
 private:
-    template <typename T> void writeParameter(T &field, const T &value)
-    {
-        if (field == value)
-            return;
-        field = value;
-        emit parametersChanged();
-    }
     bool refuseWhileRunning(const char *command) const;
     void showResult(const CalculationResult &result);
     void showReading(const ResultFileReading &reading);
@@ -339,16 +308,19 @@ private:
     void reviewRun(const CalculationResult &result);
     void setRunNotice(const QString &notice);
 
+    void drawChart();
+    void drawWarnings();
+
     ShownResults m_results;
+    PlotCurves m_plotCurves;
     SurfacePoints m_lastCalculation;
-    RecentFiles m_recentParameterFiles{QStringLiteral("parameterFiles")};
     QString m_runNotice;
     QString m_runFailure;
     int m_undefinedPoints = 0;
     QString m_reading;
     bool m_comparing = false;
 
-    SweepRequest m_request;
+    ParameterSet m_parameters;
     QString m_locale = defaultResultLocale();
     QString m_selfP = QStringLiteral("0.15");
 

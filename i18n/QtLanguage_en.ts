@@ -22,7 +22,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+78"/>
+        <location filename="../output/curvestyle.cpp" line="+42"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
@@ -32,13 +32,14 @@
         <translation>SE, dB</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+55"/>
+        <location filename="../core/overlaycurves.cpp" line="+33"/>
+        <location filename="../plot/customplotitem.cpp" line="+45"/>
         <source>Расчёт</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+22"/>
+        <location filename="../plot/customplotitem.cpp" line="+142"/>
+        <location line="+15"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
     </message>
@@ -78,12 +79,12 @@
         <translation>%1: %2 at %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+152"/>
+        <location filename="../output/plotfile.cpp" line="+145"/>
         <source>Формула</source>
         <translation>Formula</translation>
     </message>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="-47"/>
+        <location filename="../output/curvestyle.cpp" line="-26"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Full-wave (openEMS)</translation>
     </message>
@@ -93,54 +94,54 @@
     <message>
         <location filename="../core/designquestion.cpp" line="+202"/>
         <source>Правила не принимают нынешнее значение «%1»</source>
-        <translation>The rules refuse the present value of “%1”</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Правила не ограничивают «%1» сверху: задайте диапазон поиска</source>
-        <translation>The rules set no upper bound to “%1”: give the range to search</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Правила не ограничивают «%1» снизу: задайте диапазон поиска</source>
-        <translation>The rules set no lower bound to “%1”: give the range to search</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Требуемая эффективность экранирования должна быть числом</source>
-        <translation>The required shielding effectiveness must be a number</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Полоса частот должна быть положительной, нижняя частота не выше верхней</source>
-        <translation>The band must be positive, its lowest frequency not above its highest</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Полоса требует больше миллиона частот при шаге расчёта</source>
-        <translation>At the sweep&apos;s step the band needs more than a million frequencies</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Начало диапазона поиска должно быть меньше конца</source>
-        <translation>The start of the range to search must be below its end</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Правила не принимают конец диапазона поиска</source>
-        <translation>The rules refuse an end of the range to search</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+33"/>
         <source>Поиск остановлен</source>
-        <translation>The search was stopped</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FullwaveCheck</name>
     <message>
-        <location filename="../qml/FullwaveCheck.qml" line="+16"/>
+        <location filename="../qml/FullwaveCheck.qml" line="+14"/>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
@@ -150,7 +151,7 @@
         <translation>%1 min</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
         <location line="+74"/>
         <source>Полноволновая проверка</source>
         <translation>Full-wave check</translation>
@@ -236,7 +237,7 @@
 <context>
     <name>FullwaveChecker</name>
     <message>
-        <location filename="../fullwaveui/fullwavechecker.cpp" line="+90"/>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+92"/>
         <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
         <translation>The full-wave check simulates the enclosure of a calculated method: run a calculation first.</translation>
     </message>
@@ -256,7 +257,7 @@
         <translation>The shown points changed during the check; its result is kept, and the check of the same points again will be instant.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+73"/>
         <source>Не удалось удалить устаревший файл %1</source>
         <translation>Could not remove the outdated file %1</translation>
     </message>
@@ -269,7 +270,7 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+46"/>
+        <location filename="../qml/HomeForm.qml" line="+47"/>
         <source>На экране: последний расчёт</source>
         <translation>On screen: the last calculation</translation>
     </message>
@@ -334,7 +335,7 @@
         <translation>The calculation did not start: %1</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
@@ -354,7 +355,7 @@
         <translation>SE at point (@xLabel, @zLabel m): @yLabel dB</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+64"/>
         <source>Сетка</source>
         <translation>Grid</translation>
     </message>
@@ -374,7 +375,7 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+50"/>
         <source>Время вычислений: </source>
         <translation>Calculation time: </translation>
     </message>
@@ -409,7 +410,7 @@
         <translation>Forget</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+54"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choose a color</translation>
@@ -542,7 +543,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+117"/>
+        <location filename="../core/rulesupport.cpp" line="+15"/>
         <source>Размер должен быть положительным числом</source>
         <translation>The size must be a positive number</translation>
     </message>
@@ -552,7 +553,7 @@
         <translation>The count must be a whole positive number</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../core/aperturerules.cpp" line="+96"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>The conductivity must be a positive number</translation>
     </message>
@@ -604,7 +605,7 @@
         <translation>The aperture is wider than the end of the cylinder</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../core/sweeprules.cpp" line="+23"/>
         <location line="+10"/>
         <source>Частота должна быть положительным числом</source>
         <translation>The frequency must be a positive number</translation>
@@ -640,7 +641,7 @@
         <translation>There must be at most 100,000,000 integration intervals</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../core/choicerules.cpp" line="+23"/>
         <source>Нет метода с таким номером</source>
         <translation>There is no method with this number</translation>
     </message>
@@ -657,37 +658,37 @@
     <message>
         <location line="+8"/>
         <source>Нет поля с таким номером</source>
-        <translation>There is no field with this number</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Нет вида апертур с таким номером</source>
-        <translation>There is no aperture choice with this number</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Проницаемость должна быть положительным числом</source>
-        <translation>The permeability must be a positive number</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Площадь должна быть неотрицательным числом</source>
-        <translation>The area must be a number of at least 0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Эффективность поглощения должна быть от 0 до 1</source>
-        <translation>The absorption efficiency must be between 0 and 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Антенн должно быть целое число от 0 до 10 000</source>
-        <translation>The number of antennas must be a whole number from 0 to 10,000</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Нет вида облучения с таким номером</source>
-        <translation>There is no illumination with this number</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -695,27 +696,27 @@
     <message>
         <location filename="../core/parametervariation.cpp" line="+45"/>
         <source>Нет параметра «%1»</source>
-        <translation>There is no parameter “%1”</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>«%1» — не числовой параметр</source>
-        <translation>“%1” is not a number parameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>«%1» задаёт оси самого расчёта и не может быть второй осью</source>
-        <translation>“%1” lays out the sweep&apos;s own axes and cannot be its second axis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Расчёт по файлу данных не читает параметров метода</source>
-        <translation>A calculation from a data file reads no method parameters</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Выбранный метод не читает параметр «%1»</source>
-        <translation>The chosen method does not read the parameter “%1”</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -741,17 +742,17 @@
     <message>
         <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
         <source>Отт: одна апертура</source>
-        <translation>Ott: one aperture</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Отт: %1 в ряд</source>
-        <translation>Ott: %1 in a line</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Уайт: %1 отверстий</source>
-        <translation>White: %1 holes</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -792,12 +793,12 @@
     <message>
         <location filename="../core/shieldingfield.cpp" line="+8"/>
         <source>Магнитное поле</source>
-        <translation>Magnetic field</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Электрическое поле</source>
-        <translation>Electric field</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -816,7 +817,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+135"/>
+        <location filename="../core/sweepcontroller.cpp" line="+78"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -826,17 +827,17 @@
         <translation>Snapshot 2: %1</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+41"/>
+        <location filename="../core/overlaycurves.cpp" line="+29"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (at %2 m)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-46"/>
         <source>Снимок 1</source>
         <translation>Snapshot 1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Снимок 2</source>
         <translation>Snapshot 2</translation>
     </message>
@@ -884,82 +885,72 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+17"/>
+        <location filename="../qml/calculating.qml" line="+20"/>
         <source>Вычисление</source>
         <translation>Calculation</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+95"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>F min</source>
         <translation>F min</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>F max</source>
         <translation>F max</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Кол-во точек</source>
         <translation>Number of points</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+20"/>
         <source>n</source>
         <translation>n</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+30"/>
         <source>Точка наблюдения</source>
         <translation>Observation point</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>P</source>
         <translation>P</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Кол-во точек наблюдения</source>
         <translation>Observation points</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Функция</source>
         <translation>Method</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+33"/>
         <source>Шаг интегрирования</source>
         <translation>Integration step</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+14"/>
         <source>Правило Рунге</source>
         <translation>Runge rule</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Загрузка из файла</source>
-        <translation>Load from file</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Выбрать файл</source>
-        <translation>Choose file</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+27"/>
         <source>Гц</source>
         <translation>Hz</translation>
     </message>
@@ -974,7 +965,17 @@
         <translation>GHz</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+9"/>
+        <source>Загрузка из файла</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Выбрать файл</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Выберите файл</source>
         <translation>Choose a file</translation>
     </message>
@@ -1065,12 +1066,12 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <source>Параметры из «%1» не открыты: %2</source>
         <translation>Parameters from “%1” not opened: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Параметры в «%1» не сохранены: %2</source>
         <translation>Parameters not saved to “%1”: %2</translation>
     </message>
@@ -1135,7 +1136,7 @@
         <translation>Recent parameters</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>Сравнение методов</source>
         <translation>Comparing methods</translation>
     </message>
@@ -1150,7 +1151,7 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+52"/>
         <location line="+10"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
@@ -1166,17 +1167,17 @@
         <translation>Calculate</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-26"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Expected calculation time (s): </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Объем памяти (МБ): </source>
         <translation>Memory (MB): </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+30"/>
         <source>Сложность вычислений: </source>
         <translation>Calculation complexity: </translation>
     </message>
@@ -1312,109 +1313,109 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>modeling</name>
     <message>
-        <location filename="../qml/modeling.qml" line="+15"/>
+        <location filename="../qml/modeling.qml" line="+17"/>
         <source>Моделирование</source>
         <translation>Modeling</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+155"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Enclosure  (dimensions in meters)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>a</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>b</source>
         <translation>b</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-24"/>
         <source>r</source>
         <translation>r</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>h</source>
         <translation>h</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+28"/>
         <source>Толщина</source>
         <translation>Thickness</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>σ (С/м)</source>
         <translation>σ (S/m)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Апертура</source>
         <translation>Aperture</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Радиус</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Высота</source>
         <translation>Height</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Ширина</source>
         <translation>Width</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Расположение</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Расстояние между центрами апертур</source>
         <translation>Center-to-center spacing</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+24"/>
         <source>Гор.</source>
         <translation>Hor.</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+21"/>
+        <location line="-18"/>
+        <location line="+24"/>
         <source>Верт.</source>
         <translation>Vert.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
         <source>Количество апертур</source>
         <translation>Number of apertures</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+66"/>
         <source>Корпус больше 10 м не изображается</source>
         <translation>Enclosures larger than 10 m are not drawn</translation>
     </message>
@@ -1432,12 +1433,12 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+12"/>
+        <location filename="../qml/results.qml" line="+11"/>
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Лог. шкала частот</source>
         <translation>Log frequency scale</translation>
     </message>
@@ -1457,17 +1458,17 @@ Source code: in the program&apos;s archive</translation>
         <translation>Reset view</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Экспорт…</source>
         <translation>Export…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+25"/>
         <source>Сравнение методов остановлено</source>
         <translation>Method comparison stopped</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Не удалось сохранить: </source>
         <translation>Could not save: </translation>
     </message>
@@ -1485,17 +1486,17 @@ Source code: in the program&apos;s archive</translation>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>Шрифт</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Шрифт уменьшен до %1 пт: при большем размере подписи страниц не помещаются</source>
         <translation>Font reduced to %1 pt: larger sizes do not fit the pages&apos; captions</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Выберите шрифт</source>
         <translation>Choose a font</translation>
     </message>

@@ -22,7 +22,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+78"/>
+        <location filename="../output/curvestyle.cpp" line="+42"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -32,13 +32,14 @@
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+55"/>
+        <location filename="../core/overlaycurves.cpp" line="+33"/>
+        <location filename="../plot/customplotitem.cpp" line="+45"/>
         <source>Расчёт</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+22"/>
+        <location filename="../plot/customplotitem.cpp" line="+142"/>
+        <location line="+15"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
     </message>
@@ -78,12 +79,12 @@
         <translation>%1 : %2 à %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+152"/>
+        <location filename="../output/plotfile.cpp" line="+145"/>
         <source>Формула</source>
         <translation>Formule</translation>
     </message>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="-47"/>
+        <location filename="../output/curvestyle.cpp" line="-26"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Calcul pleine onde (openEMS)</translation>
     </message>
@@ -93,54 +94,54 @@
     <message>
         <location filename="../core/designquestion.cpp" line="+202"/>
         <source>Правила не принимают нынешнее значение «%1»</source>
-        <translation>Les règles refusent la valeur actuelle de « %1 »</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Правила не ограничивают «%1» сверху: задайте диапазон поиска</source>
-        <translation>Les règles ne bornent pas « %1 » par le haut : indiquez l’intervalle de recherche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Правила не ограничивают «%1» снизу: задайте диапазон поиска</source>
-        <translation>Les règles ne bornent pas « %1 » par le bas : indiquez l’intervalle de recherche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Требуемая эффективность экранирования должна быть числом</source>
-        <translation>L’efficacité de blindage requise doit être un nombre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Полоса частот должна быть положительной, нижняя частота не выше верхней</source>
-        <translation>La bande doit être positive, sa fréquence basse pas au-dessus de la haute</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Полоса требует больше миллиона частот при шаге расчёта</source>
-        <translation>Au pas du calcul, la bande demande plus d’un million de fréquences</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Начало диапазона поиска должно быть меньше конца</source>
-        <translation>Le début de l’intervalle de recherche doit être inférieur à sa fin</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Правила не принимают конец диапазона поиска</source>
-        <translation>Les règles refusent une borne de l’intervalle de recherche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+33"/>
         <source>Поиск остановлен</source>
-        <translation>La recherche a été arrêtée</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FullwaveCheck</name>
     <message>
-        <location filename="../qml/FullwaveCheck.qml" line="+16"/>
+        <location filename="../qml/FullwaveCheck.qml" line="+14"/>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
@@ -150,7 +151,7 @@
         <translation>%1 min</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
         <location line="+74"/>
         <source>Полноволновая проверка</source>
         <translation>Vérification pleine onde</translation>
@@ -236,7 +237,7 @@
 <context>
     <name>FullwaveChecker</name>
     <message>
-        <location filename="../fullwaveui/fullwavechecker.cpp" line="+90"/>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+92"/>
         <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
         <translation>La vérification pleine onde simule le boîtier d&apos;une méthode calculée : lancez d&apos;abord un calcul.</translation>
     </message>
@@ -256,7 +257,7 @@
         <translation>Les points affichés ont changé pendant la vérification ; son résultat est conservé, et la même vérification sera instantanée.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+73"/>
         <source>Не удалось удалить устаревший файл %1</source>
         <translation>Impossible de supprimer le fichier périmé %1</translation>
     </message>
@@ -269,7 +270,7 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+46"/>
+        <location filename="../qml/HomeForm.qml" line="+47"/>
         <source>На экране: последний расчёт</source>
         <translation>À l&apos;écran : le dernier calcul</translation>
     </message>
@@ -334,7 +335,7 @@
         <translation>Le calcul n&apos;a pas démarré : %1</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -354,7 +355,7 @@
         <translation>EB au point (@xLabel, @zLabel m) : @yLabel dB</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+64"/>
         <source>Сетка</source>
         <translation>Maillage</translation>
     </message>
@@ -374,7 +375,7 @@
         <translation>Arrêt</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+50"/>
         <source>Время вычислений: </source>
         <translation>Durée du calcul : </translation>
     </message>
@@ -409,7 +410,7 @@
         <translation>Oublier</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+54"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choisissez une couleur</translation>
@@ -542,7 +543,7 @@
 <context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+117"/>
+        <location filename="../core/rulesupport.cpp" line="+15"/>
         <source>Размер должен быть положительным числом</source>
         <translation>La dimension doit être un nombre positif</translation>
     </message>
@@ -552,7 +553,7 @@
         <translation>Le nombre doit être un entier positif</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../core/aperturerules.cpp" line="+96"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>La conductivité doit être un nombre positif</translation>
     </message>
@@ -604,7 +605,7 @@
         <translation>L&apos;ouverture est plus large que le fond du cylindre</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../core/sweeprules.cpp" line="+23"/>
         <location line="+10"/>
         <source>Частота должна быть положительным числом</source>
         <translation>La fréquence doit être un nombre positif</translation>
@@ -640,7 +641,7 @@
         <translation>Il faut au plus 100 000 000 intervalles d&apos;intégration</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../core/choicerules.cpp" line="+23"/>
         <source>Нет метода с таким номером</source>
         <translation>Aucune méthode ne porte ce numéro</translation>
     </message>
@@ -657,37 +658,37 @@
     <message>
         <location line="+8"/>
         <source>Нет поля с таким номером</source>
-        <translation>Aucun champ ne porte ce numéro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Нет вида апертур с таким номером</source>
-        <translation>Aucun choix d&apos;ouvertures ne porte ce numéro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Проницаемость должна быть положительным числом</source>
-        <translation>La perméabilité doit être un nombre positif</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Площадь должна быть неотрицательным числом</source>
-        <translation>L&apos;aire doit être un nombre positif ou nul</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Эффективность поглощения должна быть от 0 до 1</source>
-        <translation>L&apos;efficacité d&apos;absorption doit être comprise entre 0 et 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Антенн должно быть целое число от 0 до 10 000</source>
-        <translation>Le nombre d&apos;antennes doit être un entier de 0 à 10 000</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Нет вида облучения с таким номером</source>
-        <translation>Aucune illumination ne porte ce numéro</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -695,27 +696,27 @@
     <message>
         <location filename="../core/parametervariation.cpp" line="+45"/>
         <source>Нет параметра «%1»</source>
-        <translation>Il n’y a pas de paramètre « %1 »</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>«%1» — не числовой параметр</source>
-        <translation>« %1 » n’est pas un paramètre numérique</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>«%1» задаёт оси самого расчёта и не может быть второй осью</source>
-        <translation>« %1 » définit les axes du calcul lui-même et ne peut pas être le second axe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Расчёт по файлу данных не читает параметров метода</source>
-        <translation>Un calcul à partir d’un fichier de données ne lit aucun paramètre de méthode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Выбранный метод не читает параметр «%1»</source>
-        <translation>La méthode choisie ne lit pas le paramètre « %1 »</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -741,17 +742,17 @@
     <message>
         <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
         <source>Отт: одна апертура</source>
-        <translation>Ott : une ouverture</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Отт: %1 в ряд</source>
-        <translation>Ott : %1 en ligne</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Уайт: %1 отверстий</source>
-        <translation>White : %1 trous</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -792,12 +793,12 @@
     <message>
         <location filename="../core/shieldingfield.cpp" line="+8"/>
         <source>Магнитное поле</source>
-        <translation>Champ magnétique</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Электрическое поле</source>
-        <translation>Champ électrique</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -816,7 +817,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+135"/>
+        <location filename="../core/sweepcontroller.cpp" line="+78"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -826,17 +827,17 @@
         <translation>Instantané 2 : %1</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+41"/>
+        <location filename="../core/overlaycurves.cpp" line="+29"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (au point %2 m)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-46"/>
         <source>Снимок 1</source>
         <translation>Instantané 1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Снимок 2</source>
         <translation>Instantané 2</translation>
     </message>
@@ -884,82 +885,72 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+17"/>
+        <location filename="../qml/calculating.qml" line="+20"/>
         <source>Вычисление</source>
         <translation>Calcul</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+95"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>F min</source>
         <translation>F min</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>F max</source>
         <translation>F max</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Кол-во точек</source>
         <translation>Nombre de points</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+20"/>
         <source>n</source>
         <translation>n</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+30"/>
         <source>Точка наблюдения</source>
         <translation>Point d&apos;observation</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>P</source>
         <translation>P</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Кол-во точек наблюдения</source>
         <translation>Points d&apos;observation</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Функция</source>
         <translation>Méthode</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+33"/>
         <source>Шаг интегрирования</source>
         <translation>Pas d&apos;intégration</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+14"/>
         <source>Правило Рунге</source>
         <translation>Règle de Runge</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Загрузка из файла</source>
-        <translation>Depuis un fichier</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Выбрать файл</source>
-        <translation>Choisir le fichier</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+27"/>
         <source>Гц</source>
         <translation>Hz</translation>
     </message>
@@ -974,7 +965,17 @@
         <translation>GHz</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+9"/>
+        <source>Загрузка из файла</source>
+        <translation>Depuis un fichier</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Выбрать файл</source>
+        <translation>Choisir le fichier</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Выберите файл</source>
         <translation>Choisissez un fichier</translation>
     </message>
@@ -1065,12 +1066,12 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <source>Параметры из «%1» не открыты: %2</source>
         <translation>Paramètres de « %1 » non ouverts : %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Параметры в «%1» не сохранены: %2</source>
         <translation>Paramètres non enregistrés dans « %1 » : %2</translation>
     </message>
@@ -1135,7 +1136,7 @@
         <translation>Paramètres récents</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>Сравнение методов</source>
         <translation>Comparaison des méthodes</translation>
     </message>
@@ -1150,7 +1151,7 @@
         <translation>Arrêt</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+52"/>
         <location line="+10"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
@@ -1166,17 +1167,17 @@
         <translation>Calculer</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-26"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Durée de calcul prévue (s) : </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Объем памяти (МБ): </source>
         <translation>Mémoire (Mo) : </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+30"/>
         <source>Сложность вычислений: </source>
         <translation>Complexité du calcul : </translation>
     </message>
@@ -1312,109 +1313,109 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>modeling</name>
     <message>
-        <location filename="../qml/modeling.qml" line="+15"/>
+        <location filename="../qml/modeling.qml" line="+17"/>
         <source>Моделирование</source>
         <translation>Modélisation</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+155"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Boîtier  (dimensions en mètres)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>a</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>b</source>
         <translation>b</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-24"/>
         <source>r</source>
         <translation>r</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>h</source>
         <translation>h</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+28"/>
         <source>Толщина</source>
         <translation>Épaisseur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>σ (С/м)</source>
         <translation>σ (S/m)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Апертура</source>
         <translation>Ouverture</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Радиус</source>
         <translation>Rayon</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Высота</source>
         <translation>Hauteur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Ширина</source>
         <translation>Largeur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Расположение</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Расстояние между центрами апертур</source>
         <translation>Entraxe des ouvertures</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+24"/>
         <source>Гор.</source>
         <translation>Hor.</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+21"/>
+        <location line="-18"/>
+        <location line="+24"/>
         <source>Верт.</source>
         <translation>Vert.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
         <source>Количество апертур</source>
         <translation>Nombre d&apos;ouvertures</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+66"/>
         <source>Корпус больше 10 м не изображается</source>
         <translation>Les boîtiers de plus de 10 m ne sont pas dessinés</translation>
     </message>
@@ -1432,12 +1433,12 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+12"/>
+        <location filename="../qml/results.qml" line="+11"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Лог. шкала частот</source>
         <translation>Fréquences en échelle log.</translation>
     </message>
@@ -1457,17 +1458,17 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Vue initiale</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Экспорт…</source>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+25"/>
         <source>Сравнение методов остановлено</source>
         <translation>Comparaison des méthodes arrêtée</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Не удалось сохранить: </source>
         <translation>Échec de l&apos;enregistrement : </translation>
     </message>
@@ -1485,17 +1486,17 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>Шрифт</source>
         <translation>Police</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Шрифт уменьшен до %1 пт: при большем размере подписи страниц не помещаются</source>
         <translation>Police réduite à %1 pt : au-delà, les libellés ne tiennent plus dans les pages</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Выберите шрифт</source>
         <translation>Choisissez une police</translation>
     </message>

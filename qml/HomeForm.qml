@@ -1,5 +1,6 @@
 import QtQuick 2.11
 import QtQuick.Controls 2.4
+import QtQuick.Layouts 1.11
 import QtQuick.Dialogs 1.3
 import QtDataVisualization 1.3
 import HZformatter 1.0
@@ -82,13 +83,13 @@ Page {
     // window down (a range with fMinVal above fMaxVal did): it does not
     // start, and the line under the page says why.
     property bool runRefused: false
-    readonly property string problem: runRefused && modList.problems.length > 0
-                                      ? qsTr("Расчёт не начат: %1").arg(modList.problems[0].message)
+    readonly property string problem: runRefused && modList.parameters.problems.length > 0
+                                      ? qsTr("Расчёт не начат: %1").arg(modList.parameters.problems[0].message)
                                         + rootItem.emptyString
                                       : ""
 
     function calculate() {
-        runRefused = modList.problems.length > 0
+        runRefused = modList.parameters.problems.length > 0
         if (runRefused)
             return
         showPanels()
@@ -151,9 +152,12 @@ Page {
         value: modList.progress
     }
 
-    // The surface fills the page; the panels lie over its upper margin.
+    // The surface fills the page below the panels.
     Item {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: panelsArea.bottom
+        anchors.bottom: parent.bottom
 
         Surface3D {
             id: surface
@@ -237,179 +241,190 @@ Page {
                 color: window.surfaceHighColour
             }
         }
+    }
 
-        Rectangle {
-            id: rectangle
-            x: 10
-            y: 10
-            width: 325
-            height: 68
-            color: "#cfcfcf"
-            border.width: 1
+    // The run buttons, the snapshot panel and what the surface shows, above
+    // the surface so that they never cover it.
+    ColumnLayout {
+        id: panelsArea
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 10
+        spacing: 6
 
-            Row {
-                id: runButtons
-                x: 5
-                y: 13
+        Flow {
+            Layout.fillWidth: true
+            spacing: 10
 
-                WideButton {
-                    id: control31
-                    objectName: "control31"
-                    text: qsTr("Сетка") + rootItem.emptyString
-                    onClicked: {
-                        if (surfaceSeries.drawMode & Surface3DSeries.DrawWireframe)
-                            surfaceSeries.drawMode &= ~Surface3DSeries.DrawWireframe
-                        else
-                            surfaceSeries.drawMode |= Surface3DSeries.DrawWireframe
+            Rectangle {
+                id: rectangle
+                objectName: "rectangle"
+                width: runButtons.width + 10
+                height: Math.max(68, runButtons.height + 20)
+                color: "#cfcfcf"
+                border.width: 1
+
+                Row {
+                    id: runButtons
+                    x: 5
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    WideButton {
+                        id: control31
+                        objectName: "control31"
+                        text: qsTr("Сетка") + rootItem.emptyString
+                        onClicked: {
+                            if (surfaceSeries.drawMode & Surface3DSeries.DrawWireframe)
+                                surfaceSeries.drawMode &= ~Surface3DSeries.DrawWireframe
+                            else
+                                surfaceSeries.drawMode |= Surface3DSeries.DrawWireframe
+                        }
                     }
-                }
-                WideButton {
-                    id: control
-                    objectName: "control"
-                    text: qsTr("Вычислить") + rootItem.emptyString
-                    onClicked: pag.calculate()
-                }
-                WideButton {
-                    id: control1
-                    objectName: "control1"
-                    text: qsTr("Очистить") + rootItem.emptyString
-                    onClicked: {
-                        pag.panelsShown = false
-                        modList.removeallItems()
+                    WideButton {
+                        id: control
+                        objectName: "control"
+                        text: qsTr("Вычислить") + rootItem.emptyString
+                        onClicked: pag.calculate()
                     }
-                }
-                WideButton {
-                    id: control42
-                    objectName: "control42"
-                    text: qsTr("Стоп") + rootItem.emptyString
-                    onClicked: modList.interrupted()
+                    WideButton {
+                        id: control1
+                        objectName: "control1"
+                        text: qsTr("Очистить") + rootItem.emptyString
+                        onClicked: {
+                            pag.panelsShown = false
+                            modList.removeallItems()
+                        }
+                    }
+                    WideButton {
+                        id: control42
+                        objectName: "control42"
+                        text: qsTr("Стоп") + rootItem.emptyString
+                        onClicked: modList.interrupted()
+                    }
                 }
             }
-        }
 
-        // Beside the run buttons when the page is wide enough for both,
-        // otherwise below them: the panel never covers a button.
-        Rectangle {
-            id: rectangle2
-            objectName: "rectangle2"
-            readonly property bool besideRunButtons:
-                rectangle.x + rectangle.width + 10 + width + 10 <= parent.width
-            x: besideRunButtons ? parent.width - 10 - width : rectangle.x
-            y: besideRunButtons ? rectangle.y : rectangle.y + rectangle.height + 6
-            width: Math.max(325, panelRow.width + 30)
-            height: Math.max(68, panelRow.height + 20)
-            color: "#cfcfcf"
-            border.width: 1
-            visible: pag.panelsShown
+            // Beside the run buttons when the page is wide enough for both,
+            // otherwise below them.
+            Rectangle {
+                id: rectangle2
+                objectName: "rectangle2"
+                width: Math.max(325, panelRow.width + 30)
+                height: Math.max(68, panelRow.height + 20)
+                color: "#cfcfcf"
+                border.width: 1
+                visible: pag.panelsShown
 
-            Row {
-                id: panelRow
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 7
-
-                Column {
-                    spacing: 1
+                Row {
+                    id: panelRow
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
+                    spacing: 7
 
-                    PageButton {
-                        id: control2
-                        objectName: "control2"
-                        boxColor: cgs1.color
-                        onClicked: colorDialog.visible = true
-                    }
-                    PageButton {
-                        id: control3
-                        objectName: "control3"
-                        boxColor: cgs2.color
-                        onClicked: colorDialog2.visible = true
-                    }
-                }
-                Column {
-                    id: infos
-                    objectName: "infos"
-                    spacing: 10
-                    anchors.verticalCenter: parent.verticalCenter
+                    Column {
+                        spacing: 1
+                        anchors.verticalCenter: parent.verticalCenter
 
-                    Label {
-                        id: timeElapsed
-                        objectName: "timeElapsed"
-                        text: qsTr("Время вычислений: ") + rootItem.emptyString
-                              + rootItem.decimal(modList.time / 1000, 3) + qsTr(" с")
+                        PageButton {
+                            id: control2
+                            objectName: "control2"
+                            boxColor: cgs1.color
+                            onClicked: colorDialog.visible = true
+                        }
+                        PageButton {
+                            id: control3
+                            objectName: "control3"
+                            boxColor: cgs2.color
+                            onClicked: colorDialog2.visible = true
+                        }
                     }
-                    Label {
-                        id: iterCount
-                        objectName: "iterCount"
-                        text: qsTr("Кол-во итераций: ") + rootItem.emptyString
-                              + rootItem.count(modList.iter)
-                    }
-                }
-                // "1" and "2" keep what is on screen; a kept snapshot shows
-                // its button filled.
-                Column {
-                    id: column11
-                    objectName: "column11"
-                    spacing: 10
-                    anchors.verticalCenter: parent.verticalCenter
+                    Column {
+                        id: infos
+                        objectName: "infos"
+                        spacing: 10
+                        anchors.verticalCenter: parent.verticalCenter
 
-                    PageButton {
-                        id: controlsa1
-                        objectName: "controlsa1"
-                        text: "1"
-                        boxColor: modList.hasSnapshotOne ? pag.keptColour : "white"
-                        onClicked: modList.saveOne()
+                        Label {
+                            id: timeElapsed
+                            objectName: "timeElapsed"
+                            text: qsTr("Время вычислений: ") + rootItem.emptyString
+                                  + rootItem.decimal(modList.time / 1000, 3) + qsTr(" с")
+                        }
+                        Label {
+                            id: iterCount
+                            objectName: "iterCount"
+                            text: qsTr("Кол-во итераций: ") + rootItem.emptyString
+                                  + rootItem.count(modList.iter)
+                        }
                     }
-                    PageButton {
-                        id: controlsa2
-                        objectName: "controlsa2"
-                        text: "2"
-                        boxColor: modList.hasSnapshotTwo ? pag.keptColour : "white"
-                        onClicked: modList.saveTwo()
-                    }
-                }
-                // The button of what is on screen is lit.
-                Column {
-                    id: column12
-                    objectName: "column12"
-                    spacing: 10
-                    anchors.verticalCenter: parent.verticalCenter
+                    // "1" and "2" keep what is on screen; a kept snapshot shows
+                    // its button filled.
+                    Column {
+                        id: column11
+                        objectName: "column11"
+                        spacing: 10
+                        anchors.verticalCenter: parent.verticalCenter
 
-                    PageButton {
-                        id: controlshow1
-                        objectName: "controlshow1"
-                        text: qsTr("Граф.1") + rootItem.emptyString
-                        enabled: modList.hasSnapshotOne
-                        boxColor: modList.shown === ShownResults.SnapshotOne ? pag.shownColour : "white"
-                        onClicked: modList.showOne()
+                        PageButton {
+                            id: controlsa1
+                            objectName: "controlsa1"
+                            text: "1"
+                            boxColor: modList.hasSnapshotOne ? pag.keptColour : "white"
+                            onClicked: modList.saveOne()
+                        }
+                        PageButton {
+                            id: controlsa2
+                            objectName: "controlsa2"
+                            text: "2"
+                            boxColor: modList.hasSnapshotTwo ? pag.keptColour : "white"
+                            onClicked: modList.saveTwo()
+                        }
                     }
-                    PageButton {
-                        id: controlshow2
-                        objectName: "controlshow2"
-                        text: qsTr("Граф.2") + rootItem.emptyString
-                        enabled: modList.hasSnapshotTwo
-                        boxColor: modList.shown === ShownResults.SnapshotTwo ? pag.shownColour : "white"
-                        onClicked: modList.showTwo()
-                    }
-                }
-                Column {
-                    spacing: 10
-                    anchors.verticalCenter: parent.verticalCenter
+                    // The button of what is on screen is lit.
+                    Column {
+                        id: column12
+                        objectName: "column12"
+                        spacing: 10
+                        anchors.verticalCenter: parent.verticalCenter
 
-                    PageButton {
-                        id: compute
-                        objectName: "compute"
-                        text: qsTr("Дельта") + rootItem.emptyString
-                        enabled: modList.hasSnapshotOne && modList.hasSnapshotTwo
-                        boxColor: modList.shown === ShownResults.Difference ? pag.shownColour : "white"
-                        onClicked: modList.differenceBetweenSaves()
+                        PageButton {
+                            id: controlshow1
+                            objectName: "controlshow1"
+                            text: qsTr("Граф.1") + rootItem.emptyString
+                            enabled: modList.hasSnapshotOne
+                            boxColor: modList.shown === ShownResults.SnapshotOne ? pag.shownColour : "white"
+                            onClicked: modList.showOne()
+                        }
+                        PageButton {
+                            id: controlshow2
+                            objectName: "controlshow2"
+                            text: qsTr("Граф.2") + rootItem.emptyString
+                            enabled: modList.hasSnapshotTwo
+                            boxColor: modList.shown === ShownResults.SnapshotTwo ? pag.shownColour : "white"
+                            onClicked: modList.showTwo()
+                        }
                     }
-                    PageButton {
-                        id: forgetSnapshots
-                        objectName: "forgetSnapshots"
-                        text: qsTr("Сброс") + rootItem.emptyString
-                        enabled: modList.hasSnapshotOne || modList.hasSnapshotTwo
-                        onClicked: modList.clearSnapshots()
+                    Column {
+                        spacing: 10
+                        anchors.verticalCenter: parent.verticalCenter
+
+                        PageButton {
+                            id: compute
+                            objectName: "compute"
+                            text: qsTr("Дельта") + rootItem.emptyString
+                            enabled: modList.hasSnapshotOne && modList.hasSnapshotTwo
+                            boxColor: modList.shown === ShownResults.Difference ? pag.shownColour : "white"
+                            onClicked: modList.differenceBetweenSaves()
+                        }
+                        PageButton {
+                            id: forgetSnapshots
+                            objectName: "forgetSnapshots"
+                            text: qsTr("Сброс") + rootItem.emptyString
+                            enabled: modList.hasSnapshotOne || modList.hasSnapshotTwo
+                            onClicked: modList.clearSnapshots()
+                        }
                     }
                 }
             }
@@ -418,10 +433,7 @@ Page {
         // Under the panels: what the surface shows, and how far a run is.
         Column {
             id: statusColumn
-            x: 10
-            y: Math.max(rectangle.y + rectangle.height,
-                        rectangle2.visible ? rectangle2.y + rectangle2.height : 0) + 6
-            width: parent.width - 20
+            Layout.fillWidth: true
             spacing: 4
 
             StatusLabel {

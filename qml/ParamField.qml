@@ -1,39 +1,50 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
-import "numbers.js" as Numbers
+import SfModel 1.0
 
-// A field of the calculation page, filling its share of the row.  Leaving
-// it writes the value to the controller; a text that is not a number goes
-// nowhere.  The border tells whether the controller's rules accept the
-// page's values (`draft`, the texts as numbers) before they are written.
+// A text field bound to one Parameter: it shows the parameter's text, hands
+// every edit back so the rules judge it among the other fields' texts, and
+// writes the value when the edit ends (a text that is no number goes
+// nowhere).  The border shows the rules' verdict.
 TextField {
     id: field
 
-    property string target
-    property var draft: ({})
+    property Parameter parameter
+    // The parameter's name, by which the window's tests reach the value.
+    readonly property string target: parameter ? parameter.name : ""
     // Why the value cannot be used, in the interface's language; empty when
     // it can.
-    readonly property string problem: modList.draftProblem(target, draft) + rootItem.emptyString
+    readonly property string problem: parameter ? parameter.problem : ""
     readonly property bool valid: problem === ""
+    // The border of an accepted value that is not being edited.
+    property color acceptedColour: "#bdbdbd"
 
     Layout.fillWidth: true
-    Layout.fillHeight: true
     selectByMouse: true
-    // The controller has no change signals: the field reads it once.
-    Component.onCompleted: text = String(modList[target])
-    onEditingFinished: {
-        var value = Numbers.parse(text, rootItem.locale)
-        if (isNaN(value))
-            return
-        modList[target] = value
+    // A number longer than the field shows its first digits, not its end,
+    // unless it is being typed.
+    onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
+    onTextChanged: {
+        if (!activeFocus)
+            cursorPosition = 0
+        if (parameter)
+            parameter.text = text
+    }
+    onEditingFinished: if (parameter) parameter.commit()
+
+    // Follows the parameter also after a test or a script wrote the text.
+    Binding {
+        target: field
+        property: "text"
+        value: field.parameter ? field.parameter.text : ""
     }
 
     background: Rectangle {
         implicitWidth: 60
-        implicitHeight: 30
+        implicitHeight: 26
         color: "white"
         border.width: field.valid ? (field.activeFocus ? 2 : 1) : 2
-        border.color: field.valid ? (field.activeFocus ? "#21be2b" : "#bdbdbd") : "red"
+        border.color: field.valid ? (field.activeFocus ? "#21be2b" : field.acceptedColour) : "red"
     }
 }

@@ -2,40 +2,32 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Qt.labs.platform 1.0 as Lab
+import SfModel 1.0
 import "fileurl.js" as FileUrl
 import "numbers.js" as Numbers
 
 Page {
     id: page
 
-    // Enclosure kind chosen on the geometry page; it decides the methods.
-    property int kind
+    // Enclosure kind chosen on the geometry page; it decides the methods
+    // and the fields shown.
+    readonly property int kind: modList.selType
+    readonly property ParameterSet parameters: modList.parameters
     // {index, name} of each method the controller offers for the kind.
     readonly property var methods: modList.methodsOfKind(kind)
 
     // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("Вычисление") + rootItem.emptyString
 
-    // The field texts as numbers, as the fields would write them (NaN for a
-    // text that is not a number): the controller judges each field's value
-    // against the others before it is written.
-    readonly property var draft: ({
-        fMinVal: Numbers.parse(fMin.text, rootItem.locale),
-        fMaxVal: Numbers.parse(fMax.text, rootItem.locale),
-        nPointsVal: Numbers.parse(nPoints.text, rootItem.locale),
-        nVal: Numbers.parse(nVal.text, rootItem.locale),
-        mVal: Numbers.parse(mVal.text, rootItem.locale),
-        pVal: Numbers.parse(pVal.text, rootItem.locale),
-        pstepVal: Numbers.parse(pstepVal.text, rootItem.locale),
-        integralVal: Numbers.parse(integralVal.text, rootItem.locale)
-    })
     // The reason said under the page, the field being edited first.
     readonly property string problem: Numbers.firstProblem([fMin, fMax, nPoints, pVal, pstepVal, nVal,
                                                             mVal, integralVal])
 
-    // The controller has no change signals: the page reads it once.
+    // The step field shows when the page opens; the Runge box hides and
+    // shows it in turn, since the rule sets its own step.
+    property bool stepShown: true
+
     Component.onCompleted: {
-        kind = modList.selType
         var entry = -1
         for (var i = 0; i < methods.length; ++i) {
             if (methods[i].index === modList.funcVal)
@@ -48,279 +40,275 @@ Page {
             comboBox.currentIndex = 0
             chooseMethod(0)
         }
-        comboBox2.currentIndex = modList.funcValS
-        fileCheck.checked = modList.fileBool
-        rungeVal.checked = modList.RungeVal
     }
 
     function chooseMethod(entry) {
-        modList.funcVal = methods[entry].index
+        parameters.funcVal.value = methods[entry].index
     }
 
-    component Caption: Text {
+    // A caption over its field; a long one takes two lines.
+    component Caption: Label {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 10
+        Layout.alignment: Qt.AlignBottom
+        wrapMode: Text.Wrap
         font: window.font
     }
 
-    Rectangle {
-        id: rectangle
-        x: 15
-        y: 14
-        width: window.width - 30
-        height: window.height > 600 ? window.height / 2.5 : 250
-        color: "#cfcfcf"
-        border.width: 1
+    // The field of one parameter, on the pages of the kinds that show it.
+    component Field: ParamField {
+        visible: parameter !== null && parameter.shownFor(page.kind)
+        Layout.preferredWidth: 10
+        // Wide enough for the whole number ("3000000000").
+        Layout.minimumWidth: Math.max(60, contentWidth + leftPadding + rightPadding + 4)
+        font: window.font
     }
 
-    Caption {
-        id: text1
-        x: 30
-        y: 22
-        text: qsTr("Источник") + rootItem.emptyString
-    }
-    Caption {
-        id: text4
-        x: 30
-        y: 50
-        text: qsTr("F min") + rootItem.emptyString
-    }
-    Caption {
-        id: text3
-        x: 132
-        y: 50
-        text: qsTr("F max") + rootItem.emptyString
-    }
-    Caption {
-        id: text5
-        x: 234
-        y: 50
-        text: qsTr("Кол-во точек") + rootItem.emptyString
-    }
-    Caption {
-        id: text6
-        x: 30
-        y: 119
-        visible: page.kind !== 3
-        text: qsTr("n") + rootItem.emptyString
-    }
-    Caption {
-        id: text7
-        x: 184
-        y: 119
-        visible: page.kind !== 3
-        text: qsTr("m") + rootItem.emptyString
-    }
-    Caption {
-        id: text2
-        anchors.right: parent.right
-        anchors.rightMargin: 150
-        y: 25
-        text: qsTr("Точка наблюдения") + rootItem.emptyString
-    }
-    Caption {
-        id: text8
-        anchors.right: parent.right
-        anchors.rightMargin: 240
-        y: 50
-        text: qsTr("P") + rootItem.emptyString
-    }
-    Caption {
-        id: text9
-        anchors.right: parent.right
-        anchors.rightMargin: 50
-        y: 50
-        text: qsTr("Кол-во точек наблюдения") + rootItem.emptyString
-    }
-    Caption {
-        id: text10
-        objectName: "text10"
-        anchors.right: parent.right
-        anchors.rightMargin: 205
-        y: 116
-        visible: !fileCheck.checked
-        text: qsTr("Функция") + rootItem.emptyString
-    }
-    Caption {
-        id: text11
-        anchors.right: parent.right
-        anchors.rightMargin: 120
-        y: 186
-        text: qsTr("Шаг интегрирования") + rootItem.emptyString
-    }
-
-    RowLayout {
-        x: 30
-        y: 70
-        width: 300
-        height: 30
-
-        ParamField {
-            id: fMin
-            objectName: "fMin"
-            target: "fMinVal"
-            draft: page.draft
+    Flickable {
+        id: flickable
+        anchors.fill: parent
+        contentHeight: content.implicitHeight + 28
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            policy: flickable.contentHeight > flickable.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
-        ParamField {
-            id: fMax
-            objectName: "fMax"
-            target: "fMaxVal"
-            draft: page.draft
-        }
-        ParamField {
-            id: nPoints
-            objectName: "nPoints"
-            target: "nPointsVal"
-            draft: page.draft
-        }
-    }
 
-    RowLayout {
-        id: justRow
-        x: 30
-        y: 139
-        width: 300
-        height: 30
-        visible: page.kind !== 3
+        ColumnLayout {
+            id: content
+            x: 15
+            y: 14
+            width: flickable.width - 30
+            spacing: 6
 
-        ParamField {
-            id: nVal
-            objectName: "nVal"
-            target: "nVal"
-            draft: page.draft
-        }
-        ParamField {
-            id: mVal
-            objectName: "mVal"
-            target: "mVal"
-            draft: page.draft
-        }
-    }
+            Rectangle {
+                id: rectangle
+                Layout.fillWidth: true
+                implicitHeight: groups.implicitHeight + 20
+                color: "#cfcfcf"
+                border.width: 1
 
-    RowLayout {
-        anchors.right: parent.right
-        anchors.rightMargin: 50
-        y: 70
-        width: 200
-        height: 30
+                ColumnLayout {
+                    id: groups
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    spacing: 10
 
-        ParamField {
-            id: pVal
-            objectName: "pVal"
-            target: "pVal"
-            draft: page.draft
-        }
-        ParamField {
-            id: pstepVal
-            objectName: "pstepVal"
-            target: "pstepVal"
-            draft: page.draft
-        }
-    }
+                    // The source's frequencies beside the observation points
+                    // and the method; one above the other in a narrow window.
+                    GridLayout {
+                        Layout.fillWidth: true
+                        columns: width > window.font.pixelSize * 40 ? 2 : 1
+                        columnSpacing: 30
+                        rowSpacing: 10
 
-    RowLayout {
-        anchors.right: parent.right
-        anchors.rightMargin: 50
-        y: 139
-        width: 200
-        height: 30
+                        GridLayout {
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignTop
+                            Layout.preferredWidth: 10
+                            columns: 3
+                            rowSpacing: 2
 
-        // The entries are the authors' names and stay as they are in every
-        // language.
-        ComboBox {
-            id: comboBox
-            objectName: "comboBox"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: !fileCheck.checked
-            model: page.methods
-            textRole: "name"
-            onActivated: page.chooseMethod(index)
-            // A method name can be longer than the box: the open list is as
-            // wide as its longest entry.
-            popup.width: Math.max(width, longestMethod.advanceWidth + leftPadding + rightPadding)
+                            Caption {
+                                Layout.columnSpan: 3
+                                font.bold: true
+                                text: qsTr("Источник") + rootItem.emptyString
+                            }
+                            Caption {
+                                text: qsTr("F min") + rootItem.emptyString
+                            }
+                            Caption {
+                                text: qsTr("F max") + rootItem.emptyString
+                            }
+                            Caption {
+                                text: qsTr("Кол-во точек") + rootItem.emptyString
+                            }
+                            Field {
+                                id: fMin
+                                objectName: "fMin"
+                                parameter: page.parameters.fMinVal
+                            }
+                            Field {
+                                id: fMax
+                                objectName: "fMax"
+                                parameter: page.parameters.fMaxVal
+                            }
+                            Field {
+                                id: nPoints
+                                objectName: "nPoints"
+                                parameter: page.parameters.nPointsVal
+                            }
+                            Caption {
+                                visible: nVal.visible
+                                Layout.topMargin: 8
+                                text: qsTr("n") + rootItem.emptyString
+                            }
+                            Caption {
+                                visible: mVal.visible
+                                Layout.topMargin: 8
+                                text: qsTr("m") + rootItem.emptyString
+                            }
+                            Item {
+                                visible: nVal.visible
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 10
+                            }
+                            Field {
+                                id: nVal
+                                objectName: "nVal"
+                                parameter: page.parameters.nVal
+                            }
+                            Field {
+                                id: mVal
+                                objectName: "mVal"
+                                parameter: page.parameters.mVal
+                            }
+                        }
 
-            TextMetrics {
-                id: longestMethod
-                font: comboBox.font
-                text: page.methods.map(function(method) { return method.name })
-                                  .reduce(function(a, b) { return a.length >= b.length ? a : b }, "")
+                        GridLayout {
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignTop
+                            Layout.preferredWidth: 10
+                            columns: 2
+                            rowSpacing: 2
+
+                            Caption {
+                                id: text2
+                                Layout.columnSpan: 2
+                                font.bold: true
+                                text: qsTr("Точка наблюдения") + rootItem.emptyString
+                            }
+                            Caption {
+                                text: qsTr("P") + rootItem.emptyString
+                            }
+                            Caption {
+                                text: qsTr("Кол-во точек наблюдения") + rootItem.emptyString
+                            }
+                            Field {
+                                id: pVal
+                                objectName: "pVal"
+                                parameter: page.parameters.pVal
+                            }
+                            Field {
+                                id: pstepVal
+                                objectName: "pstepVal"
+                                parameter: page.parameters.pstepVal
+                            }
+                            Caption {
+                                id: text10
+                                objectName: "text10"
+                                Layout.columnSpan: 2
+                                Layout.topMargin: 8
+                                visible: !fileCheck.checked
+                                text: qsTr("Функция") + rootItem.emptyString
+                            }
+                            // The entries are the authors' names and stay as
+                            // they are in every language.
+                            ComboBox {
+                                id: comboBox
+                                objectName: "comboBox"
+                                Layout.columnSpan: 2
+                                Layout.fillWidth: true
+                                visible: !fileCheck.checked
+                                font: window.font
+                                model: page.methods
+                                textRole: "name"
+                                onActivated: page.chooseMethod(index)
+                                // A method name can be longer than the box: the
+                                // open list is as wide as its longest entry.
+                                popup.width: Math.max(width, longestMethod.advanceWidth + leftPadding
+                                                      + rightPadding)
+
+                                TextMetrics {
+                                    id: longestMethod
+                                    font: comboBox.font
+                                    text: page.methods.map(function(method) { return method.name })
+                                                      .reduce(function(a, b) {
+                                                          return a.length >= b.length ? a : b
+                                                      }, "")
+                                }
+                            }
+                            Caption {
+                                id: text11
+                                Layout.columnSpan: 2
+                                Layout.topMargin: 8
+                                visible: page.parameters.integralVal.shownFor(page.kind)
+                                text: qsTr("Шаг интегрирования") + rootItem.emptyString
+                            }
+                            Field {
+                                id: integralVal
+                                objectName: "integralVal"
+                                visible: page.stepShown && page.parameters.integralVal.shownFor(page.kind)
+                                parameter: page.parameters.integralVal
+                            }
+                            CheckBox {
+                                id: rungeVal
+                                objectName: "rungeVal"
+                                visible: page.parameters.RungeVal.shownFor(page.kind)
+                                font: window.font
+                                checked: page.parameters.RungeVal.value
+                                text: qsTr("Правило Рунге") + rootItem.emptyString
+                                onClicked: {
+                                    page.stepShown = !page.stepShown
+                                    page.parameters.RungeVal.value = checked
+                                }
+                            }
+                        }
+                    }
+
+                    // The data file, its frequency unit and whether it is used.
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 10
+
+                        Button {
+                            id: fileButton
+                            objectName: "fileButton"
+                            visible: fileCheck.checked
+                            font: window.font
+                            text: qsTr("Выбрать файл") + rootItem.emptyString
+                            onClicked: fileDialog.open()
+                        }
+                        // Unit of the frequencies in the data file.
+                        ComboBox {
+                            id: comboBox2
+                            objectName: "comboBox2"
+                            font: window.font
+                            model: [qsTr("Гц") + rootItem.emptyString, qsTr("МГц") + rootItem.emptyString,
+                                    qsTr("ГГц") + rootItem.emptyString]
+                            currentIndex: page.parameters.funcValS.value
+                            onActivated: page.parameters.funcValS.value = index
+                        }
+                        CheckBox {
+                            id: fileCheck
+                            objectName: "fileCheck"
+                            font: window.font
+                            checked: page.parameters.fileBool.value
+                            text: qsTr("Загрузка из файла") + rootItem.emptyString
+                            onClicked: page.parameters.fileBool.value = checked
+                        }
+                    }
+                }
             }
-        }
-    }
 
-    RowLayout {
-        anchors.right: parent.right
-        anchors.rightMargin: 50
-        y: 210
-        width: 200
-        height: 30
+            // Where the chosen method's model should not be trusted with these
+            // parameters, said before the run.
+            ColumnLayout {
+                objectName: "modelWarnings"
+                Layout.fillWidth: true
+                spacing: 2
 
-        // The box keeps its whole text; the field takes what is left.
-        ParamField {
-            id: integralVal
-            objectName: "integralVal"
-            target: "integralVal"
-            draft: page.draft
-        }
-        CheckBox {
-            id: rungeVal
-            objectName: "rungeVal"
-            text: qsTr("Правило Рунге") + rootItem.emptyString
-            // The Runge rule sets its own step, so the box hides the field.
-            onClicked: {
-                integralVal.visible = !integralVal.visible
-                modList.RungeVal = checked
-            }
-        }
-    }
+                Repeater {
+                    model: page.parameters.modelWarnings
 
-    CheckBox {
-        id: fileCheck
-        objectName: "fileCheck"
-        x: 235
-        y: 189
-        text: qsTr("Загрузка из файла") + rootItem.emptyString
-        onClicked: modList.fileBool = checked
-    }
-
-    Button {
-        id: fileButton
-        objectName: "fileButton"
-        x: 30
-        y: 189
-        visible: fileCheck.checked
-        text: qsTr("Выбрать файл") + rootItem.emptyString
-        onClicked: fileDialog.open()
-    }
-
-    // Unit of the frequencies in the data file.
-    ComboBox {
-        id: comboBox2
-        objectName: "comboBox2"
-        x: 150
-        y: 189
-        width: 80
-        model: [qsTr("Гц") + rootItem.emptyString, qsTr("МГц") + rootItem.emptyString,
-                qsTr("ГГц") + rootItem.emptyString]
-        onActivated: modList.funcValS = index
-    }
-
-    // Where the chosen method's model should not be trusted with these
-    // parameters, said before the run.
-    Column {
-        objectName: "modelWarnings"
-        x: rectangle.x
-        y: rectangle.y + rectangle.height + 6
-        width: rectangle.width
-        spacing: 2
-
-        Repeater {
-            model: modList.modelWarnings
-
-            Label {
-                width: parent.width
-                wrapMode: Text.Wrap
-                color: "#a05000"
-                text: "⚠ " + modelData.message
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        color: "#a05000"
+                        font: window.font
+                        text: "⚠ " + modelData.message
+                    }
+                }
             }
         }
     }
@@ -332,7 +320,7 @@ Page {
         folder: Lab.StandardPaths.standardLocations(Lab.StandardPaths.HomeLocation)[0]
         onAccepted: {
             console.log("You chose: " + fileDialog.file)
-            modList.file = FileUrl.toPath(fileDialog.file)
+            page.parameters.file.value = FileUrl.toPath(fileDialog.file)
             close()
         }
         onRejected: {

@@ -18,7 +18,7 @@ ApplicationWindow {
     Navigation {
         id: navigation
         pointSelected: modList.selfP !== window.noSelection
-        runIsHeavy: modList.heavy
+        runIsHeavy: modList.parameters.heavy
         onPageChanged: window.showPage(document)
         onConfirmationWanted: messageDial.open()
     }
@@ -43,11 +43,21 @@ ApplicationWindow {
     property color surfaceLowColour: "#021cf0"
     property color surfaceHighColour: "#ff1f1f"
 
-    // Counts that are no whole positive numbers give no estimate ("-5
-    // points" made "-0.00005 s", no positions "Infinity" MB).
+    // The parameter set gives no estimate (NaN) for counts it refuses.
     function estimateText(value) {
-        return isFinite(value) && value >= 0 && modList.problemFor("nPointsVal") === ""
-               && modList.problemFor("pstepVal") === "" ? rootItem.decimal(value, 2) : "—"
+        return isFinite(value) ? rootItem.decimal(value, 2) : "—"
+    }
+
+    // The fields read numbers with the interface's decimal sign and say
+    // their verdicts in its language.
+    Binding {
+        target: modList.parameters
+        property: "locale"
+        value: rootItem.locale
+    }
+    Connections {
+        target: rootItem
+        function onLanguageChanged() { modList.parameters.retranslate() }
     }
 
     // Why the shown page's values cannot be used (its fields' verdicts, or a
@@ -64,20 +74,15 @@ ApplicationWindow {
     // The last parameter file that could not be opened or saved, and why.
     property string parameterFileProblem
 
-    // Opens a parameter file; the parameter pages read the controller when
-    // they are made, so the one on screen is made again.
+    // Opens a parameter file; the fields on screen follow their parameters.
     function openParameters(path) {
-        var error = modList.openParameters(path)
+        var error = modList.parameters.open(path)
         window.parameterFileProblem = error === "" ? ""
             : qsTr("Параметры из «%1» не открыты: %2").arg(FileUrl.fileName(path)).arg(error)
-        if (error !== "")
-            return
-        if (navigation.page === Navigation.Geometry || navigation.page === Navigation.Calculation)
-            showPage(navigation.document)
     }
 
     function saveParameters(path) {
-        var error = modList.saveParameters(path)
+        var error = modList.parameters.save(path)
         window.parameterFileProblem = error === "" ? ""
             : qsTr("Параметры в «%1» не сохранены: %2").arg(FileUrl.fileName(path)).arg(error)
     }
@@ -212,10 +217,10 @@ ApplicationWindow {
                 Menu {
                     objectName: "recentParametersMenu"
                     title: qsTr("Недавние параметры") + rootItem.emptyString
-                    enabled: modList.recentParameterFiles.length > 0
+                    enabled: modList.parameters.recentFiles.length > 0
 
                     Repeater {
-                        model: modList.recentParameterFiles
+                        model: modList.parameters.recentFiles
 
                         MenuItem {
                             objectName: "recentParameters_" + index
@@ -271,7 +276,11 @@ ApplicationWindow {
         initialItem: "modeling.qml"
     }
 
+    // A positioner, not a layout: a row that appears is in place at once,
+    // before the next frame.
     footer: Column {
+        spacing: 2
+
         // A result file being read or methods being compared: how far it is,
         // and a way to stop it.
         Row {
@@ -282,6 +291,8 @@ ApplicationWindow {
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, window.width / 2)
+                elide: Text.ElideMiddle
                 text: (modList.comparing ? qsTr("Сравнение методов")
                        : qsTr("Чтение файла «%1»").arg(FileUrl.fileName(modList.reading)))
                       + rootItem.emptyString
@@ -319,11 +330,32 @@ ApplicationWindow {
                    : modList.runNotice)
                   + rootItem.emptyString
         }
-        Row {
-            anchors.right: parent.right
-            anchors.rightMargin: 10
+        // The estimates on the left, the way on towards the results on the
+        // right.
+        RowLayout {
+            x: 10
+            width: window.width - 20
             spacing: 3
 
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                Label {
+                    objectName: "timeEstimate"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: qsTr("Ожидаемое время вычислений (с): ")
+                          + window.estimateText(modList.parameters.estimatedSeconds) + rootItem.emptyString
+                }
+                Label {
+                    objectName: "memoryEstimate"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: qsTr("Объем памяти (МБ): ")
+                          + window.estimateText(modList.parameters.estimatedMegabytes) + rootItem.emptyString
+                }
+            }
             Button {
                 objectName: "backbut"
                 visible: navigation.offersBack
@@ -344,38 +376,31 @@ ApplicationWindow {
                 onClicked: navigation.act(Navigation.Next)
             }
         }
-        Label {
-            objectName: "timeEstimate"
-            text: qsTr("Ожидаемое время вычислений (с): ") + window.estimateText(modList.estimatedSeconds)
-                  + rootItem.emptyString
-        }
-        Label {
-            objectName: "memoryEstimate"
-            text: qsTr("Объем памяти (МБ): ") + window.estimateText(modList.estimatedMegabytes)
-                  + rootItem.emptyString
-        }
-        Row {
+        RowLayout {
+            x: 10
+            width: window.width - 20
+            height: implicitHeight + 4
+
             Label {
-                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Сложность вычислений: ") + rootItem.emptyString
             }
             ProgressBar {
                 id: control
                 objectName: "control"
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
                 from: 0
                 to: 1
                 padding: 2
-                value: modList.complexity
+                value: modList.parameters.complexity
 
                 background: Rectangle {
-                    implicitWidth: window.width
+                    implicitWidth: 100
                     implicitHeight: 6
                     color: "#e6e6e6"
                     radius: 3
                 }
                 contentItem: Item {
-                    implicitWidth: window.width * 0.7
+                    implicitWidth: 100
                     implicitHeight: 4
 
                     Rectangle {
@@ -385,7 +410,7 @@ ApplicationWindow {
                         height: parent.height
                         radius: 2
                         // Red marks the calculations that ask first.
-                        color: modList.heavy ? "red"
+                        color: modList.parameters.heavy ? "red"
                              : control.value > 0.6 ? "orange"
                              : control.value > 0.4 ? "yellow" : "green"
                     }

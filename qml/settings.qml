@@ -9,8 +9,8 @@ Page {
     // No size of its own: the stack fits the page between tool bar and footer.
     title: qsTr("Настройки") + rootItem.emptyString
 
-    // The pages are laid out for a font of about 12 pixels; beyond this
-    // size their captions run into the fields.
+    // The pages' layouts grow with the font; beyond this size the geometry
+    // fields no longer fit beside the enclosure view at the smallest window.
     readonly property int largestPointSize: 12
     property bool fontCapped: false
 
@@ -53,76 +53,78 @@ Page {
 
     Rectangle {
         id: rectangle
-        x: 15
-        y: 14
-        width: window.width - 30
-        height: window.height / 3
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 15
+        implicitHeight: settings.implicitHeight + 20
         color: "#cfcfcf"
         border.width: 1
 
-        RowLayout {
-            anchors.top: parent.top
-            anchors.topMargin: 10
-            anchors.horizontalCenter: parent.horizontalCenter
+        ColumnLayout {
+            id: settings
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 10
 
-            Button {
-                id: control
-                objectName: "fontButton"
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+
+                Button {
+                    id: control
+                    objectName: "fontButton"
+                    text: qsTr("Шрифт") + rootItem.emptyString
+                    onClicked: fontDialog.open()
+
+                    contentItem: Text {
+                        text: control.text
+                        font: control.font
+                        color: control.down ? "#17a81a" : "#000"
+                        opacity: enabled ? 1 : 0.3
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    background: Rectangle {
+                        implicitWidth: Math.max(window.width / 10, control.contentItem.implicitWidth + 20)
+                        implicitHeight: window.width / 20
+                        radius: 2
+                        opacity: enabled ? 1 : 0.3
+                        border.color: control.down ? "#17a81a" : "#000"
+                        border.width: 1
+                    }
+                }
+                Flag {
+                    objectName: "enFlag"
+                    source: "qrc:/en.svg"
+                    Layout.preferredWidth: window.width / 17
+                    Layout.preferredHeight: window.width / 17
+                    onPicked: page2.chooseLanguage("en_US", 1)
+                }
+                Flag {
+                    objectName: "ruFlag"
+                    source: "qrc:/ru.svg"
+                    Layout.preferredWidth: window.width / 17
+                    Layout.preferredHeight: window.width / 17
+                    onPicked: page2.chooseLanguage("ru_RU", 0)
+                }
+                Flag {
+                    objectName: "frFlag"
+                    source: "qrc:/fr.svg"
+                    Layout.preferredWidth: window.width / 17
+                    Layout.preferredHeight: window.width / 17
+                    onPicked: page2.chooseLanguage("fr_FR", 0)
+                }
+            }
+
+            Label {
+                objectName: "fontNote"
                 Layout.fillWidth: true
-                text: qsTr("Шрифт") + rootItem.emptyString
-                onClicked: fontDialog.open()
-
-                contentItem: Text {
-                    text: control.text
-                    font: control.font
-                    color: control.down ? "#17a81a" : "#000"
-                    opacity: enabled ? 1 : 0.3
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                }
-                background: Rectangle {
-                    implicitWidth: window.width / 10
-                    implicitHeight: window.width / 20
-                    radius: 2
-                    opacity: enabled ? 1 : 0.3
-                    border.color: control.down ? "#17a81a" : "#000"
-                    border.width: 1
-                }
+                wrapMode: Text.Wrap
+                visible: page2.fontCapped
+                text: qsTr("Шрифт уменьшен до %1 пт: при большем размере подписи страниц не помещаются")
+                      .arg(page2.largestPointSize) + rootItem.emptyString
             }
-            Flag {
-                objectName: "enFlag"
-                source: "qrc:/en.svg"
-                Layout.preferredWidth: window.width / 17
-                Layout.preferredHeight: window.width / 17
-                onPicked: page2.chooseLanguage("en_US", 1)
-            }
-            Flag {
-                objectName: "ruFlag"
-                source: "qrc:/ru.svg"
-                Layout.preferredWidth: window.width / 17
-                Layout.preferredHeight: window.width / 17
-                onPicked: page2.chooseLanguage("ru_RU", 0)
-            }
-            Flag {
-                objectName: "frFlag"
-                source: "qrc:/fr.svg"
-                Layout.preferredWidth: window.width / 17
-                Layout.preferredHeight: window.width / 17
-                onPicked: page2.chooseLanguage("fr_FR", 0)
-            }
-        }
-
-        Label {
-            objectName: "fontNote"
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 10
-            x: 10
-            width: parent.width - 20
-            wrapMode: Text.Wrap
-            visible: page2.fontCapped
-            text: qsTr("Шрифт уменьшен до %1 пт: при большем размере подписи страниц не помещаются")
-                  .arg(page2.largestPointSize) + rootItem.emptyString
         }
     }
 

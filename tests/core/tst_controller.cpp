@@ -11,8 +11,6 @@ private slots:
     void snapshotsStartEmpty();
     void parameterWritesNotifyOnChangeOnly_data();
     void parameterWritesNotifyOnChangeOnly();
-    void problemsOfDraftValues_data();
-    void problemsOfDraftValues();
     void problemsFollowTheParameters();
     void localeNotifiesOnChangeOnly();
     void updateSlotsAlwaysNotify();
@@ -82,42 +80,13 @@ void ControllerTest::parameterWritesNotifyOnChangeOnly()
     QCOMPARE(locale.count(), 0);
 }
 
-// The window's fields judge the values a page holds before they are
-// written; the controller's own values stay as they were.
-void ControllerTest::problemsOfDraftValues_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QVariantMap>("draft");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("defaults") << "lVal" << QVariantMap() << false;
-    QTest::newRow("aperture wider than the box") << "lVal" << QVariantMap{{"lVal", 0.4}} << true;
-    QTest::newRow("not a number") << "aVal" << QVariantMap{{"aVal", qQNaN()}} << true;
-    QTest::newRow("array columns too wide")
-        << "mapVal" << QVariantMap{{"selType", 2}, {"mapVal", 20.0}} << true;
-    QTest::newRow("a single aperture has no columns")
-        << "mapVal" << QVariantMap{{"selType", 1}, {"mapVal", 20.0}} << false;
-    QTest::newRow("frequencies in the wrong order")
-        << "fMinVal" << QVariantMap{{"fMinVal", 2e9}} << true;
-}
-
-void ControllerTest::problemsOfDraftValues()
-{
-    QFETCH(QString, name);
-    QFETCH(QVariantMap, draft);
-    QFETCH(bool, refused);
-    SweepController controller;
-    QCOMPARE(!controller.draftProblem(name, draft).isEmpty(), refused);
-    QVERIFY(controller.problemFor(name).isEmpty());
-    QVERIFY(controller.problems().isEmpty());
-}
-
 void ControllerTest::problemsFollowTheParameters()
 {
     SweepController controller;
     controller.setProperty("fMinVal", 2e9);
-    QCOMPARE(controller.problemFor("fMinVal"),
+    QCOMPARE(controller.parameters()->fMinVal()->problem(),
              QStringLiteral("Нижняя частота должна быть меньше верхней"));
-    const QVariantList problems = controller.problems();
+    const QVariantList problems = controller.parameters()->problems();
     QCOMPARE(problems.size(), 2);
     QCOMPARE(problems.at(0).toMap().value("parameter").toString(), QStringLiteral("fMinVal"));
     QCOMPARE(problems.at(1).toMap().value("parameter").toString(), QStringLiteral("fMaxVal"));

@@ -133,10 +133,10 @@ void ParameterFileTest::windowOpensWhatItSaved()
     SweepController saved;
     saved.setProperty("aVal", 0.25);
     saved.setProperty("funcVal", 3);
-    QCOMPARE(saved.saveParameters(path), QString());
+    QCOMPARE(saved.parameters()->save(path), QString());
 
     SweepController opened;
-    QCOMPARE(opened.openParameters(path), QString());
+    QCOMPARE(opened.parameters()->open(path), QString());
     QCOMPARE(opened.property("aVal").toDouble(), 0.25);
     QCOMPARE(opened.property("funcVal").toInt(), 3);
 
@@ -145,12 +145,13 @@ void ParameterFileTest::windowOpensWhatItSaved()
     broken.write(
         R"({"format": "calyxon-parameters", "version": 1, "parameters": {"aVal": "wide"}})");
     broken.close();
-    QVERIFY(!opened.openParameters(broken.fileName()).isEmpty());
-    QVERIFY(!opened.openParameters(dir.filePath(QStringLiteral("missing.json"))).isEmpty());
+    QVERIFY(!opened.parameters()->open(broken.fileName()).isEmpty());
+    QVERIFY(!opened.parameters()->open(dir.filePath(QStringLiteral("missing.json"))).isEmpty());
     QCOMPARE(opened.property("aVal").toDouble(), 0.25);
 
-    QVERIFY(
-        !saved.saveParameters(dir.filePath(QStringLiteral("no/such/folder/box.json"))).isEmpty());
+    QVERIFY(!saved.parameters()
+                 ->save(dir.filePath(QStringLiteral("no/such/folder/box.json")))
+                 .isEmpty());
 }
 
 void ParameterFileTest::recentFilesNewestFirst()
@@ -161,19 +162,20 @@ void ParameterFileTest::recentFilesNewestFirst()
     {
         SweepController list;
         for (int k = 0; k < 7; ++k)
-            QCOMPARE(list.saveParameters(file(k)), QString());
-        QCOMPARE(list.openParameters(file(3)), QString());
-        QCOMPARE(list.recentParameterFiles(),
+            QCOMPARE(list.parameters()->save(file(k)), QString());
+        QCOMPARE(list.parameters()->open(file(3)), QString());
+        QCOMPARE(list.parameters()->recentFiles(),
                  QStringList({file(3), file(6), file(5), file(4), file(2)}));
         QFile::remove(file(6));
         // In the interface's words, not the system's English.
-        QCOMPARE(list.openParameters(file(6)), QStringLiteral("файла нет"));
-        QCOMPARE(list.openParameters(dir.path()), QStringLiteral("это папка, а не файл"));
-        QCOMPARE(list.recentParameterFiles(), QStringList({file(3), file(5), file(4), file(2)}));
+        QCOMPARE(list.parameters()->open(file(6)), QStringLiteral("файла нет"));
+        QCOMPARE(list.parameters()->open(dir.path()), QStringLiteral("это папка, а не файл"));
+        QCOMPARE(list.parameters()->recentFiles(),
+                 QStringList({file(3), file(5), file(4), file(2)}));
     }
     // Kept for the next session.
     SweepController next;
-    QCOMPARE(next.recentParameterFiles(), QStringList({file(3), file(5), file(4), file(2)}));
+    QCOMPARE(next.parameters()->recentFiles(), QStringList({file(3), file(5), file(4), file(2)}));
 }
 
 QTEST_APPLESS_MAIN(ParameterFileTest)

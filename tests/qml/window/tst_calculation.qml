@@ -47,7 +47,7 @@ WindowTestCase {
         compare(modList.funcVal, row.chosen)
         // The footer follows at once.
         compare(find("timeEstimate").text,
-                "Ожидаемое время вычислений (с): " + rootItem.decimal(modList.estimatedSeconds, 2))
+                "Ожидаемое время вычислений (с): " + rootItem.decimal(modList.parameters.estimatedSeconds, 2))
     }
 
     function test_modeIndicesHiddenForTheCylinder_data() {
@@ -163,9 +163,9 @@ WindowTestCase {
         verify(find("timeEstimate").text !== time)
         verify(find("memoryEstimate").text !== memory)
         compare(find("timeEstimate").text,
-                "Ожидаемое время вычислений (с): " + rootItem.decimal(modList.estimatedSeconds, 2))
+                "Ожидаемое время вычислений (с): " + rootItem.decimal(modList.parameters.estimatedSeconds, 2))
         compare(find("memoryEstimate").text,
-                "Объем памяти (МБ): " + rootItem.decimal(modList.estimatedMegabytes, 2))
+                "Объем памяти (МБ): " + rootItem.decimal(modList.parameters.estimatedMegabytes, 2))
     }
 
     function test_dataFile() {

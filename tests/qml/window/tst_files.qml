@@ -75,7 +75,7 @@ WindowTestCase {
         var save = find("saveParametersDialog")
         save.file = url
         save.accepted()
-        compare(modList.recentParameterFiles[0], FileUrl.toPath(url))
+        compare(modList.parameters.recentFiles[0], FileUrl.toPath(url))
 
         modList.aVal = 0.3
         var open = find("openParametersDialog")
@@ -84,7 +84,7 @@ WindowTestCase {
         compare(modList.aVal, 0.25)
 
         modList.aVal = 0.3
-        win.openParameters(modList.recentParameterFiles[0])
+        win.openParameters(modList.parameters.recentFiles[0])
         compare(modList.aVal, 0.25)
         compare(find("statusLine").text, "")
 
@@ -92,6 +92,37 @@ WindowTestCase {
         // One language on the line, the reason too.
         compare(find("statusLine").text, "Параметры из «missing.json» не открыты: файла нет")
         modList.aVal = 0.3
+    }
+
+    // The fields on screen follow a parameter file as it opens, and any
+    // value written from elsewhere: the page the user is editing stays.
+    function test_openedParametersReachTheFieldsOnScreen_data() {
+        return [
+            { tag: "geometry", page: "modeling.qml", field: "aTf", property: "aVal", value: 0.5,
+              text: "0.5", before: 0.3 },
+            { tag: "calculation", page: "calculating.qml", field: "fMax", property: "fMaxVal", value: 3e9,
+              text: "3000000000", before: 1e9 }
+        ]
+    }
+
+    function test_openedParametersReachTheFieldsOnScreen(row) {
+        var url = scratchUrl + "/opened%20" + row.tag + ".json"
+        modList[row.property] = row.value
+        var save = find("saveParametersDialog")
+        save.file = url
+        save.accepted()
+        modList[row.property] = row.before
+
+        var page = showPage(row.page)
+        var field = pageItem(row.field)
+        enter(field, "abc")
+        verify(field.problem !== "")
+        win.openParameters(FileUrl.toPath(url))
+        verify(currentPage() === page, "the page was made again")
+        compare(field.text, row.text)
+        compare(field.problem, "")
+        modList[row.property] = row.before
+        compare(field.text, String(row.before))
     }
 
     // A recent parameter set opens from the ☰ menu, which then closes.

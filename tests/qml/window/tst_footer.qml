@@ -28,7 +28,7 @@ WindowTestCase {
     // about `seconds`, from the controller's own estimate of a long sweep.
     function frequenciesFor(seconds, p, m) {
         estimate(p, 1e6, m)
-        return Math.round(seconds / (modList.estimatedSeconds / (p * 1e6)) / p)
+        return Math.round(seconds / (modList.parameters.estimatedSeconds / (p * 1e6)) / p)
     }
 
     // Two significant digits with the interface's decimal comma, never
@@ -67,9 +67,9 @@ WindowTestCase {
 
     function test_barColour(row) {
         estimate(10, frequenciesFor(row.seconds, 10, 6), 6)
-        fuzzyCompare(modList.estimatedSeconds, row.seconds, 0.1 * row.seconds)
-        compare(modList.heavy, row.heavy)
-        fuzzyCompare(find("control").value, Math.min(modList.complexity, 1), 1e-12)
+        fuzzyCompare(modList.parameters.estimatedSeconds, row.seconds, 0.1 * row.seconds)
+        compare(modList.parameters.heavy, row.heavy)
+        fuzzyCompare(find("control").value, Math.min(modList.parameters.complexity, 1), 1e-12)
         verify(Qt.colorEqual(find("colorSlider").color, row.colour),
                "bar is " + find("colorSlider").color)
     }
@@ -80,7 +80,7 @@ WindowTestCase {
         modList.nPointsVal = 100 * modList.nPointsVal
         verify(find("timeEstimate").text !== before)
         compare(find("timeEstimate").text,
-                "Ожидаемое время вычислений (с): " + rootItem.decimal(modList.estimatedSeconds, 2))
+                "Ожидаемое время вычислений (с): " + rootItem.decimal(modList.parameters.estimatedSeconds, 2))
     }
 
     function test_lightCalculationGoesOn() {

@@ -20,8 +20,13 @@ WindowTestCase {
         showPage("modeling.qml")
     }
 
+    // A text left unfinished by the last test shows its value again.
     function init() {
         resetWalk()
+        for (var name in fieldParameters) {
+            var parameter = modList.parameters[fieldParameters[name]]
+            parameter.value = parameter.value
+        }
     }
 
     function border(name) {
@@ -171,14 +176,21 @@ WindowTestCase {
         compare(pageItem("imageCube").sometype, 1)
     }
 
+    // The fields of the page and the parameters they show.
+    readonly property var fieldParameters: ({
+        rTf: "rVal", hTf: "hVal", aTf: "aVal", bTf: "bVal", dTf: "dVal", tTf: "tVal", apTf: "apVal",
+        wTf: "wVal", lTf: "lVal", xTf: "xVal", yTf: "yVal", dhTf: "dhVal", dvTf: "dvVal",
+        mapTf: "mapVal", napTf: "napVal"
+    })
+
     function test_kindSelector_data() {
         return [
             { tag: "array", from: 1, picture: "image2", kind: 2, sources: ["single_activated", "array", "cylinder_activated"],
-              panel: 155, shown: ["aTf", "dhTf", "mapTf"], hidden: ["rTf", "xTf", "apTf"] },
+              shown: ["aTf", "dhTf", "mapTf"], hidden: ["rTf", "xTf", "apTf"] },
             { tag: "cylinder", from: 1, picture: "image3", kind: 3, sources: ["single_activated", "array_activated", "cylinder"],
-              panel: 65, shown: ["rTf", "hTf", "apTf", "tTf"], hidden: ["aTf", "wTf", "lTf", "mapTf"] },
+              shown: ["rTf", "hTf", "apTf", "tTf"], hidden: ["aTf", "wTf", "lTf", "mapTf"] },
             { tag: "single", from: 3, picture: "image", kind: 1, sources: ["single", "array_activated", "cylinder_activated"],
-              panel: 110, shown: ["aTf", "wTf", "xTf", "yTf"], hidden: ["rTf", "dhTf", "napTf"] }
+              shown: ["aTf", "wTf", "xTf", "yTf"], hidden: ["rTf", "dhTf", "napTf"] }
         ]
     }
 
@@ -186,16 +198,31 @@ WindowTestCase {
         showKind(row.from)
         mouseClick(pageItem(row.picture))
         compare(modList.selType, row.kind)
-        compare(currentPage().val2dor3d, row.kind)
+        compare(currentPage().kind, row.kind)
         compare(pageItem("imageCube").sometype, row.kind - 1)
         var pictures = ["image", "image2", "image3"]
         for (var i = 0; i < 3; ++i)
             compare(String(pageItem(pictures[i]).source), "qrc:/" + row.sources[i] + ".png")
-        compare(pageItem("rectangle3").height, row.panel)
         for (i = 0; i < row.shown.length; ++i)
             verify(pageItem(row.shown[i]).visible, row.shown[i] + " hidden")
         for (i = 0; i < row.hidden.length; ++i)
             verify(!pageItem(row.hidden[i]).visible, row.hidden[i] + " shown")
+        // Every field as the parameter table has it, inside the frame of
+        // the aperture or of the enclosure.
+        var frames = [pageItem("rectangle2"), pageItem("rectangle3")]
+        function inside(field) {
+            return frames.some(function(frame) {
+                var corner = field.mapToItem(frame, 0, 0)
+                return corner.x >= 0 && corner.y >= 0 && corner.x + field.width <= frame.width
+                       && corner.y + field.height <= frame.height
+            })
+        }
+        for (var name in fieldParameters) {
+            var field = pageItem(name)
+            compare(field.visible, modList.parameters[fieldParameters[name]].shownFor(row.kind), name)
+            if (field.visible)
+                tryVerify(function() { return inside(field) }, 1000, name + " leaves its frame")
+        }
     }
 
     function test_chosenKindDoesNothing() {

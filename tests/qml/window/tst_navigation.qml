@@ -121,7 +121,7 @@ WindowTestCase {
         modList.pstepVal = 10
         modList.nPointsVal = 1.5e6
         rootItem.updateStrings()
-        verify(modList.heavy)
+        verify(modList.parameters.heavy)
         step("forward")
         step("forward")
         var dialog = find("messageDial")

@@ -63,7 +63,8 @@ WindowTestCase {
         compare(pageItem("iterCount").text, "Кол-во итераций: " + row.text)
     }
 
-    // The right panel moves below the run buttons rather than over them.
+    // The right panel moves below the run buttons rather than over them,
+    // and neither lies over the surface.
     function test_panelNeverCoversAButton_data() {
         return [
             { tag: "long count", count: 8000400020001, pixels: 12 },
@@ -82,6 +83,9 @@ WindowTestCase {
             verify(!overlaps(panel, button), buttons[i] + " is covered")
         }
         verify(panel.x + panel.width <= win.width, "the panel runs off the window")
+        var surface = windowRect(pageItem("surface"))
+        verify(!overlaps(panel, surface), "the panel covers the surface")
+        verify(!overlaps(windowRect(pageItem("rectangle")), surface), "the run buttons cover the surface")
         win.font.pixelSize = 12
     }
 
