@@ -19,6 +19,10 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument)
     qDebug().noquote() << memoryLogLine(totalPhysicalMemory());
 
     QApplication app(argc, argv);
+    // The window starts in Russian: Qt's own buttons and dialogs too, and
+    // numbers with a decimal comma.
+    translator.selectLanguage(QStringLiteral("ru_RU"));
+    translator.selectLocale(QStringLiteral("ru_RU"));
     registerInterfaceTypes();
     SweepController controller;
     FullwaveChecker fullwaveChecker(controller);

@@ -8,9 +8,11 @@
 #include "curve.h"
 #include "curvescsv.h"
 #include "designrun.h"
+#include "estimates.h"
 #include "fullwaverun.h"
 #include "methodcomparison.h"
 #include "modelwarnings.h"
+#include "numbertext.h"
 #include "outputcheck.h"
 #include "outputset.h"
 #include "overlaycurves.h"
@@ -21,6 +23,7 @@
 #include "qmltranslator.h"
 #include "resultfile.h"
 #include "rulesofthumbplot.h"
+#include "variedparameter.h"
 #include "variedrun.h"
 
 #include <checkedsavefile.h>
@@ -365,6 +368,17 @@ int runCli(int &argc, char **argv)
     if (prepared.failed())
         return stop(prepared);
 
+    if (options.estimate) {
+        SweepRequest request = calculation.request;
+        if (options.vary)
+            request.varied = {options.vary->name, evenlySpaced(options.vary->from, options.vary->to,
+                                                               options.vary->count)};
+        const RunEstimate estimate = estimateRun(request, EstimateFace::CommandLine);
+        std::printf("seconds=%s megabytes=%s\n",
+                    qPrintable(decimalText(estimate.seconds, 2, QLocale::c())),
+                    qPrintable(decimalText(estimate.megabytes, 2, QLocale::c())));
+        return ExitDone;
+    }
     if (options.compareMethods)
         return runComparison(calculation.request, options);
     if (options.powerBalance)

@@ -153,6 +153,10 @@ CommandLine::CommandLine()
          "Refuses to run (exit 2) when the parameters break an assumption of the method's "
          "model, or when --vary has values the rules refuse; without it such warnings are "
          "printed and the run goes on."},
+        {"estimate",
+         "Prints the expected time and memory of the sweep (seconds=... megabytes=..., two "
+         "significant digits, from the measured cost of a point of each method) and exits "
+         "without running it."},
         {"quiet", "No progress bar and no summary line."},
         {"verbose", "Also shows the program's diagnostic log."},
     };
@@ -200,6 +204,7 @@ Failure CommandLine::readOptions()
     o.compareMethods = m_parser.isSet(QStringLiteral("compare-methods"));
     o.strict = m_parser.isSet(QStringLiteral("strict"));
     o.quiet = m_parser.isSet(QStringLiteral("quiet"));
+    o.estimate = m_parser.isSet(QStringLiteral("estimate"));
     o.verbose = m_parser.isSet(QStringLiteral("verbose"));
     const Failure paths = checkPathOptions();
     if (paths.failed())
@@ -271,6 +276,12 @@ Failure CommandLine::checkCombinations() const
                                            "--fullwave options, --data-file, --field, --vary, "
                                            "--design and --at"));
     }
+    if (o.estimate &&
+        (o.powerBalance || o.compareMethods || o.design || fullwave || !o.dataFile.isEmpty()))
+        return badInput(QStringLiteral("--estimate tells the cost of a method sweep (with or "
+                                       "without --vary); leave out --method power-balance, "
+                                       "--compare-methods, --design, --data-file and the "
+                                       "--fullwave options"));
     const int field = o.field.value_or(int(ShieldingField::Electric));
     if (field == int(ShieldingField::Both) && !o.resultFile.isEmpty())
         return badInput(QStringLiteral("--out holds one SE per point: use --field electric or "

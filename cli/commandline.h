@@ -39,6 +39,7 @@ struct CliOptions {
     bool powerBalance = false;          // --method power-balance: average SE against frequency
     std::optional<int> field;           // fieldVal: 0 electric, 1 magnetic, 2 both
     bool strict = false;                // model warnings end the command with ExitBadInput
+    bool estimate = false; // print the expected cost of the sweep instead of running it
     bool quiet = false;
     bool verbose = false;
     bool help = false;

@@ -21,7 +21,8 @@ Failure readParameterFile(SweepRequest &request, const QString &path)
                 QStringLiteral("cannot read parameter file %1: %2").arg(path, file.errorString())};
     QString error;
     if (!applyParameterFile(request, file.readAll(), &error))
-        return {ExitBadInput, QStringLiteral("parameter file %1: %2").arg(path, error)};
+        // The reason is in the --language's words: the path alone before it.
+        return {ExitBadInput, QStringLiteral("%1: %2").arg(path, error)};
     return Failure::none();
 }
 

@@ -108,7 +108,7 @@ template <typename Answer> void CalculationRunner::finish(Answer answer)
 
 void CalculationRunner::answerCalculation(const CalculationResult &result)
 {
-    if (result.swept) {
+    if (result.counted) {
         setIterations(result.iterations);
         setMilliseconds(result.milliseconds);
     }

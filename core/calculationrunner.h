@@ -25,7 +25,8 @@ class CalculationRunner : public QObject
     // Seconds left, extrapolated from the time the job has taken; negative
     // while unknown.
     Q_PROPERTY(double timeLeft     READ timeLeft     NOTIFY progressChanged)
-    // Duration (ms) and iterations of the last method sweep.
+    // Duration (ms) and iterations of the last run (a data file counts one
+    // per evaluated point).
     Q_PROPERTY(double milliseconds READ milliseconds NOTIFY millisecondsChanged)
     Q_PROPERTY(double iterations   READ iterations   NOTIFY iterationsChanged)
     // clang-format on

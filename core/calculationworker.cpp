@@ -130,6 +130,7 @@ CalculationResult CalculationWorker::sweep(const SweepRequest &request)
     result.stopped = outcome.interrupted;
     result.iterations = double(outcome.iterations);
     result.swept = true;
+    result.counted = true;
 
     const qint64 elapsed = timer.elapsed();
     result.milliseconds = double(elapsed);
@@ -143,6 +144,8 @@ CalculationResult CalculationWorker::sweep(const SweepRequest &request)
 // lines the second.
 CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
 {
+    QElapsedTimer timer;
+    timer.start();
     CalculationResult result;
     QVector<DataLine> lines;
     const double maximumLines = maximumDataLines(request);
@@ -174,6 +177,9 @@ CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
         return result;
     }
     result.pointCount = *appended;
+    result.iterations = double(*appended);
+    result.milliseconds = double(timer.elapsed());
+    result.counted = true;
     result.undefinedPoints =
         int(std::count_if(result.points.cbegin(), result.points.cend(),
                           [](const SurfacePoint &point) { return std::isnan(point.se); }));

@@ -17,9 +17,11 @@ struct CalculationResult {
     int pointCount = 0;
     double iterations = 0;
     double milliseconds = 0;
-    // A method sweep reports its iterations and duration; the file mode
-    // does not.
+    // A method sweep, as opposed to the data-file mode.
     bool swept = false;
+    // The run reports its count and its duration: a method sweep its
+    // iterations, the data-file mode its evaluations (one per point).
+    bool counted = false;
     // A sweep stopped on request; its points are dropped.
     bool stopped = false;
     // False when the data file could not be read: nothing is shown.

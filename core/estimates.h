@@ -1,16 +1,41 @@
 #pragma once
 
-// The footer's estimates for a sweep of p observation points x n
-// frequencies with method m, from the method catalogue's cost figures.
-// The window shows the doubles as they come out, so every formula keeps
-// its order of operations.  An unknown method is estimated as the
-// heaviest, so that the warning errs on the safe side.
+#include "sweeprequest.h"
 
-double estimatedSeconds(double p, double n, int m);
-// 1 and above means "more than the machine should be asked to do".
-double estimatedComplexity(double p, double n, int m);
-// The result points (three doubles each) plus the program's own share,
-// rounded half up.
-double estimatedMegabytes(double p, double n);
-// A calculation this heavy asks for confirmation first.
-bool isHeavy(double complexity);
+// What a calculation is expected to cost before it runs: the footer's
+// figures and those of calyxon-cli --estimate.  The time is the method's
+// measured cost of one point (the method catalogue) times the points; the
+// memory is what the program holds before the run plus what it holds per
+// result point, both measured by bench/methods/check-estimates.py.  Both are
+// rounded to two significant digits, as much as such a forecast knows.
+
+// The two faces hold different things per point: the command line the
+// sweep's list alone, the window also the shown copy and the 3D surface.
+enum class EstimateFace { Window, CommandLine };
+
+struct RunEstimate {
+    double seconds = 0;
+    double megabytes = 0;
+};
+
+// The points a run of the request computes: its observation points (or
+// its varied parameter's values) times its frequencies.
+double estimatedPointCount(const SweepRequest &request);
+
+// Seconds for `points` points of method `method`; an unknown method is
+// estimated as the slowest, so that a warning errs on the safe side.
+// Not rounded.
+double estimatedSeconds(double points, int method);
+
+RunEstimate estimateRun(const SweepRequest &request, EstimateFace face);
+
+// `value` with two significant digits (0.00012, 1.5, 4 500 000).
+double twoSignificantDigits(double value);
+
+// The footer's bar: 1 and above means "more than the machine should be
+// asked to do without a question".
+double complexityOf(const RunEstimate &estimate);
+
+// A calculation expected to take longer than this asks for confirmation.
+constexpr double heavyRunSeconds = 7.0;
+bool isHeavy(const RunEstimate &estimate);

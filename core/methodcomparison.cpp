@@ -1,6 +1,7 @@
 #include "methodcomparison.h"
 
 #include "estimates.h"
+#include "methodname.h"
 #include "parameterrules.h"
 #include "sweep.h"
 
@@ -38,7 +39,7 @@ std::optional<QVector<MethodCurve>> compareMethods(const SweepRequest &request, 
         SurfacePoints points;
         if (runSweep(one, points, share).interrupted)
             return std::nullopt;
-        MethodCurve entry{method.index, QString::fromUtf8(method.displayName), {}};
+        MethodCurve entry{method.index, methodDisplayName(method), {}};
         for (const SurfacePoint &point : qAsConst(points)) {
             entry.curve.frequencies.append(point.frequency);
             entry.curve.values.append(point.se);
@@ -68,7 +69,7 @@ QString comparisonProblem(const SweepRequest &request)
     double seconds = 0;
     for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
         if (chosen && method.kind == chosen->kind)
-            seconds += estimatedSeconds(1, request.params.nPointsVal, method.index);
+            seconds += estimatedSeconds(std::ceil(request.params.nPointsVal), method.index);
     }
     if (seconds > longestComparisonSeconds)
         return QCoreApplication::translate("SweepController",

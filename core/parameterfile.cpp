@@ -3,6 +3,8 @@
 #include "jsonkeys.h"
 #include "parametertable.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMetaType>
 
 #include <QJsonArray>
@@ -64,13 +66,13 @@ QString expectedKind(const ParameterRow &parameter)
 {
     switch (parameter.type) {
     case QMetaType::Double:
-        return QStringLiteral("a number");
+        return QCoreApplication::translate("ParameterFile", "число");
     case QMetaType::Int:
-        return QStringLiteral("a whole number");
+        return QCoreApplication::translate("ParameterFile", "целое число");
     case QMetaType::Bool:
-        return QStringLiteral("true or false");
+        return QCoreApplication::translate("ParameterFile", "true или false");
     default:
-        return QStringLiteral("a string");
+        return QCoreApplication::translate("ParameterFile", "строка");
     }
 }
 
@@ -88,30 +90,36 @@ QByteArray parameterFileContents(const SweepRequest &request)
     return QJsonDocument(document).toJson();
 }
 
+// The messages are in the interface's language (the window's line and
+// calyxon-cli --language), Qt's JSON reader's reason too.
 bool applyParameterFile(SweepRequest &request, const QByteArray &contents, QString *error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("not valid JSON at offset %1: %2")
-                     .arg(parseError.offset)
-                     .arg(parseError.errorString());
+        *error =
+            QCoreApplication::translate("ParameterFile", "файл не в формате JSON (позиция %1: %2)")
+                .arg(parseError.offset)
+                .arg(parseError.errorString());
         return false;
     }
     if (const std::optional<QString> key = repeatedJsonKey(contents)) {
-        *error = QStringLiteral("%1 is given more than once").arg(jsonQuoted(*key));
+        *error = QCoreApplication::translate("ParameterFile", "%1 задан больше одного раза")
+                     .arg(jsonQuoted(*key));
         return false;
     }
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("format")).toString() != formatName) {
-        *error = QStringLiteral("not a parameter file (\"format\" is not \"%1\")").arg(formatName);
+        *error = QCoreApplication::translate("ParameterFile",
+                                             "это не файл параметров (\"format\" не \"%1\")")
+                     .arg(formatName);
         return false;
     }
     const QJsonValue version = root.value(QStringLiteral("version"));
     // "1" in quotes would otherwise be told that version 1 is not version 1.
     if (!version.isUndefined() && !version.isDouble()) {
-        *error = QStringLiteral("format version %1 is not a number; write it as %2, without "
-                                "quotes")
+        *error = QCoreApplication::translate(
+                     "ParameterFile", "версия формата %1 не число; запишите её как %2, без кавычек")
                      .arg(QString::fromUtf8(QJsonDocument(QJsonArray{version})
                                                 .toJson(QJsonDocument::Compact)
                                                 .mid(1)
@@ -120,16 +128,20 @@ bool applyParameterFile(SweepRequest &request, const QByteArray &contents, QStri
         return false;
     }
     if (version.toDouble() != formatVersion) {
-        const QString given =
-            version.isUndefined() ? QStringLiteral("(none)") : version.toVariant().toString();
-        *error = QStringLiteral("format version %1 is not supported (this program reads %2)")
-                     .arg(given)
-                     .arg(formatVersion);
+        const QString given = version.isUndefined()
+                                  ? QCoreApplication::translate("ParameterFile", "(нет)")
+                                  : version.toVariant().toString();
+        *error =
+            QCoreApplication::translate(
+                "ParameterFile", "версия формата %1 не поддерживается (программа читает версию %2)")
+                .arg(given)
+                .arg(formatVersion);
         return false;
     }
     const QJsonValue parameters = root.value(QStringLiteral("parameters"));
     if (!parameters.isObject()) {
-        *error = QStringLiteral("\"parameters\" is missing or not an object");
+        *error =
+            QCoreApplication::translate("ParameterFile", "\"parameters\" нет или это не объект");
         return false;
     }
 
@@ -138,12 +150,14 @@ bool applyParameterFile(SweepRequest &request, const QByteArray &contents, QStri
     for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
         const ParameterRow *parameter = findParameter(it.key());
         if (!parameter) {
-            *error = QStringLiteral("unknown parameter %1").arg(jsonQuoted(it.key()));
+            *error = QCoreApplication::translate("ParameterFile", "неизвестный параметр %1")
+                         .arg(jsonQuoted(it.key()));
             return false;
         }
         const QVariant value = parameterValue(*parameter, it.value());
         if (!value.isValid()) {
-            *error = QStringLiteral("%1 must be %2").arg(it.key(), expectedKind(*parameter));
+            *error = QCoreApplication::translate("ParameterFile", "%1: ожидается %2")
+                         .arg(it.key(), expectedKind(*parameter));
             return false;
         }
         values.append({parameter, value});
@@ -151,4 +165,16 @@ bool applyParameterFile(SweepRequest &request, const QByteArray &contents, QStri
     for (const auto &[parameter, value] : values)
         parameter->write(request, value);
     return true;
+}
+
+QString unreadableParameterFileReason(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QCoreApplication::translate("ParameterFile", "файла нет");
+    if (file.isDir())
+        return QCoreApplication::translate("ParameterFile", "это папка, а не файл");
+    if (!file.isReadable())
+        return QCoreApplication::translate("ParameterFile", "нет права читать файл");
+    return QCoreApplication::translate("ParameterFile", "файл не открывается");
 }

@@ -17,3 +17,7 @@ QByteArray parameterFileContents(const SweepRequest &request);
 // checking all of them: a document with an unknown name, a value of the
 // wrong kind or another format changes nothing and sets *error.
 bool applyParameterFile(SweepRequest &request, const QByteArray &contents, QString *error);
+
+// Why the parameter file at `path` cannot be opened, in the interface's
+// language: the system's own reason reads in English only.
+QString unreadableParameterFileReason(const QString &path);

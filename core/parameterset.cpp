@@ -118,27 +118,26 @@ double ParameterSet::estimatedSeconds() const
 {
     if (countsRefused())
         return std::numeric_limits<double>::quiet_NaN();
-    return ::estimatedSeconds(m_request.pstepVal, m_request.params.nPointsVal,
-                              m_request.params.funcVal);
+    return estimateRun(m_request, EstimateFace::Window).seconds;
 }
 
 double ParameterSet::estimatedMegabytes() const
 {
     if (countsRefused())
         return std::numeric_limits<double>::quiet_NaN();
-    return ::estimatedMegabytes(m_request.pstepVal, m_request.params.nPointsVal);
+    return estimateRun(m_request, EstimateFace::Window).megabytes;
 }
 
 double ParameterSet::complexity() const
 {
-    return estimatedComplexity(m_request.pstepVal, m_request.params.nPointsVal,
-                               m_request.params.funcVal);
+    return complexityOf(estimateRun(m_request, EstimateFace::Window));
 }
 
 // A run the rules refuse does not start, so it has nothing to ask first.
 bool ParameterSet::heavy() const
 {
-    return isHeavy(complexity()) && problemsIn(m_request, windowContext(m_request)).isEmpty();
+    return isHeavy(estimateRun(m_request, EstimateFace::Window)) &&
+           problemsIn(m_request, windowContext(m_request)).isEmpty();
 }
 
 QVariantList ParameterSet::modelWarnings() const
@@ -159,7 +158,7 @@ QString ParameterSet::open(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         m_recentFiles.remove(path);
         emit recentFilesChanged();
-        return file.errorString();
+        return unreadableParameterFileReason(path);
     }
     QString error;
     SweepRequest opened = m_request;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class QTranslator;
 
-// Switches the interface language at run time.  Every translatable text of
-// the interface ends with `emptyString`, whose change signal fires on each
-// switch, so all such bindings are evaluated again with the new catalogue.
+// Switches the interface language and the notation of numbers at run time.
+// Every translatable text of the interface ends with `emptyString`, whose
+// change signal fires on each switch, so all such bindings are evaluated
+// again with the new catalogue.
 class QmlTranslator : public QObject
 {
     Q_OBJECT
@@ -26,14 +28,23 @@ public:
     Q_INVOKABLE void selectLocale(QString locale);
     Q_INVOKABLE void updateStrings();
 
+    // Numbers in the notation of the chosen locale (numbertext.h); a text
+    // holding one ends with `emptyString` as a translated one does.
+    Q_INVOKABLE QString decimal(double value, int significantDigits) const;
+    Q_INVOKABLE QString count(double value) const;
+
 signals:
     void languageChanged();
     void localeChanged();
 
 private:
     bool loadCatalogue(const QString &name);
+    void selectQtCatalogues(const QString &language);
 
     QTranslator *m_translator;
+    // Qt's own texts (dialog and message-box buttons, file dialogs) in the
+    // chosen language, from the system's Qt translations.
+    QList<QTranslator *> m_qtCatalogues;
     double m_fontVal = 0;
     QString m_locale = QStringLiteral("ru_RU");
 };

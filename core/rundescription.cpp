@@ -1,5 +1,6 @@
 #include "rundescription.h"
 
+#include "methodname.h"
 #include "parametertable.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ QString describeSweep(const SweepRequest &request, const QLocale &locale)
                        .arg(QFileInfo(request.file).fileName());
     } else {
         const shielding::MethodInfo *method = shielding::findMethod(p.funcVal);
-        producer = method ? QString::fromUtf8(method->displayName) : QString::number(p.funcVal);
+        producer = method ? methodDisplayName(*method) : QString::number(p.funcVal);
     }
     const QString sweep =
         request.fileBool

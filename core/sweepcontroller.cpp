@@ -2,6 +2,7 @@
 
 #include "curve.h"
 #include "methodcomparison.h"
+#include "methodname.h"
 #include "modelwarnings.h"
 #include "overlaycurves.h"
 #include "resultfile.h"
@@ -68,9 +69,8 @@ QVariantList SweepController::methodsOfKind(int kind) const
     QVariantList methods;
     for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
         if (method.kind == kind)
-            methods.append(
-                QVariantMap{{QStringLiteral("index"), int(method.index)},
-                            {QStringLiteral("name"), QLatin1String(method.displayName)}});
+            methods.append(QVariantMap{{QStringLiteral("index"), int(method.index)},
+                                       {QStringLiteral("name"), methodDisplayName(method)}});
     }
     return methods;
 }

@@ -9,7 +9,7 @@
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>The data file was not read: with this many observation points, memory holds at most %L1 data lines.</translation>
     </message>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <location filename="../plot/customplotitem.cpp" line="+129"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
     </message>
@@ -119,7 +119,7 @@
     <message>
         <location line="+5"/>
         <source>Полоса требует больше миллиона частот при шаге расчёта</source>
-        <translation>At the sweep&apos;s step the band needs more than a million frequencies</translation>
+        <translation>At the sweep's step the band needs more than a million frequencies</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -335,7 +335,7 @@
         <translation>The calculation did not start: %1</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>SE at point (@xLabel, @zLabel m): @yLabel dB</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+64"/>
         <source>Сетка</source>
         <translation>Grid</translation>
     </message>
@@ -375,7 +375,7 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+50"/>
         <source>Время вычислений: </source>
         <translation>Calculation time: </translation>
     </message>
@@ -407,13 +407,21 @@
     <message>
         <location line="+8"/>
         <source>Сброс</source>
-        <translation>Clear</translation>
+        <translation>Forget</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+54"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choose a color</translation>
+    </message>
+</context>
+<context>
+    <name>MethodName</name>
+    <message>
+        <location filename="../core/methodname.cpp" line="+10"/>
+        <source>Nie et al. (волноводные диаграммы)</source>
+        <translation>Nie et al. (waveguide diagrams)</translation>
     </message>
 </context>
 <context>
@@ -445,9 +453,97 @@
     </message>
 </context>
 <context>
+    <name>ParameterFile</name>
+    <message>
+        <location filename="../core/parameterfile.cpp" line="+69"/>
+        <source>число</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>целое число</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>true или false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>строка</source>
+        <translation>a string</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>файл не в формате JSON (позиция %1: %2)</source>
+        <translation>not valid JSON at offset %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 задан больше одного раза</source>
+        <translation>%1 is given more than once</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>это не файл параметров (&quot;format&quot; не &quot;%1&quot;)</source>
+        <translation>not a parameter file (&quot;format&quot; is not &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>версия формата %1 не число; запишите её как %2, без кавычек</source>
+        <translation>format version %1 is not a number; write it as %2, without quotes</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>(нет)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>версия формата %1 не поддерживается (программа читает версию %2)</source>
+        <translation>format version %1 is not supported (this program reads %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;parameters&quot; нет или это не объект</source>
+        <translation>&quot;parameters&quot; is missing or not an object</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown parameter %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: ожидается %2</source>
+        <translation>%1 must be %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>файла нет</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>нет права читать файл</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>файл не открывается</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+</context>
+<context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+117"/>
+        <location filename="../core/rulesupport.cpp" line="+15"/>
         <source>Размер должен быть положительным числом</source>
         <translation>The size must be a positive number</translation>
     </message>
@@ -457,7 +553,7 @@
         <translation>The count must be a whole positive number</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../core/aperturerules.cpp" line="+96"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>The conductivity must be a positive number</translation>
     </message>
@@ -509,7 +605,7 @@
         <translation>The aperture is wider than the end of the cylinder</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../core/sweeprules.cpp" line="+23"/>
         <location line="+10"/>
         <source>Частота должна быть положительным числом</source>
         <translation>The frequency must be a positive number</translation>
@@ -545,7 +641,7 @@
         <translation>There must be at most 100,000,000 integration intervals</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../core/choicerules.cpp" line="+23"/>
         <source>Нет метода с таким номером</source>
         <translation>There is no method with this number</translation>
     </message>
@@ -693,7 +789,7 @@
 <context>
     <name>RunDescription</name>
     <message>
-        <location filename="../core/rundescription.cpp" line="+40"/>
+        <location filename="../core/rundescription.cpp" line="+41"/>
         <source>%1 = %2 мм</source>
         <translation>%1 = %2 mm</translation>
     </message>
@@ -757,7 +853,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+149"/>
+        <location filename="../core/sweepcontroller.cpp" line="+85"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -782,7 +878,7 @@
         <translation>Snapshot 2</translation>
     </message>
     <message>
-        <location filename="../core/methodcomparison.cpp" line="+74"/>
+        <location filename="../core/methodcomparison.cpp" line="+75"/>
         <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
         <translation>Comparing the methods would take about %1 s: use fewer frequencies</translation>
     </message>
@@ -825,82 +921,97 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+17"/>
+        <location filename="../qml/calculating.qml" line="+20"/>
         <source>Вычисление</source>
         <translation>Calculation</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+95"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>F min</source>
         <translation>F min</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>F max</source>
         <translation>F max</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Кол-во точек</source>
         <translation>Number of points</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+20"/>
         <source>n</source>
         <translation>n</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+30"/>
         <source>Точка наблюдения</source>
         <translation>Observation point</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>P</source>
         <translation>P</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Кол-во точек наблюдения</source>
         <translation>Observation points</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Функция</source>
         <translation>Method</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+33"/>
         <source>Шаг интегрирования</source>
         <translation>Integration step</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+14"/>
         <source>Правило Рунге</source>
         <translation>Runge rule</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+27"/>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ГГц</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Загрузка из файла</source>
         <translation>Load from file</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-18"/>
         <source>Выбрать файл</source>
         <translation>Choose file</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Выберите файл</source>
         <translation>Choose a file</translation>
     </message>
@@ -991,12 +1102,12 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <source>Параметры из «%1» не открыты: %2</source>
         <translation>Parameters from “%1” not opened: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Параметры в «%1» не сохранены: %2</source>
         <translation>Parameters not saved to “%1”: %2</translation>
     </message>
@@ -1061,7 +1172,7 @@
         <translation>Recent parameters</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>Сравнение методов</source>
         <translation>Comparing methods</translation>
     </message>
@@ -1076,7 +1187,7 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+52"/>
         <location line="+10"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
@@ -1092,17 +1203,17 @@
         <translation>Calculate</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-26"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Expected calculation time (s): </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Объем памяти (МБ): </source>
         <translation>Memory (MB): </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+30"/>
         <source>Сложность вычислений: </source>
         <translation>Calculation complexity: </translation>
     </message>
@@ -1238,109 +1349,109 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>modeling</name>
     <message>
-        <location filename="../qml/modeling.qml" line="+15"/>
+        <location filename="../qml/modeling.qml" line="+17"/>
         <source>Моделирование</source>
         <translation>Modeling</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+155"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Enclosure  (dimensions in meters)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>a</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>b</source>
         <translation>b</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-24"/>
         <source>r</source>
         <translation>r</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>h</source>
         <translation>h</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+28"/>
         <source>Толщина</source>
         <translation>Thickness</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>σ (С/м)</source>
         <translation>σ (S/m)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Апертура</source>
         <translation>Aperture</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Радиус</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Высота</source>
         <translation>Height</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Ширина</source>
         <translation>Width</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Расположение</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Расстояние между центрами апертур</source>
         <translation>Center-to-center spacing</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+24"/>
         <source>Гор.</source>
         <translation>Hor.</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+21"/>
+        <location line="-18"/>
+        <location line="+24"/>
         <source>Верт.</source>
         <translation>Vert.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
         <source>Количество апертур</source>
         <translation>Number of apertures</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+66"/>
         <source>Корпус больше 10 м не изображается</source>
         <translation>Enclosures larger than 10 m are not drawn</translation>
     </message>
@@ -1421,17 +1532,17 @@ Source code: in the program&apos;s archive</translation>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>Шрифт</source>
         <translation>Font</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Шрифт уменьшен до %1 пт: при большем размере подписи страниц не помещаются</source>
         <translation>Font reduced to %1 pt: larger sizes do not fit the pages&apos; captions</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Выберите шрифт</source>
         <translation>Choose a font</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>Le fichier de données n&apos;a pas été lu : avec ce nombre de points d&apos;observation, la mémoire contient au plus %L1 lignes de données.</translation>
     </message>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <location filename="../plot/customplotitem.cpp" line="+129"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
     </message>
@@ -335,7 +335,7 @@
         <translation>Le calcul n&apos;a pas démarré : %1</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>EB au point (@xLabel, @zLabel m) : @yLabel dB</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+64"/>
         <source>Сетка</source>
         <translation>Maillage</translation>
     </message>
@@ -375,7 +375,7 @@
         <translation>Arrêt</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+50"/>
         <source>Время вычислений: </source>
         <translation>Durée du calcul : </translation>
     </message>
@@ -407,13 +407,21 @@
     <message>
         <location line="+8"/>
         <source>Сброс</source>
-        <translation>Effacer</translation>
+        <translation>Oublier</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+54"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choisissez une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>MethodName</name>
+    <message>
+        <location filename="../core/methodname.cpp" line="+10"/>
+        <source>Nie et al. (волноводные диаграммы)</source>
+        <translation>Nie et al. (diagrammes de guides d&apos;ondes)</translation>
     </message>
 </context>
 <context>
@@ -445,9 +453,97 @@
     </message>
 </context>
 <context>
+    <name>ParameterFile</name>
+    <message>
+        <location filename="../core/parameterfile.cpp" line="+69"/>
+        <source>число</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>целое число</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>true или false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>строка</source>
+        <translation>une chaîne</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>файл не в формате JSON (позиция %1: %2)</source>
+        <translation>JSON non valide à la position %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 задан больше одного раза</source>
+        <translation>%1 est donné plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>это не файл параметров (&quot;format&quot; не &quot;%1&quot;)</source>
+        <translation>pas un fichier de paramètres (&quot;format&quot; n&apos;est pas &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>версия формата %1 не число; запишите её как %2, без кавычек</source>
+        <translation>la version du format %1 n&apos;est pas un nombre ; écrivez-la %2, sans guillemets</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>(нет)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>версия формата %1 не поддерживается (программа читает версию %2)</source>
+        <translation>la version du format %1 n&apos;est pas prise en charge (ce programme lit la version %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;parameters&quot; нет или это не объект</source>
+        <translation>&quot;parameters&quot; manque ou n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>неизвестный параметр %1</source>
+        <translation>paramètre inconnu %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: ожидается %2</source>
+        <translation>%1 doit être %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>файла нет</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>это папка, а не файл</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>нет права читать файл</source>
+        <translation>pas le droit de lire le fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>файл не открывается</source>
+        <translation>le fichier ne s&apos;ouvre pas</translation>
+    </message>
+</context>
+<context>
     <name>ParameterRules</name>
     <message>
-        <location filename="../core/parameterrules.cpp" line="+117"/>
+        <location filename="../core/rulesupport.cpp" line="+15"/>
         <source>Размер должен быть положительным числом</source>
         <translation>La dimension doit être un nombre positif</translation>
     </message>
@@ -457,7 +553,7 @@
         <translation>Le nombre doit être un entier positif</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../core/aperturerules.cpp" line="+96"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>La conductivité doit être un nombre positif</translation>
     </message>
@@ -509,7 +605,7 @@
         <translation>L&apos;ouverture est plus large que le fond du cylindre</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../core/sweeprules.cpp" line="+23"/>
         <location line="+10"/>
         <source>Частота должна быть положительным числом</source>
         <translation>La fréquence doit être un nombre positif</translation>
@@ -545,7 +641,7 @@
         <translation>Il faut au plus 100 000 000 intervalles d&apos;intégration</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../core/choicerules.cpp" line="+23"/>
         <source>Нет метода с таким номером</source>
         <translation>Aucune méthode ne porte ce numéro</translation>
     </message>
@@ -693,7 +789,7 @@
 <context>
     <name>RunDescription</name>
     <message>
-        <location filename="../core/rundescription.cpp" line="+40"/>
+        <location filename="../core/rundescription.cpp" line="+41"/>
         <source>%1 = %2 мм</source>
         <translation>%1 = %2 mm</translation>
     </message>
@@ -757,7 +853,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+149"/>
+        <location filename="../core/sweepcontroller.cpp" line="+85"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -782,7 +878,7 @@
         <translation>Instantané 2</translation>
     </message>
     <message>
-        <location filename="../core/methodcomparison.cpp" line="+74"/>
+        <location filename="../core/methodcomparison.cpp" line="+75"/>
         <source>Сравнение методов заняло бы около %1 с: уменьшите число частот</source>
         <translation>La comparaison des méthodes prendrait environ %1 s : réduisez le nombre de fréquences</translation>
     </message>
@@ -825,82 +921,97 @@
 <context>
     <name>calculating</name>
     <message>
-        <location filename="../qml/calculating.qml" line="+17"/>
+        <location filename="../qml/calculating.qml" line="+20"/>
         <source>Вычисление</source>
         <translation>Calcul</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+95"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>F min</source>
         <translation>F min</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>F max</source>
         <translation>F max</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Кол-во точек</source>
         <translation>Nombre de points</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+20"/>
         <source>n</source>
         <translation>n</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+30"/>
         <source>Точка наблюдения</source>
         <translation>Point d&apos;observation</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>P</source>
         <translation>P</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Кол-во точек наблюдения</source>
         <translation>Points d&apos;observation</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Функция</source>
         <translation>Méthode</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+33"/>
         <source>Шаг интегрирования</source>
         <translation>Pas d&apos;intégration</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+14"/>
         <source>Правило Рунге</source>
         <translation>Règle de Runge</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+27"/>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ГГц</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Загрузка из файла</source>
         <translation>Depuis un fichier</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-18"/>
         <source>Выбрать файл</source>
         <translation>Choisir le fichier</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Выберите файл</source>
         <translation>Choisissez un fichier</translation>
     </message>
@@ -991,12 +1102,12 @@
         <translation>3D Calyxon</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <source>Параметры из «%1» не открыты: %2</source>
         <translation>Paramètres de « %1 » non ouverts : %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Параметры в «%1» не сохранены: %2</source>
         <translation>Paramètres non enregistrés dans « %1 » : %2</translation>
     </message>
@@ -1061,7 +1172,7 @@
         <translation>Paramètres récents</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>Сравнение методов</source>
         <translation>Comparaison des méthodes</translation>
     </message>
@@ -1076,7 +1187,7 @@
         <translation>Arrêt</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+52"/>
         <location line="+10"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
@@ -1092,17 +1203,17 @@
         <translation>Calculer</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-26"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Durée de calcul prévue (s) : </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Объем памяти (МБ): </source>
         <translation>Mémoire (Mo) : </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+30"/>
         <source>Сложность вычислений: </source>
         <translation>Complexité du calcul : </translation>
     </message>
@@ -1238,109 +1349,109 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>modeling</name>
     <message>
-        <location filename="../qml/modeling.qml" line="+15"/>
+        <location filename="../qml/modeling.qml" line="+17"/>
         <source>Моделирование</source>
         <translation>Modélisation</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+155"/>
         <source>Корпус  (величины указаны в метрах)</source>
         <translation>Boîtier  (dimensions en mètres)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>a</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>b</source>
         <translation>b</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>d</source>
         <translation>d</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-24"/>
         <source>r</source>
         <translation>r</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>h</source>
         <translation>h</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+28"/>
         <source>Толщина</source>
         <translation>Épaisseur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>σ (С/м)</source>
         <translation>σ (S/m)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Апертура</source>
         <translation>Ouverture</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Радиус</source>
         <translation>Rayon</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Высота</source>
         <translation>Hauteur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Ширина</source>
         <translation>Largeur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Расположение</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Расстояние между центрами апертур</source>
         <translation>Entraxe des ouvertures</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+21"/>
+        <location line="+10"/>
+        <location line="+24"/>
         <source>Гор.</source>
         <translation>Hor.</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+21"/>
+        <location line="-18"/>
+        <location line="+24"/>
         <source>Верт.</source>
         <translation>Vert.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
         <source>Количество апертур</source>
         <translation>Nombre d&apos;ouvertures</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+66"/>
         <source>Корпус больше 10 м не изображается</source>
         <translation>Les boîtiers de plus de 10 m ne sont pas dessinés</translation>
     </message>
@@ -1421,17 +1532,17 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>Шрифт</source>
         <translation>Police</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Шрифт уменьшен до %1 пт: при большем размере подписи страниц не помещаются</source>
         <translation>Police réduite à %1 pt : au-delà, les libellés ne tiennent plus dans les pages</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Выберите шрифт</source>
         <translation>Choisissez une police</translation>
     </message>

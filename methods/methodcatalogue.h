@@ -37,9 +37,13 @@ struct MethodInfo {
     // The authors' names, the same in every language.
     const char *displayName;
     EnclosureKind kind;
-    // The footer's estimates: one point costs pointCost / timeDivisor seconds.
-    double pointCost;
-    double timeDivisor;
+    // Processor seconds one result point of a sweep takes (both fields, as
+    // the sweep computes them) with the default geometry and numerical
+    // options, measured with a million points by
+    // bench/methods/check-estimates.py --calibrate; the estimates of time
+    // before a run are made from it.  Other mode orders, integration grids
+    // or the Runge rule cost differently and are not modelled.
+    double secondsPerPoint;
     // The duration line of a sweep in the log; nullptr for none.
     const char *durationLogText;
     // What the model takes for granted (see the method's header for the

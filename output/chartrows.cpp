@@ -62,7 +62,7 @@ QVector<NamedCurve> shownCurves(const PlotCurves &curves)
     QVector<NamedCurve> shown;
     for (const PlotCurves::Row &row : curves.rows()) {
         if (!PlotCurves::isBand(row.kind) && row.shown)
-            shown.append({row.label, row.colour, row.curve});
+            shown.append({curveColumnName(row.key), row.colour, row.curve});
     }
     return shown;
 }

@@ -13,5 +13,6 @@ class PlotCurves;
 // window's 2D page and the plot files both draw through here.
 void drawRows(CurveChart &chart, const PlotCurves &curves);
 
-// The shown curves, for a CSV of what the chart shows.
+// The shown curves, for a CSV of what the chart shows: each named by its
+// column (curveColumnName), the same in every language.
 QVector<NamedCurve> shownCurves(const PlotCurves &curves);

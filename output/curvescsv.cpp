@@ -4,7 +4,9 @@
 
 #include <checkedsavefile.h>
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace
@@ -48,6 +50,20 @@ QByteArray curvesCsvText(const QVector<NamedCurve> &curves)
         text += '\n';
     }
     return text;
+}
+
+QString curveColumnName(const QString &key)
+{
+    QString name = key;
+    if (name == QLatin1String("live"))
+        name = QStringLiteral("result");
+    else if (name.startsWith(QLatin1String("method_")))
+        name.remove(0, int(std::strlen("method_")));
+    // "snapshot1" -> "snapshot_1": a number after a word stands apart.
+    name.replace(QRegularExpression(QStringLiteral("(?<=[A-Za-z])(?=[0-9]+$)")),
+                 QStringLiteral("_"));
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    return name + QLatin1String("_se_db");
 }
 
 bool writeCurvesCsvFile(const QString &path, const QVector<NamedCurve> &curves, QString *error)

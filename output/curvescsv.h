@@ -22,6 +22,14 @@ struct NamedCurve {
 // csvfile.h, 17 significant digits.
 QByteArray curvesCsvText(const QVector<NamedCurve> &curves);
 
+// The column of a chart curve in the window's curves CSV, the same in every
+// language (the legend's name is translated, a column must not be): from
+// the curve's key, "live" -> "result", "snapshot1" -> "snapshot_1",
+// "method_nie-waveguide" -> "nie_waveguide", "fullwave" -> "fullwave",
+// then "_se_db" (the window's curves are of the electric SE).  Characters
+// other than ASCII letters, digits and "_" become "_".
+QString curveColumnName(const QString &key);
+
 // The same as a whole file, replaced only once everything reached the
 // system; false with the system's reason in *error otherwise.
 bool writeCurvesCsvFile(const QString &path, const QVector<NamedCurve> &curves, QString *error);

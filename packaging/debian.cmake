@@ -25,8 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, \
 qml-module-qtquick-controls2, qml-module-qtquick-dialogs, qml-module-qt-labs-platform, \
 qml-module-qtdatavisualization, qml-module-qt3d, qml-module-qtquick-scene3d, libqt5svg5")
-# Mesa draws the 3D views where the machine has no other OpenGL driver.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, fonts-liberation2")
+# Mesa draws the 3D views where the machine has no other OpenGL driver; Qt's
+# own catalogues put Qt's buttons and dialogs into Russian and French.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, fonts-liberation2, qttranslations5-l10n")
 # Loads the completion of calyxon-cli on demand; runs the full-wave check.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion, openems")
 include(CPack)

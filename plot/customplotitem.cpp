@@ -175,6 +175,7 @@ QString CustomPlotItem::exportPlot(const QString &path)
     return written ? QString() : error;
 }
 
+// The columns are named by the curves' keys, not their translated legend.
 QString CustomPlotItem::exportCurves(const QString &path)
 {
     const QVector<NamedCurve> shown = shownCurves(*m_model);

@@ -6,7 +6,6 @@ import QtDataVisualization 1.3
 import HZformatter 1.0
 import SfModel 1.0
 import TaskbarProgress 1.0
-import "numbers.js" as Numbers
 
 Page {
     id: pag
@@ -350,14 +349,14 @@ Page {
                         Label {
                             id: timeElapsed
                             objectName: "timeElapsed"
-                            text: qsTr("Время вычислений: ") + rootItem.emptyString + (modList.time / 1000)
-                                  + qsTr(" с") + rootItem.emptyString
+                            text: qsTr("Время вычислений: ") + rootItem.emptyString
+                                  + rootItem.decimal(modList.time / 1000, 3) + qsTr(" с")
                         }
                         Label {
                             id: iterCount
                             objectName: "iterCount"
                             text: qsTr("Кол-во итераций: ") + rootItem.emptyString
-                                  + Numbers.count(modList.iter, Qt.locale(rootItem.locale).decimalPoint)
+                                  + rootItem.count(modList.iter)
                         }
                     }
                     // "1" and "2" keep what is on screen; a kept snapshot shows

@@ -274,7 +274,8 @@ Page {
                             id: comboBox2
                             objectName: "comboBox2"
                             font: window.font
-                            model: ["Гц", "МГц", "ГГц"]
+                            model: [qsTr("Гц") + rootItem.emptyString, qsTr("МГц") + rootItem.emptyString,
+                                    qsTr("ГГц") + rootItem.emptyString]
                             currentIndex: page.parameters.funcValS.value
                             onActivated: page.parameters.funcValS.value = index
                         }

@@ -45,7 +45,7 @@ ApplicationWindow {
 
     // The parameter set gives no estimate (NaN) for counts it refuses.
     function estimateText(value) {
-        return isFinite(value) ? String(value) : "—"
+        return isFinite(value) ? rootItem.decimal(value, 2) : "—"
     }
 
     // The fields read numbers with the interface's decimal sign and say

@@ -145,7 +145,10 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
         << "Файл данных не прочитан: при этом числе точек наблюдения в память поместится не "
            "больше 1 строк данных.";
     row("missing parameter file", {"--params", "@/none.json"}, 1, "cannot read parameter file");
-    row("broken parameter file", {"--params", "@/broken.json"}, 2, "not valid JSON");
+    row("broken parameter file", {"--params", "@/broken.json"}, 2,
+        "broken.json: файл не в формате JSON (позиция ");
+    row("broken parameter file in English", {"--language", "en", "--params", "@/broken.json"}, 2,
+        "broken.json: not valid JSON at offset ");
     row("missing data file", {"--data-file", "@/none.txt"}, 1, "cannot read data file");
     row("result file in a missing folder", {"--out", "@/out/missing/r.txt"}, 1, "cannot write");
     row("CSV onto a folder", {"--csv", "@/folder"}, 1, "cannot write");
@@ -165,10 +168,10 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
         "cannot write @/socket: it is neither a regular file, a character device nor a pipe");
     // JSON readers keep the last of two equal keys without a word.
     row("parameter given twice", {"--params", "@/twice.json"}, 2,
-        "\"aVal\" is given more than once");
+        "\"aVal\" задан больше одного раза");
     // The key's NUL cut the message short.
     row("NUL in a parameter's name", {"--params", "@/nul.json"}, 2,
-        "unknown parameter \"a\\u0000Val\"\n");
+        "неизвестный параметр \"a\\u0000Val\"\n");
 }
 
 void CliFailuresTest::failuresAreOneLineAndLeaveNoFile()

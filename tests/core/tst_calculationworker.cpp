@@ -189,6 +189,8 @@ void CalculationWorkerTest::fileModeSkipsCommentsAndIncludesDVal()
         QCOMPARE(items.at(i).frequency, frequencies[i % 3]);
     }
     QCOMPARE(controller->lastCalculation().size(), 9);
+    // One evaluation per data line and position.
+    QCOMPARE(controller->property("iter").toDouble(), 9.0);
 }
 
 void CalculationWorkerTest::fileModeWithZeroStepEvaluatesOnePosition()

@@ -1,6 +1,7 @@
 // Compared methods: every method of the kind, and each curve the very
 // numbers of that method's own sweep at that position.
 #include "methodcomparison.h"
+#include "methodname.h"
 #include "sweep.h"
 
 #include <methodcatalogue.h>
@@ -54,7 +55,7 @@ void MethodComparisonTest::eachCurveIsItsMethodsOwnSweep()
     QCOMPARE(methods, expectedMethods);
 
     for (const MethodCurve &entry : curves) {
-        QCOMPARE(entry.name, QString::fromUtf8(shielding::findMethod(entry.method)->displayName));
+        QCOMPARE(entry.name, methodDisplayName(*shielding::findMethod(entry.method)));
         SweepRequest own = request;
         own.params.funcVal = entry.method;
         SurfacePoints sweep;
@@ -112,4 +113,5 @@ void MethodComparisonTest::hooksSeeTheWholeComparison()
 }
 
 QTEST_APPLESS_MAIN(MethodComparisonTest)
+#include "methodname.h"
 #include "tst_methodcomparison.moc"

@@ -80,35 +80,35 @@ void ParameterFileTest::refusesDocuments_data()
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("message");
     const QByteArray head = R"({"format": "calyxon-parameters", "version": 1, )";
-    QTest::newRow("not JSON") << QByteArray("aVal = 0.3") << "not valid JSON";
+    QTest::newRow("not JSON") << QByteArray("aVal = 0.3") << "файл не в формате JSON (позиция ";
     QTest::newRow("another format")
         << QByteArray(R"({"format": "other", "version": 1, "parameters": {}})")
-        << "not a parameter file";
+        << "это не файл параметров";
     QTest::newRow("newer version")
         << QByteArray(R"({"format": "calyxon-parameters", "version": 2, "parameters": {}})")
-        << "version 2 is not supported";
+        << "версия формата 2 не поддерживается";
     QTest::newRow("version as a string")
         << QByteArray(R"({"format": "calyxon-parameters", "version": "1", "parameters": {}})")
-        << "format version \"1\" is not a number; write it as 1, without quotes";
+        << "версия формата \"1\" не число; запишите её как 1, без кавычек";
     QTest::newRow("version as a list")
         << QByteArray(R"({"format": "calyxon-parameters", "version": [1], "parameters": {}})")
-        << "format version [1] is not a number";
+        << "версия формата [1] не число";
     QTest::newRow("no version") << QByteArray(R"({"format": "calyxon-parameters"})")
-                                << "version (none) is not supported";
+                                << "версия формата (нет) не поддерживается";
     QTest::newRow("no parameters") << head + R"("parameters": [1]})"
                                    << "\"parameters\"";
     QTest::newRow("unknown name") << head + R"("parameters": {"aVal": 0.5, "zVal": 1}})"
-                                  << "unknown parameter \"zVal\"";
+                                  << "неизвестный параметр \"zVal\"";
     QTest::newRow("status property") << head + R"("parameters": {"aVal": 0.5, "progress": 1}})"
-                                     << "unknown parameter";
+                                     << "неизвестный параметр";
     QTest::newRow("number as text") << head + R"("parameters": {"aVal": 0.5, "bVal": "0.2"}})"
-                                    << "bVal must be a number";
+                                    << "bVal: ожидается число";
     QTest::newRow("fractional index") << head + R"("parameters": {"aVal": 0.5, "funcVal": 1.5}})"
-                                      << "must be a whole number";
+                                      << "ожидается целое число";
     QTest::newRow("flag as number") << head + R"("parameters": {"aVal": 0.5, "fileBool": 1}})"
-                                    << "must be true or false";
+                                    << "ожидается true или false";
     QTest::newRow("path as number") << head + R"("parameters": {"aVal": 0.5, "file": 3}})"
-                                    << "must be a string";
+                                    << "ожидается строка";
 }
 
 void ParameterFileTest::refusesDocuments()
@@ -167,7 +167,9 @@ void ParameterFileTest::recentFilesNewestFirst()
         QCOMPARE(list.parameters()->recentFiles(),
                  QStringList({file(3), file(6), file(5), file(4), file(2)}));
         QFile::remove(file(6));
-        QVERIFY(!list.parameters()->open(file(6)).isEmpty());
+        // In the interface's words, not the system's English.
+        QCOMPARE(list.parameters()->open(file(6)), QStringLiteral("файла нет"));
+        QCOMPARE(list.parameters()->open(dir.path()), QStringLiteral("это папка, а не файл"));
         QCOMPARE(list.parameters()->recentFiles(),
                  QStringList({file(3), file(5), file(4), file(2)}));
     }

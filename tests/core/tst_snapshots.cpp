@@ -602,7 +602,9 @@ void SnapshotsTest::comparisonRefusesWhatItCannotDo()
     QVERIFY(!list.comparisonProblem().isEmpty());
     QVERIFY(!list.compareMethods());
     list.setProperty("fMinVal", 1e6);
-    list.setProperty("nPointsVal", 5e6);
+    // Some minutes for the five single-aperture methods at one position.
+    list.setProperty("pstepVal", 1);
+    list.setProperty("nPointsVal", 2e7);
     QVERIFY2(list.comparisonProblem().contains(QStringLiteral("уменьшите число частот")),
              qPrintable(list.comparisonProblem()));
     QVERIFY(!list.compareMethods());

@@ -43,7 +43,10 @@ void StartupTest::missingMainDocumentEndsWithMinusOne()
     char name[] = "calyxon";
     char *argv[] = {name, nullptr};
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^RAM: \\d+ MB$")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such file")));
+    // Qt's own words, in the window's starting language (Russian) when Qt's
+    // catalogues are installed.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("No such file|Нет такого файла")));
     QCOMPARE(runApplication(argc, argv, QUrl(QStringLiteral("qrc:/no-such-window.qml"))), -1);
 }
 

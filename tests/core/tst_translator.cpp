@@ -25,6 +25,9 @@ private slots:
     void catalogueLocations_data();
     void catalogueLocations();
     void localeSelection();
+    void qtOwnTextsFollowTheLanguage_data();
+    void qtOwnTextsFollowTheLanguage();
+    void numbersFollowTheLocale();
 
 private:
     // Puts the test catalogues under the program's catalogue names.
@@ -146,6 +149,54 @@ void TranslatorTest::localeSelection()
     translator.setProperty("locale", QStringLiteral("en_US")); // stores, emits nothing
     QCOMPARE(localeChanged.count(), 2);
     QCOMPARE(translator.locale(), QStringLiteral("en_US"));
+}
+
+// Dialog and message-box buttons come from Qt's own catalogues (Debian's
+// qttranslations5-l10n), loaded beside the program's for Russian and
+// French; English is Qt's own language.  The program's catalogues are
+// absent here: Qt's are found in Qt's folder, wherever the program runs.
+void TranslatorTest::qtOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("French") << "fr_FR"
+                            << "Annuler";
+    QTest::newRow("Russian") << "ru_RU"
+                             << "Отмена";
+    QTest::newRow("English") << "en_US"
+                             << "Cancel";
+    QTest::newRow("Russian after French") << "ru_RU"
+                                          << "Отмена";
+}
+
+void TranslatorTest::qtOwnTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    QVERIFY(QDir::setCurrent(workingDir.path()));
+    QmlTranslator translator;
+    translator.selectLanguage(QStringLiteral("fr_FR"));
+    translator.selectLanguage(language);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    translator.selectLanguage(QStringLiteral("en_US"));
+}
+
+// What formats with the default locale (the 2D readout) follows the chosen
+// one, as the labels formatted by the switcher do.
+void TranslatorTest::numbersFollowTheLocale()
+{
+    const QLocale before;
+    QmlTranslator translator;
+    // The texts holding numbers are evaluated again.
+    QSignalSpy textsChanged(&translator, &QmlTranslator::languageChanged);
+    for (const auto &[locale, text] :
+         {std::pair{"ru_RU", "1,5"}, std::pair{"en_US", "1.5"}, std::pair{"fr_FR", "1,5"}}) {
+        translator.selectLocale(QString::fromLatin1(locale));
+        QCOMPARE(QLocale().toString(1.5, 'f', 1), QString::fromUtf8(text));
+        QCOMPARE(translator.decimal(1.5, 2), QString::fromUtf8(text));
+    }
+    QCOMPARE(textsChanged.count(), 3);
+    QLocale::setDefault(before);
 }
 
 QTEST_GUILESS_MAIN(TranslatorTest)

@@ -13,6 +13,8 @@ class CurvesCsvTest : public QObject
 private slots:
     void columnsFollowTheCurves_data();
     void columnsFollowTheCurves();
+    void columnNamesAreStableAscii_data();
+    void columnNamesAreStableAscii();
 };
 
 void CurvesCsvTest::columnsFollowTheCurves_data()
@@ -44,6 +46,33 @@ void CurvesCsvTest::columnsFollowTheCurves()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), expected);
+}
+
+// The window's curves by their keys, as the 2D page and the full-wave check
+// name them.
+void CurvesCsvTest::columnNamesAreStableAscii_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("the shown curve") << "live"
+                                     << "result_se_db";
+    QTest::newRow("snapshot 1") << "snapshot1"
+                                << "snapshot_1_se_db";
+    QTest::newRow("snapshot 2") << "snapshot2"
+                                << "snapshot_2_se_db";
+    QTest::newRow("full-wave") << "fullwave"
+                               << "fullwave_se_db";
+    QTest::newRow("a method of a comparison") << "method_nie-waveguide"
+                                              << "nie_waveguide_se_db";
+    QTest::newRow("a key with other characters") << "rule of thumb/é"
+                                                 << "rule_of_thumb___se_db";
+}
+
+void CurvesCsvTest::columnNamesAreStableAscii()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, column);
+    QCOMPARE(curveColumnName(key), column);
 }
 
 QTEST_APPLESS_MAIN(CurvesCsvTest)

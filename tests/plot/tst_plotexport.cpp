@@ -161,11 +161,18 @@ void TestPlotExport::curvesCsvHoldsTheShownCurves()
     const QString path = m_dir->filePath("curves.csv");
     QCOMPARE(m_item->exportCurves(path), QString());
     const QList<QByteArray> lines = readAll(path).split('\n');
-    QCOMPARE(lines.value(0), QByteArray("frequency_hz,Расчёт,Snapshot 1"));
+    // The columns are named by the curves, not by their legend in the
+    // language of the moment.
+    QCOMPARE(lines.value(0), QByteArray("frequency_hz,result_se_db,snapshot_1_se_db"));
     QCOMPARE(lines.value(1), QByteArray("1000000,80,10"));
     QCOMPARE(lines.value(2), QByteArray("500000000,20,"));
     QCOMPARE(lines.value(3), QByteArray("1000000000,40,70"));
     QCOMPARE(lines.size(), 5); // and the final line end
+
+    m_item->setCurve("snapshot1", "Снимок 1", Qt::blue, {1e6, 1e9}, {10, 70});
+    QCOMPARE(m_item->exportCurves(path), QString());
+    QCOMPARE(readAll(path).split('\n').value(0),
+             QByteArray("frequency_hz,result_se_db,snapshot_1_se_db"));
 }
 
 // The window's export and the command line's plot file both draw the rows

@@ -25,14 +25,12 @@ WindowTestCase {
 
     function test_methodList_data() {
         return [
-            { tag: "single aperture", kind: 1, funcVal: 4, count: 5, shown: "Nie et al. (waveguide diagrams)",
-              choose: 1, chosen: 1, time: "5" },
-            { tag: "array", kind: 2, funcVal: 6, count: 3, shown: "Dehkhoda et al.", choose: 2, chosen: 7,
-              time: "0.1" },
-            { tag: "cylinder", kind: 3, funcVal: 8, count: 1, shown: "Wamg et al.", choose: 0, chosen: 8,
-              time: "0.14" },
+            { tag: "single aperture", kind: 1, funcVal: 4, count: 5, shown: "Nie et al. (волноводные диаграммы)",
+              choose: 1, chosen: 1 },
+            { tag: "array", kind: 2, funcVal: 6, count: 3, shown: "Dehkhoda et al.", choose: 2, chosen: 7 },
+            { tag: "cylinder", kind: 3, funcVal: 8, count: 1, shown: "Wamg et al.", choose: 0, chosen: 8 },
             { tag: "left over from another kind", kind: 2, funcVal: 0, count: 3, shown: "Ren et al.",
-              choose: 1, chosen: 6, time: "0.03" }
+              choose: 1, chosen: 6 }
         ]
     }
 
@@ -48,7 +46,8 @@ WindowTestCase {
         list.activated(row.choose)
         compare(modList.funcVal, row.chosen)
         // The footer follows at once.
-        compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): " + row.time)
+        compare(find("timeEstimate").text,
+                "Ожидаемое время вычислений (с): " + rootItem.decimal(modList.parameters.estimatedSeconds, 2))
     }
 
     function test_modeIndicesHiddenForTheCylinder_data() {
@@ -151,16 +150,22 @@ WindowTestCase {
 
     function test_countsRefreshTheFooter_data() {
         return [
-            { tag: "frequency points", field: "nPoints", text: "2000", time: "0.02", memory: "109" },
-            { tag: "observation points", field: "pstepVal", text: "20", time: "0.02", memory: "65" }
+            { tag: "frequency points", field: "nPoints", text: "200000" },
+            { tag: "observation points", field: "pstepVal", text: "2000" }
         ]
     }
 
     function test_countsRefreshTheFooter(row) {
         showPage("calculating.qml")
+        var time = find("timeEstimate").text
+        var memory = find("memoryEstimate").text
         enter(pageItem(row.field), row.text)
-        compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): " + row.time)
-        compare(find("memoryEstimate").text, "Объем памяти (МБ): " + row.memory)
+        verify(find("timeEstimate").text !== time)
+        verify(find("memoryEstimate").text !== memory)
+        compare(find("timeEstimate").text,
+                "Ожидаемое время вычислений (с): " + rootItem.decimal(modList.parameters.estimatedSeconds, 2))
+        compare(find("memoryEstimate").text,
+                "Объем памяти (МБ): " + rootItem.decimal(modList.parameters.estimatedMegabytes, 2))
     }
 
     function test_dataFile() {

@@ -89,8 +89,8 @@ WindowTestCase {
         compare(find("statusLine").text, "")
 
         win.openParameters(FileUrl.toPath(scratchUrl + "/missing.json"))
-        verify(/^Параметры из «missing\.json» не открыты/.test(find("statusLine").text),
-               find("statusLine").text)
+        // One language on the line, the reason too.
+        compare(find("statusLine").text, "Параметры из «missing.json» не открыты: файла нет")
         modList.aVal = 0.3
     }
 

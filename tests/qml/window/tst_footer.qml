@@ -24,43 +24,67 @@ WindowTestCase {
         rootItem.updateStrings()
     }
 
-    function test_estimates_data() {
+    // The frequencies that make a sweep of p positions of method m last
+    // about `seconds`, from the controller's own estimate of a long sweep.
+    function frequenciesFor(seconds, p, m) {
+        estimate(p, 1e6, m)
+        return Math.round(seconds / (modList.parameters.estimatedSeconds / (p * 1e6)) / p)
+    }
+
+    // Two significant digits with the interface's decimal comma, never
+    // the bare double ("0.00006", "10000.000000000002").
+    function test_estimatesAreRoundedInTheInterfaceNotation_data() {
         return [
-            { tag: "defaults", p: 10, n: 1000, m: 0, time: "0.01", memory: "80", c: 0.001, colour: "green" },
-            { tag: "Shi, medium", p: 100, n: 100, m: 1, time: "5", memory: "50", c: 0.5, colour: "yellow" },
-            { tag: "Shi, between yellow and red", p: 100, n: 130, m: 1, time: "6.5", memory: "50", c: 0.65,
-              colour: "orange" },
-            { tag: "Shi, heavy", p: 100, n: 200, m: 1, time: "10", memory: "51", c: 1, colour: "red" },
-            { tag: "Wamg", p: 100, n: 1000, m: 8, time: "1.4", memory: "53", c: 0.14, colour: "green" },
-            { tag: "Wamg, heavy: the bar stops at 1", p: 1000, n: 1000, m: 8, time: "14", memory: "50", c: 1.4,
-              colour: "red" },
-            { tag: "Po'ad", p: 10, n: 1000, m: 2, time: "0.02", memory: "80", c: 0.002, colour: "green" },
-            { tag: "Nie array", p: 50, n: 1000, m: 7, time: "0.5", memory: "56", c: 0.05, colour: "green" },
-            { tag: "Robinson at 0.4", p: 4000, n: 1000, m: 0, time: "4", memory: "50", c: 0.4, colour: "green" },
-            { tag: "Dehkhoda at 0.6", p: 200, n: 10000, m: 6, time: "6", memory: "65", c: 0.6, colour: "yellow" },
-            { tag: "Robinson at 0.7", p: 7000, n: 1000, m: 0, time: "7", memory: "50", c: 0.7, colour: "orange" },
-            { tag: "fine grid", p: 3, n: 1000, m: 0, time: "0.003", memory: "148", c: 0.0003, colour: "green" }
+            { tag: "defaults", p: 10, n: 1000, m: 0 },
+            { tag: "a few seconds", p: 7, n: 1234567, m: 3 },
+            { tag: "tiny", p: 1, n: 3, m: 8 },
+            { tag: "long", p: 10, n: 412345, m: 6 }
         ]
     }
 
-    function test_estimates(row) {
+    function test_estimatesAreRoundedInTheInterfaceNotation(row) {
         estimate(row.p, row.n, row.m)
-        compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): " + row.time)
-        compare(find("memoryEstimate").text, "Объем памяти (МБ): " + row.memory)
-        fuzzyCompare(find("control").value, Math.min(row.c, 1), 1e-12)
+        var texts = [find("timeEstimate").text.replace("Ожидаемое время вычислений (с): ", ""),
+                     find("memoryEstimate").text.replace("Объем памяти (МБ): ", "")]
+        for (var i = 0; i < texts.length; ++i) {
+            verify(/^[0-9,]+$/.test(texts[i]), texts[i])
+            var significant = texts[i].replace(",", "").replace(/^0+/, "").replace(/0+$/, "")
+            verify(significant.length >= 1 && significant.length <= 2, texts[i])
+        }
+    }
+
+    // The bar shows the expected seconds over 10: green, yellow, orange,
+    // and red above 7 s, which asks before running.
+    function test_barColour_data() {
+        return [
+            { tag: "light", seconds: 2, colour: "green", heavy: false },
+            { tag: "medium", seconds: 5, colour: "yellow", heavy: false },
+            { tag: "between yellow and red", seconds: 6.5, colour: "orange", heavy: false },
+            { tag: "heavy", seconds: 9, colour: "red", heavy: true },
+            { tag: "heavy, the bar stops at 1", seconds: 15, colour: "red", heavy: true }
+        ]
+    }
+
+    function test_barColour(row) {
+        estimate(10, frequenciesFor(row.seconds, 10, 6), 6)
+        fuzzyCompare(modList.parameters.estimatedSeconds, row.seconds, 0.1 * row.seconds)
+        compare(modList.parameters.heavy, row.heavy)
+        fuzzyCompare(find("control").value, Math.min(modList.parameters.complexity, 1), 1e-12)
         verify(Qt.colorEqual(find("colorSlider").color, row.colour),
                "bar is " + find("colorSlider").color)
     }
 
     // The footer is bound to the controller's estimates.
     function test_estimatesFollowTheParameters() {
-        compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): 0.01")
-        modList.nPointsVal = 2000
-        compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): 0.02")
+        var before = find("timeEstimate").text
+        modList.nPointsVal = 100 * modList.nPointsVal
+        verify(find("timeEstimate").text !== before)
+        compare(find("timeEstimate").text,
+                "Ожидаемое время вычислений (с): " + rootItem.decimal(modList.parameters.estimatedSeconds, 2))
     }
 
     function test_lightCalculationGoesOn() {
-        estimate(100, 100, 1)
+        estimate(10, frequenciesFor(2, 10, 1), 1)
         click("nextbut")
         click("nextbut")
         compare(find("messageDial").opened, false)
@@ -76,7 +100,7 @@ WindowTestCase {
     }
 
     function test_heavyCalculationAsks(row) {
-        estimate(100, 200, 1)
+        estimate(10, frequenciesFor(12, 10, 1), 1)
         click("nextbut")
         click("nextbut")
         var dialog = find("messageDial")

@@ -116,10 +116,12 @@ WindowTestCase {
 
     // The arrow may not slip past the warning that the footer button gives.
     function test_forwardArrowAsksBeforeAHeavyRun() {
+        // Fifteen million points of Shi's method: some fifteen seconds.
         modList.funcVal = 1
-        modList.pstepVal = 100
-        modList.nPointsVal = 200
+        modList.pstepVal = 10
+        modList.nPointsVal = 1.5e6
         rootItem.updateStrings()
+        verify(modList.parameters.heavy)
         step("forward")
         step("forward")
         var dialog = find("messageDial")

@@ -26,15 +26,15 @@ WindowTestCase {
     function test_languages_data() {
         return [
             { tag: "English", flag: "enFlag", code: "en_US", fontVal: 1, title: "Settings",
-              next: "Calculate", geometry: "Aperture", time: "Expected calculation time (s): 0.01" },
+              next: "Calculate", geometry: "Aperture", time: /^Expected calculation time \(s\): 0\.0\d+$/ },
             { tag: "Russian", flag: "ruFlag", code: "ru_RU", fontVal: 0, title: "Настройки",
-              next: "Вычислить", geometry: "Апертура", time: "Ожидаемое время вычислений (с): 0.01" },
+              next: "Вычислить", geometry: "Апертура", time: /^Ожидаемое время вычислений \(с\): 0,0\d+$/ },
             { tag: "French", flag: "frFlag", code: "fr_FR", fontVal: 0, title: "Réglages",
-              next: "Calculer", geometry: "Ouverture", time: "Durée de calcul prévue (s) : 0.01" },
+              next: "Calculer", geometry: "Ouverture", time: /^Durée de calcul prévue \(s\) : 0,0\d+$/ },
             { tag: "English after French", flag: "enFlag", code: "en_US", fontVal: 1, title: "Settings",
-              next: "Calculate", geometry: "Aperture", time: "Expected calculation time (s): 0.01" },
+              next: "Calculate", geometry: "Aperture", time: /^Expected calculation time \(s\): 0\.0\d+$/ },
             { tag: "Russian again", flag: "ruFlag", code: "ru_RU", fontVal: 0, title: "Настройки",
-              next: "Вычислить", geometry: "Апертура", time: "Ожидаемое время вычислений (с): 0.01" }
+              next: "Вычислить", geometry: "Апертура", time: /^Ожидаемое время вычислений \(с\): 0,0\d+$/ }
         ]
     }
 
@@ -49,7 +49,8 @@ WindowTestCase {
         compare(rootItem.fontVal, row.fontVal)
         compare(page.title, row.title)
         compare(find("nextbut").text, row.next)
-        compare(find("timeEstimate").text, row.time)
+        // The language's own decimal sign.
+        verify(row.time.test(find("timeEstimate").text), find("timeEstimate").text)
         // The heading of the aperture fields, on the page under this one.
         compare(findChild(firstPage, "text2").text, row.geometry)
     }
