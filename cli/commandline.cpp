@@ -120,6 +120,11 @@ CommandLine::CommandLine()
          "(thick walls, tens of minutes). Adds fullwave_se_db and fullwave_valid to the CSV and "
          "a second curve to the plot.",
          "coarse|fine"},
+        {"fullwave-model",
+         "What the solver simulates: symmetric (default: the half or quarter of the box cut "
+         "along the mirror planes that hold, with a magnetic wall at x = a/2 and an electric "
+         "wall at y = b/2; the whole box where none holds) or whole.",
+         "whole|symmetric"},
         {"fullwave-job",
          "Writes the full-wave simulation (XML and manifest) into DIR without running it.", "DIR"},
         {"fullwave-collect",
@@ -389,6 +394,14 @@ Failure CommandLine::readFullwaveOptions()
         o.fullwave = fullwave::presetFromName(name);
         if (!o.fullwave)
             return badInput(QStringLiteral("--fullwave: \"%1\" is not coarse or fine").arg(name));
+    }
+    if (m_parser.isSet(QStringLiteral("fullwave-model"))) {
+        const QString name = m_parser.value(QStringLiteral("fullwave-model"));
+        const std::optional<fullwave::ModelChoice> choice = fullwave::modelChoiceFromName(name);
+        if (!choice)
+            return badInput(
+                QStringLiteral("--fullwave-model: \"%1\" is not whole or symmetric").arg(name));
+        o.fullwaveModel = *choice;
     }
     o.fullwaveJob = m_parser.value(QStringLiteral("fullwave-job"));
     o.fullwaveCollect = m_parser.value(QStringLiteral("fullwave-collect"));
