@@ -32,6 +32,7 @@ struct CliOptions {
     QString fullwaveJob;                // folder to write a job into instead of running it
     QString fullwaveCollect;            // finished job folder to read the curves from
     std::optional<VaryText> vary;       // a parameter instead of the observation points
+    int jobs = 1;                       // full-wave runs of a study at a time
     std::optional<DesignTarget> design; // the question's parameter and end
     std::optional<double> requiredSE;   // dB
     std::optional<RangeText> band;      // Hz
