@@ -101,9 +101,11 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
                          outcome.summary =
                              fromCache
                                  ? QStringLiteral("full-wave curve from the cache")
-                                 : QStringLiteral("full-wave run: %1, %2; the solver took %3 s")
+                                 : QStringLiteral("full-wave run: %1, %2; the solver took %3 s "
+                                                  "for %4 time steps")
                                        .arg(model.shapeText(), estimateLine)
-                                       .arg(result.runSeconds, 0, 'f', 0);
+                                       .arg(result.runSeconds, 0, 'f', 0)
+                                       .arg(result.timeStepsRun);
                          loop.quit();
                      });
     QObject::connect(&check, &fullwave::FullwaveCheck::failed, [&](const QString &message, bool) {

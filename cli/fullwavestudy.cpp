@@ -117,11 +117,11 @@ QString runLine(const QString &parameter, const StudyValue &entry,
     const QString head = valueText(parameter, entry.value);
     if (fromCache)
         return QStringLiteral("%1: full-wave curve from the cache").arg(head);
-    return QStringLiteral("%1: %2, %3 cells, %4 time steps; the solver took %5 s")
+    return QStringLiteral("%1: %2, %3 cells; the solver took %4 s for %5 time steps")
         .arg(head, entry.model.shapeText())
         .arg(result.cells)
-        .arg(result.timeSteps)
-        .arg(result.runSeconds, 0, 'f', 0);
+        .arg(result.runSeconds, 0, 'f', 0)
+        .arg(result.timeStepsRun);
 }
 
 // Runs the solver for every value, `jobs` at a time with the cores shared
