@@ -886,7 +886,7 @@
         <translation>the apertures of the array overlap (centre distance smaller than the aperture)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+53"/>
         <source>в расчёте нет точек</source>
         <translation>the sweep has no points</translation>
     </message>
@@ -901,7 +901,27 @@
         <translation>an observation point lies outside the box</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+20"/>
+        <source>четверть корпуса (магнитная стенка x = a/2, электрическая y = b/2)</source>
+        <translation>a quarter of the box (magnetic wall at x = a/2, electric wall at y = b/2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>половина корпуса (магнитная стенка x = a/2)</source>
+        <translation>half the box (magnetic wall at x = a/2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>половина корпуса (электрическая стенка y = b/2)</source>
+        <translation>half the box (electric wall at y = b/2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>весь корпус</source>
+        <translation>the whole box</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>полноволновая проверка моделирует прямоугольные корпуса; цилиндрический не моделируется</source>
         <translation>the full-wave check models rectangular enclosures; the cylindrical one is not modelled</translation>
     </message>
@@ -949,7 +969,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+29"/>
+        <location filename="../qml/main.qml" line="+39"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
@@ -959,7 +979,7 @@
         <translation>Parameters from “%1” not opened: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Параметры в «%1» не сохранены: %2</source>
         <translation>Parameters not saved to “%1”: %2</translation>
     </message>
@@ -999,7 +1019,7 @@
         <translation>Reading of “%1” stopped: the previous results stay on screen</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+76"/>
         <source>Открыть…</source>
         <translation>Open…</translation>
     </message>
@@ -1040,22 +1060,22 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Задать параметры</source>
         <translation>Set parameters</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Задать геометрию</source>
         <translation>Set geometry</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Вычислить</source>
         <translation>Calculate</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Expected calculation time (s): </translation>
     </message>

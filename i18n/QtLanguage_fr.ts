@@ -886,7 +886,7 @@
         <translation>les ouvertures du réseau se chevauchent (entraxe plus petit que l’ouverture)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+53"/>
         <source>в расчёте нет точек</source>
         <translation>le balayage n’a aucun point</translation>
     </message>
@@ -901,7 +901,27 @@
         <translation>un point d’observation est hors du boîtier</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+20"/>
+        <source>четверть корпуса (магнитная стенка x = a/2, электрическая y = b/2)</source>
+        <translation>un quart du boîtier (paroi magnétique en x = a/2, paroi électrique en y = b/2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>половина корпуса (магнитная стенка x = a/2)</source>
+        <translation>la moitié du boîtier (paroi magnétique en x = a/2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>половина корпуса (электрическая стенка y = b/2)</source>
+        <translation>la moitié du boîtier (paroi électrique en y = b/2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>весь корпус</source>
+        <translation>le boîtier entier</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>полноволновая проверка моделирует прямоугольные корпуса; цилиндрический не моделируется</source>
         <translation>la vérification pleine onde modélise les boîtiers rectangulaires ; le cylindre n’est pas modélisé</translation>
     </message>
@@ -949,7 +969,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+29"/>
+        <location filename="../qml/main.qml" line="+39"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
@@ -959,7 +979,7 @@
         <translation>Paramètres de « %1 » non ouverts : %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>Параметры в «%1» не сохранены: %2</source>
         <translation>Paramètres non enregistrés dans « %1 » : %2</translation>
     </message>
@@ -999,7 +1019,7 @@
         <translation>Lecture de « %1 » arrêtée : les résultats précédents restent affichés</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+76"/>
         <source>Открыть…</source>
         <translation>Ouvrir…</translation>
     </message>
@@ -1040,22 +1060,22 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Задать параметры</source>
         <translation>Définir les paramètres</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Задать геометрию</source>
         <translation>Définir la géométrie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Вычислить</source>
         <translation>Calculer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Durée de calcul prévue (s) : </translation>
     </message>
