@@ -249,6 +249,17 @@ FdtdSetup buildFdtdSetup(const EnclosureModel &m)
         setup.lines[axis] = gradedMeshLines(fixed[axis], maxCell, meshGradingLimit);
     }
 
+    // The solver leaves E on the first line of a magnetic wall without
+    // updates, yet the wave's box injects into it there: what it injects
+    // would stay as energy that never dies down (and keeps the solver from
+    // its end criterion).  A sheet of metal on that line holds it at zero;
+    // beyond the magnetic wall it changes nothing.
+    if (start.firstLine[0]) {
+        const double x = *start.firstLine[0];
+        setup.metal.push_back({{x, setup.planeWaveBox.lower[1], setup.planeWaveBox.lower[2]},
+                               {x, setup.planeWaveBox.upper[1], setup.planeWaveBox.upper[2]}});
+    }
+
     // Beyond a magnetic wall's first line the field is not simulated: a
     // probe on the mirror plane takes the line on the simulated side.
     const double lowestProbeX =

@@ -181,8 +181,9 @@ void OpenEmsXmlTest::quarterModelHasItsWalls()
         QVERIFY(file.lines[axis] == setup.lines[axis]);
     // The wave's box and the metal as the setup holds them: the box from
     // the first x and y lines; two strips, beside and above the quarter
-    // aperture, and the back, right and top walls (the mirror planes
-    // replace the left and bottom ones).
+    // aperture, the back, right and top walls (the mirror planes replace
+    // the left and bottom ones) and the sheet on the magnetic wall's first
+    // line.
     const auto planeWave =
         std::find_if(file.boxes.begin(), file.boxes.end(),
                      [](const ParsedBox &box) { return box.property == "Excitation"; });
@@ -192,7 +193,7 @@ void OpenEmsXmlTest::quarterModelHasItsWalls()
     const auto metal = std::count_if(file.boxes.begin(), file.boxes.end(),
                                      [](const ParsedBox &box) { return box.property == "Metal"; });
     QCOMPARE(std::size_t(metal), setup.metal.size());
-    QCOMPARE(setup.metal.size(), std::size_t(5));
+    QCOMPARE(setup.metal.size(), std::size_t(6));
 }
 
 QTEST_APPLESS_MAIN(OpenEmsXmlTest)
