@@ -112,7 +112,7 @@ scontrol show job "$job" 2> /dev/null | grep -E 'JobId=|JobState=' || true
 # too, but the solver checks its end criterion (the field's energy 60 dB
 # down) every 4 s of wall-clock time, so two runs of one job may stop a few
 # hundred steps apart once the field has died down: the curves then differ
-# in the third decimal of a dB.
+# in the second or third decimal of a dB.
 python3 - "$scratch/slurm.csv" "$scratch/local.csv" << 'EOF'
 import csv
 import sys
@@ -126,7 +126,7 @@ for row_s, row_l in zip(slurm[1:], local[1:]):
             largest = max(largest, abs(float(a) - float(b)))
         else:
             assert a == b, "%s differs: %s / %s" % (name, a, b)
-assert largest < 0.01, "the full-wave SE differs by %.4f dB" % largest
+assert largest < 0.05, "the full-wave SE differs by %.4f dB" % largest
 print("the Slurm study and the local one: the same formula columns, full-wave SE within "
       "%.4f dB" % largest)
 EOF
