@@ -7,7 +7,6 @@
 #include "csvfile.h"
 #include "curve.h"
 #include "curvescsv.h"
-#include "curvestyle.h"
 #include "designrun.h"
 #include "fullwaverun.h"
 #include "fullwavestudy.h"
@@ -15,6 +14,7 @@
 #include "modelwarnings.h"
 #include "outputcheck.h"
 #include "outputset.h"
+#include "overlaycurves.h"
 #include "parameterfile.h"
 #include "plotfile.h"
 #include "powerbalancecurve.h"
@@ -133,28 +133,28 @@ QString methodName(const SweepRequest &request)
     return method && !request.fileBool ? QString::fromUtf8(method->displayName) : QString();
 }
 
-// The legend of the two curves of --field both.
-QVector<NamedCurve> fieldCurves(const Curve &electric, const Curve &magnetic)
-{
-    return {{shieldingFieldName(ShieldingField::Electric), seriesColour(0), electric},
-            {shieldingFieldName(ShieldingField::Magnetic), seriesColour(1), magnetic}};
-}
-
+// The rows of a run's plot: the two fields of --field both, or the run's
+// curve with the handbook rules or the full-wave overlay.
 std::optional<QByteArray> plotOfRun(const CliOptions &options, const SweepRequest &request,
                                     const QVector<Curve> &curves, const FullwaveOverlay *overlay,
                                     QString *error)
 {
-    if (curves.size() == 2)
-        return plotFileContents(options.plotFile, fieldCurves(curves[0], curves[1]),
-                                options.plotSize, error);
+    PlotCurves rows;
     const Curve &curve = curves.first();
-    if (options.rulesOfThumb)
-        return plotFileContents(
-            options.plotFile,
-            QVector<NamedCurve>{{methodName(request), liveCurveColour(), curve}} +
-                ruleOfThumbPlotCurves(request, curve.frequencies),
-            options.plotSize, error);
-    return plotFileContents(options.plotFile, curve, options.plotSize, error, overlay);
+    if (curves.size() == 2) {
+        rows.setCurves(
+            PlotCurves::ShownCurve,
+            {{QStringLiteral("live"), shieldingFieldName(ShieldingField::Electric), curves[0]},
+             {QStringLiteral("liveMagnetic"), shieldingFieldName(ShieldingField::Magnetic),
+              curves[1]}});
+    } else if (options.rulesOfThumb) {
+        rows.setCurve(PlotCurves::ShownCurve, methodName(request), curve);
+        rows.setCurves(PlotCurves::RuleOfThumbCurve,
+                       ruleOfThumbPlotCurves(request, curve.frequencies));
+    } else {
+        setRunCurves(rows, curve, overlay);
+    }
+    return plotFileContents(options.plotFile, rows, options.plotSize, error);
 }
 
 // The outputs of a run; the plot is drawn beforehand, so that all of them
@@ -222,17 +222,18 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
         return stop(
             {ExitBadInput, QStringLiteral("nothing to compare: no method computed a point at %1 m")
                                .arg(position)});
-    QVector<NamedCurve> columns, legend;
+    QVector<NamedCurve> columns;
     for (const MethodCurve &entry : curves) {
         const shielding::MethodInfo *method = shielding::findMethod(entry.method);
-        const QColor colour = seriesColour(entry.method);
-        columns.append({QString::fromUtf8(method->commandLineName), colour, entry.curve});
-        legend.append({entry.name, colour, entry.curve});
+        columns.append({QString::fromUtf8(method->commandLineName), QColor(), entry.curve});
     }
+    // The legend and colours of the window's comparison.
+    PlotCurves legend;
+    drawMethodCurves(legend, MethodComparison{curves});
     if (options.rulesOfThumb) {
         const QVector<double> &frequencies = curves.first().curve.frequencies;
         columns += ruleOfThumbColumns(request, frequencies);
-        legend += ruleOfThumbPlotCurves(request, frequencies);
+        legend.setCurves(PlotCurves::RuleOfThumbCurve, ruleOfThumbPlotCurves(request, frequencies));
     }
     QVector<Output> outputs;
     if (!options.csvFile.isEmpty())
@@ -284,8 +285,11 @@ int runPowerBalance(const SweepRequest &request, const CliOptions &options)
     }
     if (!options.plotFile.isEmpty()) {
         QString error;
+        PlotCurves rows;
+        rows.setCurve(PlotCurves::ShownCurve, QString(), result.se);
+        rows.setBand(PlotCurves::FewModesBand, fewModesRanges(result));
         const std::optional<QByteArray> plot =
-            plotFileContents(options.plotFile, result.se, options.plotSize, &error);
+            plotFileContents(options.plotFile, rows, options.plotSize, &error);
         if (!plot)
             return stop({ExitInputOutput,
                          QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)});

@@ -1,6 +1,5 @@
 #include "designrun.h"
 
-#include "curvestyle.h"
 #include "designquestion.h"
 #include "fullwaverun.h"
 #include "modelwarnings.h"
@@ -88,12 +87,13 @@ std::optional<QByteArray> answerPlot(const SweepRequest &atAnswer, const DesignQ
     }
     required.frequencies = {band.first(), band.last()};
     required.values = {question.requiredSE, question.requiredSE};
-    QVector<NamedCurve> curves{
-        {label, liveCurveColour(), se},
-        {QStringLiteral("%1 dB").arg(question.requiredSE), seriesColour(1), required}};
+    PlotCurves rows;
+    rows.setCurve(PlotCurves::ShownCurve, label, se);
+    rows.setCurve(PlotCurves::RequiredCurve, QStringLiteral("%1 dB").arg(question.requiredSE),
+                  required);
     if (options.rulesOfThumb)
-        curves += ruleOfThumbPlotCurves(atAnswer, band);
-    return plotFileContents(options.plotFile, curves, options.plotSize, error);
+        rows.setCurves(PlotCurves::RuleOfThumbCurve, ruleOfThumbPlotCurves(atAnswer, band));
+    return plotFileContents(options.plotFile, rows, options.plotSize, error);
 }
 
 // The solver's SE at the answer, within the band it vouches for.

@@ -2,7 +2,6 @@
 
 #include "csvfile.h"
 #include "curve.h"
-#include "curvestyle.h"
 #include "modelwarnings.h"
 #include "outputset.h"
 #include "parametersweep.h"
@@ -108,26 +107,29 @@ QVector<double> plottedValues(const SurfacePoints &points, const CliOptions &opt
 std::optional<QByteArray> plotOfValues(const SweepRequest &request, const SurfacePoints &points,
                                        const CliOptions &options, Failure *failure)
 {
-    QVector<NamedCurve> curves;
+    PlotCurves rows;
+    QVector<PlotCurves::Entry> curves, rules;
     const QVector<double> values = plottedValues(points, options);
     for (int k = 0; k < values.size(); ++k)
-        curves.append({valueText(request.varied.name, values[k]),
-                       values.size() == 1 ? liveCurveColour() : seriesColour(k),
+        curves.append({QStringLiteral("value%1").arg(k), valueText(request.varied.name, values[k]),
                        curveAtPosition(points, values[k])});
+    rows.setCurves(PlotCurves::ShownCurve, curves);
     if (options.rulesOfThumb) {
         const ParameterRow *row = findParameter(request.varied.name);
-        for (double value : values) {
-            for (NamedCurve rule : ruleOfThumbPlotCurves(withValue(request, *row, value),
-                                                         curves.first().curve.frequencies)) {
+        for (int k = 0; k < values.size(); ++k) {
+            for (PlotCurves::Entry rule : ruleOfThumbPlotCurves(withValue(request, *row, values[k]),
+                                                                curves.first().curve.frequencies,
+                                                                QStringLiteral("_%1").arg(k))) {
                 if (values.size() > 1)
-                    rule.name += QStringLiteral(", ") + valueText(request.varied.name, value);
-                curves.append(rule);
+                    rule.label += QStringLiteral(", ") + valueText(request.varied.name, values[k]);
+                rules.append(rule);
             }
         }
+        rows.setCurves(PlotCurves::RuleOfThumbCurve, rules);
     }
     QString error;
     const std::optional<QByteArray> plot =
-        plotFileContents(options.plotFile, curves, options.plotSize, &error);
+        plotFileContents(options.plotFile, rows, options.plotSize, &error);
     if (!plot)
         *failure = {ExitInputOutput,
                     QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};

@@ -1,6 +1,7 @@
 #include "overlaycurves.h"
 
 #include "curve.h"
+#include "rundescription.h"
 
 #include <methodcatalogue.h>
 
@@ -10,56 +11,87 @@
 namespace
 {
 
-QVariantMap curveEntry(const QString &key, const QString &label, int series, const Curve &curve)
+QString snapshotLabel(int number)
 {
-    return {{QStringLiteral("key"), key},
-            {QStringLiteral("label"), label},
-            {QStringLiteral("series"), series},
-            {QStringLiteral("frequencies"), QVariant::fromValue(curve.frequencies)},
-            {QStringLiteral("values"), QVariant::fromValue(curve.values)}};
+    return number == 1 ? QCoreApplication::translate("SweepController", "Снимок 1")
+                       : QCoreApplication::translate("SweepController", "Снимок 2");
+}
+
+// The legend names what the shown curve is: a snapshot is not the
+// calculation.
+QString shownLabel(const ShownResults &results, const QLocale &locale)
+{
+    switch (results.shown()) {
+    case ShownResults::SnapshotOne:
+        return snapshotLabel(1);
+    case ShownResults::SnapshotTwo:
+        return snapshotLabel(2);
+    case ShownResults::Difference:
+    case ShownResults::ResultFile:
+        return describeSource(results.source(), locale);
+    default:
+        return QCoreApplication::translate("CustomPlotItem", "Расчёт");
+    }
 }
 
 } // namespace
 
-QVariantList snapshotCurveList(const ShownResults &results, const QLocale &locale)
+void drawShownCurves(PlotCurves &curves, const ShownResults &results, const QLocale &locale)
 {
-    QVariantList curves;
     const double selected = results.selectedPosition();
+    const Curve shown = curveNearestTo(results.points(), selected);
+    if (results.points().isEmpty())
+        curves.clear(PlotCurves::ShownCurve);
+    else
+        curves.setCurve(PlotCurves::ShownCurve, shownLabel(results, locale), shown);
+
+    QVector<PlotCurves::Entry> snapshots;
     const double shownAt =
         results.points().isEmpty() ? selected : nearestPosition(results.points(), selected);
-    const auto add = [&](const SurfacePoints &snapshot, ShownResults::Shown itself,
-                         const QString &key, const QString &label, int series) {
+    const auto add = [&](const SurfacePoints &snapshot, ShownResults::Shown itself, int number) {
         const Curve curve = curveNearestTo(snapshot, selected);
         if (results.shown() == itself || curve.frequencies.isEmpty())
             return;
         // Positions computed by other sums of the same step differ in the
         // last bits only.
         const double cutAt = nearestPosition(snapshot, selected);
+        const QString label = snapshotLabel(number);
         const QString where =
             std::abs(cutAt - shownAt) < 1e-9
                 ? label
                 : QCoreApplication::translate("SweepController", "%1 (в точке %2 м)")
                       .arg(label, locale.toString(cutAt, 'g', 6));
-        curves.append(curveEntry(key, where, series, curve));
+        snapshots.append({QStringLiteral("snapshot%1").arg(number), where, curve, number - 1});
     };
-    add(results.snapshotOne(), ShownResults::SnapshotOne, QStringLiteral("snapshot1"),
-        QCoreApplication::translate("SweepController", "Снимок 1"), 1);
-    add(results.snapshotTwo(), ShownResults::SnapshotTwo, QStringLiteral("snapshot2"),
-        QCoreApplication::translate("SweepController", "Снимок 2"), 2);
-    return curves;
+    add(results.snapshotOne(), ShownResults::SnapshotOne, 1);
+    add(results.snapshotTwo(), ShownResults::SnapshotTwo, 2);
+    curves.setCurves(PlotCurves::SnapshotCurve, snapshots);
 }
 
-QVariantList methodCurveList(const MethodComparison &comparison)
+void drawModelWarnings(PlotCurves &curves, const ShownResults &results,
+                       const QVector<ModelWarning> &warnings)
 {
-    QVariantList curves;
-    // Colours 1 and 2 are the snapshots'; the methods take those after.
-    int series = 3;
-    for (const MethodCurve &entry : comparison.curves.value_or(QVector<MethodCurve>())) {
+    QVector<FrequencyRange> ranges;
+    const bool fromParameters =
+        results.shown() != ShownResults::ResultFile && results.shown() != ShownResults::Difference;
+    for (const ModelWarning &warning : warnings) {
+        if (fromParameters && !warning.wholeSweep)
+            ranges.append({warning.fromHz, warning.toHz});
+    }
+    curves.setBand(PlotCurves::WarningBand, ranges);
+}
+
+void drawMethodCurves(PlotCurves &curves, const MethodComparison &comparison)
+{
+    if (!comparison.curves)
+        return;
+    QVector<PlotCurves::Entry> methods;
+    for (const MethodCurve &entry : *comparison.curves) {
         if (entry.curve.frequencies.isEmpty())
             continue;
         const shielding::MethodInfo *method = shielding::findMethod(entry.method);
-        curves.append(curveEntry(QStringLiteral("method_") + QLatin1String(method->commandLineName),
-                                 entry.name, series++, entry.curve));
+        methods.append({QStringLiteral("method_") + QLatin1String(method->commandLineName),
+                        entry.name, entry.curve});
     }
-    return curves;
+    curves.setCurves(PlotCurves::MethodCurve, methods);
 }

@@ -1,19 +1,26 @@
 #pragma once
 
 #include "calculationworker.h"
+#include "modelwarnings.h"
+#include "plotcurves.h"
 #include "shownresults.h"
 
 #include <QLocale>
-#include <QVariantList>
 
-// The curves the 2D page draws beside the shown one, as [{key, label,
-// series, frequencies, values}] (series numbers the colour).
+// What the 2D page draws, written into its PlotCurves.
 
-// The snapshots that are not the shown points themselves, cut at the
+// The shown points at the selected position, labelled by what they are,
+// and the snapshots that are not the shown points themselves, cut at the
 // position nearest to the selected row (none with no row selected); a
 // snapshot without the shown curve's position says where it was cut.
-QVariantList snapshotCurveList(const ShownResults &results, const QLocale &locale);
+void drawShownCurves(PlotCurves &curves, const ShownResults &results, const QLocale &locale);
 
-// Every method of a comparison that computed a point; none for a stopped
-// one.
-QVariantList methodCurveList(const MethodComparison &comparison);
+// The frequency ranges where the method's model should not be trusted;
+// none for points read from a file or a difference of snapshots, which the
+// parameters did not make.
+void drawModelWarnings(PlotCurves &curves, const ShownResults &results,
+                       const QVector<ModelWarning> &warnings);
+
+// Every method of a comparison that computed a point; a stopped one
+// leaves the curves as they were.
+void drawMethodCurves(PlotCurves &curves, const MethodComparison &comparison);

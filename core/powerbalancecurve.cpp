@@ -3,6 +3,8 @@
 #include <cavitymodecount.h>
 #include <powerbalance.h>
 
+#include <algorithm>
+
 PowerBalanceCurve powerBalanceCurve(const SweepRequest &request)
 {
     const shielding::MethodParameters &p = request.params;
@@ -21,4 +23,12 @@ PowerBalanceCurve powerBalanceCurve(const SweepRequest &request)
     result.f60Weyl = shielding::weylModeFrequency(60, box.a * box.b * box.d);
     result.schroeder = shielding::schroederFrequency(box);
     return result;
+}
+
+QVector<FrequencyRange> fewModesRanges(const PowerBalanceCurve &curve)
+{
+    const QVector<double> &f = curve.se.frequencies;
+    if (f.isEmpty() || !(f.first() < curve.f60))
+        return {};
+    return {{f.first(), std::min(curve.f60, f.last())}};
 }

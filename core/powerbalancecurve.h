@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curve.h"
+#include "frequencyrange.h"
 #include "sweeprequest.h"
 
 #include <QVector>
@@ -20,3 +21,8 @@ struct PowerBalanceCurve {
 // The frequencies are those of a sweep: nPointsVal of them from fMinVal in
 // steps of (fMaxVal - fMinVal) / nPointsVal.
 PowerBalanceCurve powerBalanceCurve(const SweepRequest &request);
+
+// The part of the sweep below f60, where the box holds too few modes for
+// its average SE to describe what one point inside sees; none when the
+// sweep starts at or above f60.
+QVector<FrequencyRange> fewModesRanges(const PowerBalanceCurve &curve);

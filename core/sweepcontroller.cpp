@@ -41,6 +41,12 @@ SweepController::SweepController(QObject *parent) : QObject(parent)
     connect(&m_results, &ShownResults::pointsAboutToBeReset, this,
             [this] { emit preItemsRemoved(0, int(m_results.points().size())); });
     connect(&m_results, &ShownResults::pointRemoved, this, &SweepController::postItemRemoved);
+    // A comparison was made for the points it replaced.
+    connect(&m_results, &ShownResults::pointsReplaced, this,
+            [this] { m_plotCurves.clear(PlotCurves::MethodCurve); });
+    connect(&m_results, &ShownResults::pointsReplaced, this, &SweepController::drawChart);
+    connect(&m_results, &ShownResults::selectedPositionChanged, this, &SweepController::drawChart);
+    connect(this, &SweepController::parametersChanged, this, &SweepController::drawWarnings);
 }
 
 SweepController::~SweepController() = default;
@@ -179,11 +185,6 @@ double SweepController::curvePosition() const
     return nearestPosition(m_results.points(), m_results.selectedPosition());
 }
 
-QVariantList SweepController::snapshotCurves() const
-{
-    return snapshotCurveList(m_results, QLocale(m_locale));
-}
-
 QString SweepController::comparisonProblem() const
 {
     return ::comparisonProblem(m_request);
@@ -201,7 +202,8 @@ bool SweepController::compareMethods()
 void SweepController::showComparison(const MethodComparison &comparison)
 {
     setComparing(false);
-    emit methodsCompared(methodCurveList(comparison), !comparison.curves.has_value());
+    drawMethodCurves(m_plotCurves, comparison);
+    emit methodsCompared(!comparison.curves.has_value());
 }
 
 void SweepController::setComparing(bool comparing)
@@ -419,13 +421,15 @@ void SweepController::differenceBetweenSaves()
             {PointsSource::Difference, SweepRequest(), QString()});
 }
 
-void SweepController::callTest(QObject *test)
+void SweepController::drawChart()
 {
-    if (!test)
-        return;
-    const Curve curve = curveNearestTo(m_results.points(), m_results.selectedPosition());
-    QMetaObject::invokeMethod(test, "initCustomPlot", Q_ARG(QVector<double>, curve.frequencies),
-                              Q_ARG(QVector<double>, curve.values));
+    drawShownCurves(m_plotCurves, m_results, QLocale(m_locale));
+    drawWarnings();
+}
+
+void SweepController::drawWarnings()
+{
+    drawModelWarnings(m_plotCurves, m_results, ::modelWarnings(m_request));
 }
 
 void SweepController::updateProgress(double percent)

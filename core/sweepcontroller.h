@@ -2,6 +2,7 @@
 
 #include "calculationrunner.h"
 #include "parametertable.h"
+#include "plotcurves.h"
 #include "recentfiles.h"
 #include "resultfile.h"
 #include "rundescription.h"
@@ -33,6 +34,10 @@ class SweepController : public QObject
     Q_PROPERTY(double iter       READ iter     NOTIFY iterChanged)
     Q_PROPERTY(QString selfP     MEMBER m_selfP NOTIFY selfPChanged)
     Q_PROPERTY(ShownResults *results READ results CONSTANT)
+    // The curves and bands of the 2D page: the shown points at the selected
+    // position, the snapshots, compared methods, the model's warnings and
+    // whatever else checks the shown points (a full-wave run).
+    Q_PROPERTY(PlotCurves *plotCurves READ plotCurves CONSTANT)
     Q_PROPERTY(CalculationRunner *runner READ runner CONSTANT)
     // ---- Faces over the shown results, by the names the interface and
     // its tests use ----
@@ -115,6 +120,14 @@ public:
     }
     void setLocale(const QString &locale);
 
+    PlotCurves *plotCurves()
+    {
+        return &m_plotCurves;
+    }
+    const PlotCurves &plotCurves() const
+    {
+        return m_plotCurves;
+    }
     ShownResults *results()
     {
         return &m_results;
@@ -196,15 +209,10 @@ public:
     // why (and nothing changed).
     Q_INVOKABLE QString openParameters(const QString &path);
     Q_INVOKABLE QString saveParameters(const QString &path);
-    // The curves the 2D page draws beside the shown one, as [{key, label,
-    // series, frequencies, values}] (series numbers the colour): the
-    // snapshots that are not the shown points themselves, at their position
-    // nearest to selectedPosition (none with no row selected),
-    Q_INVOKABLE QVariantList snapshotCurves() const;
     // Sweeps every method of the current enclosure kind with the current
     // parameters on the worker, at the shown position nearest to
     // selectedPosition (pVal with no row selected), with progress and Stop;
-    // the curves arrive by methodsCompared, in the form of snapshotCurves.
+    // the curves join plotCurves, and methodsCompared says it has ended.
     // False, and nothing started, while the worker is busy or when
     // comparisonProblem() says why not.
     Q_INVOKABLE bool compareMethods();
@@ -277,8 +285,8 @@ signals:
     void runNoticeChanged();
     void readingChanged();
     void comparingChanged();
-    // A comparison has ended: its curves, or none when it was stopped.
-    void methodsCompared(const QVariantList &curves, bool stopped);
+    // A comparison has ended, its curves drawn unless it was stopped.
+    void methodsCompared(bool stopped);
     // The shown points stay as they were.  `reason` is the system's word on
     // a failed write (empty for the other problems).
     void fileProblem(FileProblem problem, const QString &path, const QString &reason);
@@ -303,11 +311,6 @@ public slots:
     void showTwo();
     void differenceBetweenSaves();
     void clearSnapshots();
-    // Draws the curve at the selected position (the shown position nearest
-    // to selectedPosition) into a 2D plot item, which receives it through its
-    // initCustomPlot(QVector<double>, QVector<double>).
-    void callTest(QObject *test);
-
     // ---- Only for the interface's sake ----
     // The list model's one-point protocol, which the window's tests drive.
     void appendItem();
@@ -339,7 +342,11 @@ private:
     void reviewRun(const CalculationResult &result);
     void setRunNotice(const QString &notice);
 
+    void drawChart();
+    void drawWarnings();
+
     ShownResults m_results;
+    PlotCurves m_plotCurves;
     SurfacePoints m_lastCalculation;
     RecentFiles m_recentParameterFiles{QStringLiteral("parameterFiles")};
     QString m_runNotice;

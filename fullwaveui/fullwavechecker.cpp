@@ -10,7 +10,6 @@
 #include <openemsrun.h>
 #include <runestimate.h>
 
-#include <QColor>
 #include <QFile>
 #include <QJsonDocument>
 #include <algorithm>
@@ -62,6 +61,9 @@ FullwaveChecker::FullwaveChecker(SweepController &controller, const QString &cac
             &FullwaveChecker::showsOtherPoints);
     connect(&m_controller, &SweepController::resultsSaved, this, &FullwaveChecker::writeSidecar);
     connect(&m_controller, &SweepController::resultFileRead, this, &FullwaveChecker::readSidecar);
+    connect(this, &FullwaveChecker::resultChanged, this, &FullwaveChecker::drawOverlay);
+    connect(m_controller.results(), &ShownResults::selectedPositionChanged, this,
+            &FullwaveChecker::drawOverlay);
 }
 
 QString FullwaveChecker::sidecarPath(const QString &resultFile)
@@ -197,28 +199,21 @@ void FullwaveChecker::showsOtherPoints()
     setResult(std::nullopt, false);
 }
 
-void FullwaveChecker::drawOn(QObject *plot) const
+// The curve at the 2D page's position and the band it vouches for, or
+// neither when there is no result.
+void FullwaveChecker::drawOverlay()
 {
-    if (!plot)
-        return;
+    PlotCurves &curves = *m_controller.plotCurves();
     const double selected = m_controller.selectedPosition();
     if (!m_result || std::isnan(selected)) {
-        QMetaObject::invokeMethod(plot, "removeCurve", Q_ARG(QString, fullwaveCurveKey()));
-        QMetaObject::invokeMethod(plot, "setShadedRanges", Q_ARG(QString, fullwaveBandGroup()),
-                                  Q_ARG(QVariantList, QVariantList()),
-                                  Q_ARG(QColor, fullwaveBandColour()));
+        curves.clear(PlotCurves::FullwaveCurve);
+        curves.clear(PlotCurves::ValidBand);
         return;
     }
     const FullwaveOverlay overlay =
         fullwaveOverlay(*m_result, nearestPosition(m_controller.items(), selected));
-    QMetaObject::invokeMethod(
-        plot, "setCurve", Q_ARG(QString, fullwaveCurveKey()), Q_ARG(QString, fullwaveCurveLabel()),
-        Q_ARG(QColor, fullwaveCurveColour()), Q_ARG(QVector<double>, overlay.curve.frequencies),
-        Q_ARG(QVector<double>, overlay.curve.values));
-    const QVariantList band{QVariantMap{{QStringLiteral("from"), overlay.validLow},
-                                        {QStringLiteral("to"), overlay.validHigh}}};
-    QMetaObject::invokeMethod(plot, "setShadedRanges", Q_ARG(QString, fullwaveBandGroup()),
-                              Q_ARG(QVariantList, band), Q_ARG(QColor, fullwaveBandColour()));
+    curves.setCurve(PlotCurves::FullwaveCurve, fullwaveCurveLabel(), overlay.curve);
+    curves.setBand(PlotCurves::ValidBand, {{overlay.validLow, overlay.validHigh}});
 }
 
 // The result file itself stays as it always was; the full-wave result of

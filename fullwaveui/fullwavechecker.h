@@ -13,8 +13,9 @@ class SweepController;
 // The window's full-wave check of the shown calculation: what a run would
 // cost before it starts, the solver run in the background (a separate
 // process) with progress, time left and cancel, and its result kept with
-// the shown points: drawn over the formula's curve on the 2D plot, written
-// beside the result file when the results are saved and read back with it.
+// the shown points: drawn over the formula's curve on the 2D plot (the
+// controller's plotCurves), written beside the result file when the
+// results are saved and read back with it.
 // The result is dropped once other points are shown.
 class FullwaveChecker : public QObject
 {
@@ -48,9 +49,6 @@ public:
     Q_INVOKABLE QVariantMap estimate(int preset) const;
     Q_INVOKABLE void start(int preset);
     Q_INVOKABLE void cancel();
-    // Puts the result at the 2D page's position on a plot item (a curve and
-    // its valid band), or takes them off when there is none.
-    Q_INVOKABLE void drawOn(QObject *plot) const;
 
     // The file beside a result file that holds its full-wave result.
     static QString sidecarPath(const QString &resultFile);
@@ -76,6 +74,7 @@ private:
     fullwave::ModelOutcome modelOfShownPoints(fullwave::Preset preset) const;
     bool showsModelOf(const fullwave::EnclosureModel &model) const;
     void showsOtherPoints();
+    void drawOverlay();
     void checkFinished(const fullwave::FullwaveResult &result, bool fromCache);
     void checkFailed(const QString &message, bool cancelled);
     void setResult(const std::optional<fullwave::FullwaveResult> &result, bool fromCache);

@@ -22,7 +22,7 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="+78"/>
+        <location filename="../output/curvestyle.cpp" line="+42"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -32,13 +32,14 @@
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+55"/>
+        <location filename="../core/overlaycurves.cpp" line="+33"/>
+        <location filename="../plot/customplotitem.cpp" line="+45"/>
         <source>Расчёт</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+175"/>
-        <location line="+20"/>
+        <location filename="../plot/customplotitem.cpp" line="+142"/>
+        <location line="+14"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
     </message>
@@ -78,12 +79,12 @@
         <translation>%1 : %2 à %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+152"/>
+        <location filename="../output/plotfile.cpp" line="+145"/>
         <source>Формула</source>
         <translation>Formule</translation>
     </message>
     <message>
-        <location filename="../plot/curvestyle.cpp" line="-47"/>
+        <location filename="../output/curvestyle.cpp" line="-26"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Calcul pleine onde (openEMS)</translation>
     </message>
@@ -93,54 +94,54 @@
     <message>
         <location filename="../core/designquestion.cpp" line="+202"/>
         <source>Правила не принимают нынешнее значение «%1»</source>
-        <translation>Les règles refusent la valeur actuelle de « %1 »</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Правила не ограничивают «%1» сверху: задайте диапазон поиска</source>
-        <translation>Les règles ne bornent pas « %1 » par le haut : indiquez l’intervalle de recherche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Правила не ограничивают «%1» снизу: задайте диапазон поиска</source>
-        <translation>Les règles ne bornent pas « %1 » par le bas : indiquez l’intervalle de recherche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Требуемая эффективность экранирования должна быть числом</source>
-        <translation>L’efficacité de blindage requise doit être un nombre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Полоса частот должна быть положительной, нижняя частота не выше верхней</source>
-        <translation>La bande doit être positive, sa fréquence basse pas au-dessus de la haute</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Полоса требует больше миллиона частот при шаге расчёта</source>
-        <translation>Au pas du calcul, la bande demande plus d’un million de fréquences</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Начало диапазона поиска должно быть меньше конца</source>
-        <translation>Le début de l’intervalle de recherche doit être inférieur à sa fin</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Правила не принимают конец диапазона поиска</source>
-        <translation>Les règles refusent une borne de l’intervalle de recherche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+33"/>
         <source>Поиск остановлен</source>
-        <translation>La recherche a été arrêtée</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FullwaveCheck</name>
     <message>
-        <location filename="../qml/FullwaveCheck.qml" line="+16"/>
+        <location filename="../qml/FullwaveCheck.qml" line="+14"/>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
@@ -150,7 +151,7 @@
         <translation>%1 min</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
         <location line="+74"/>
         <source>Полноволновая проверка</source>
         <translation>Vérification pleine onde</translation>
@@ -236,7 +237,7 @@
 <context>
     <name>FullwaveChecker</name>
     <message>
-        <location filename="../fullwaveui/fullwavechecker.cpp" line="+90"/>
+        <location filename="../fullwaveui/fullwavechecker.cpp" line="+92"/>
         <source>Полноволновая проверка моделирует корпус рассчитанного метода: сначала выполните расчёт.</source>
         <translation>La vérification pleine onde simule le boîtier d&apos;une méthode calculée : lancez d&apos;abord un calcul.</translation>
     </message>
@@ -256,7 +257,7 @@
         <translation>Les points affichés ont changé pendant la vérification ; son résultat est conservé, et la même vérification sera instantanée.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+73"/>
         <source>Не удалось удалить устаревший файл %1</source>
         <translation>Impossible de supprimer le fichier périmé %1</translation>
     </message>
@@ -561,37 +562,37 @@
     <message>
         <location line="+8"/>
         <source>Нет поля с таким номером</source>
-        <translation>Aucun champ ne porte ce numéro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Нет вида апертур с таким номером</source>
-        <translation>Aucun choix d&apos;ouvertures ne porte ce numéro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Проницаемость должна быть положительным числом</source>
-        <translation>La perméabilité doit être un nombre positif</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Площадь должна быть неотрицательным числом</source>
-        <translation>L&apos;aire doit être un nombre positif ou nul</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Эффективность поглощения должна быть от 0 до 1</source>
-        <translation>L&apos;efficacité d&apos;absorption doit être comprise entre 0 et 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Антенн должно быть целое число от 0 до 10 000</source>
-        <translation>Le nombre d&apos;antennes doit être un entier de 0 à 10 000</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Нет вида облучения с таким номером</source>
-        <translation>Aucune illumination ne porte ce numéro</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -599,27 +600,27 @@
     <message>
         <location filename="../core/parametervariation.cpp" line="+45"/>
         <source>Нет параметра «%1»</source>
-        <translation>Il n’y a pas de paramètre « %1 »</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>«%1» — не числовой параметр</source>
-        <translation>« %1 » n’est pas un paramètre numérique</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>«%1» задаёт оси самого расчёта и не может быть второй осью</source>
-        <translation>« %1 » définit les axes du calcul lui-même et ne peut pas être le second axe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Расчёт по файлу данных не читает параметров метода</source>
-        <translation>Un calcul à partir d’un fichier de données ne lit aucun paramètre de méthode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Выбранный метод не читает параметр «%1»</source>
-        <translation>La méthode choisie ne lit pas le paramètre « %1 »</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -645,17 +646,17 @@
     <message>
         <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
         <source>Отт: одна апертура</source>
-        <translation>Ott : une ouverture</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Отт: %1 в ряд</source>
-        <translation>Ott : %1 en ligne</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Уайт: %1 отверстий</source>
-        <translation>White : %1 trous</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -696,12 +697,12 @@
     <message>
         <location filename="../core/shieldingfield.cpp" line="+8"/>
         <source>Магнитное поле</source>
-        <translation>Champ magnétique</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Электрическое поле</source>
-        <translation>Champ électrique</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -720,7 +721,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+136"/>
+        <location filename="../core/sweepcontroller.cpp" line="+142"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -730,17 +731,17 @@
         <translation>Instantané 2 : %1</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+41"/>
+        <location filename="../core/overlaycurves.cpp" line="+29"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (au point %2 m)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-46"/>
         <source>Снимок 1</source>
         <translation>Instantané 1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Снимок 2</source>
         <translation>Instantané 2</translation>
     </message>
@@ -1341,12 +1342,12 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+12"/>
+        <location filename="../qml/results.qml" line="+11"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Лог. шкала частот</source>
         <translation>Fréquences en échelle log.</translation>
     </message>
@@ -1366,17 +1367,17 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Vue initiale</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Экспорт…</source>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+25"/>
         <source>Сравнение методов остановлено</source>
         <translation>Comparaison des méthodes arrêtée</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Не удалось сохранить: </source>
         <translation>Échec de l&apos;enregistrement : </translation>
     </message>

@@ -1,5 +1,6 @@
 #include "plotfile.h"
 
+#include "chartrows.h"
 #include "curvechart.h"
 #include "curvestyle.h"
 
@@ -109,15 +110,13 @@ bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QS
     return contents && writeWholeFile(path, *contents, error);
 }
 
-std::optional<QByteArray> plotFileContents(const QString &path, const QVector<NamedCurve> &curves,
+std::optional<QByteArray> plotFileContents(const QString &path, const PlotCurves &curves,
                                            const QSize &size, QString *error)
 {
     QCustomPlot plot;
     plot.resize(size);
     CurveChart chart(plot);
-    for (const NamedCurve &named : curves)
-        chart.setCurve(named.name, named.name, named.colour, named.curve.frequencies,
-                       named.curve.values);
+    drawRows(chart, curves);
     chart.resetView();
     return plotFileContents(path, plot, size, error);
 }
@@ -139,22 +138,14 @@ FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double p
     return overlay;
 }
 
-std::optional<QByteArray> plotFileContents(const QString &path, const Curve &curve,
-                                           const QSize &size, QString *error,
-                                           const FullwaveOverlay *overlay)
+void setRunCurves(PlotCurves &curves, const Curve &curve, const FullwaveOverlay *overlay)
 {
-    if (!overlay)
-        return plotFileContents(path, {{QString(), liveCurveColour(), curve}}, size, error);
-
-    QCustomPlot plot;
-    plot.resize(size);
-    CurveChart chart(plot);
-    chart.setCurve(QStringLiteral("live"), QCoreApplication::translate("CustomPlotItem", "Формула"),
-                   liveCurveColour(), curve.frequencies, curve.values);
-    chart.setCurve(fullwaveCurveKey(), fullwaveCurveLabel(), fullwaveCurveColour(),
-                   overlay->curve.frequencies, overlay->curve.values);
-    chart.setShadedRanges(fullwaveBandGroup(), {{overlay->validLow, overlay->validHigh}},
-                          fullwaveBandColour());
-    chart.resetView();
-    return plotFileContents(path, plot, size, error);
+    // A lone curve needs no legend, so no name.
+    curves.setCurve(PlotCurves::ShownCurve,
+                    overlay ? QCoreApplication::translate("CustomPlotItem", "Формула") : QString(),
+                    curve);
+    if (overlay) {
+        curves.setCurve(PlotCurves::FullwaveCurve, fullwaveCurveLabel(), overlay->curve);
+        curves.setBand(PlotCurves::ValidBand, {{overlay->validLow, overlay->validHigh}});
+    }
 }

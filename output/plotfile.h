@@ -1,9 +1,9 @@
 #pragma once
 
 #include "curve.h"
-#include "curvescsv.h"
 
 #include <fullwaveresult.h>
+#include <plotcurves.h>
 
 #include <QByteArray>
 #include <QSize>
@@ -29,8 +29,9 @@ std::optional<QByteArray> plotFileContents(const QString &path, QCustomPlot &plo
 // the system; false with the reason in *error.
 bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QString *error);
 
-// The curves with the 2D page's look (a legend once there are two of them).
-std::optional<QByteArray> plotFileContents(const QString &path, const QVector<NamedCurve> &curves,
+// The rows drawn as the 2D page draws them (a legend once there are two
+// curves), the axes spanning the shown curves.
+std::optional<QByteArray> plotFileContents(const QString &path, const PlotCurves &curves,
                                            const QSize &size, QString *error);
 
 // A full-wave curve to draw over the formula's, with its valid band.
@@ -46,9 +47,7 @@ struct FullwaveOverlay {
 FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double position,
                                 bool magnetic = false);
 
-// The one curve of a run, drawn as the 2D page draws the live result; with
-// an overlay, the full-wave curve over it, a legend naming both, and the
-// band the full-wave record vouches for shaded.
-std::optional<QByteArray> plotFileContents(const QString &path, const Curve &curve,
-                                           const QSize &size, QString *error,
-                                           const FullwaveOverlay *overlay = nullptr);
+// The one curve of a run as the 2D page's shown result; with an overlay,
+// the full-wave curve over it, a legend naming both, and the band the
+// full-wave record vouches for.
+void setRunCurves(PlotCurves &curves, const Curve &curve, const FullwaveOverlay *overlay = nullptr);

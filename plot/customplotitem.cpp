@@ -1,8 +1,8 @@
 #include "customplotitem.h"
 
+#include "chartrows.h"
 #include "curvechart.h"
 #include "curvescsv.h"
-#include "curvestyle.h"
 #include "plotfile.h"
 #include "readouttext.h"
 
@@ -24,19 +24,7 @@ bool sameThreshold(double a, double b)
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-// A list of numbers as the controller hands it over (QVector<double>) or as
-// the interface passes it on (a JavaScript array).
-QVector<double> doublesOf(const QVariant &list)
-{
-    QVector<double> numbers;
-    for (const QVariant &number : list.value<QSequentialIterable>())
-        numbers.append(number.toDouble());
-    return numbers;
-}
-
 } // namespace
-
-const QString CustomPlotItem::liveKey = QStringLiteral("live");
 
 CustomPlotItem::CustomPlotItem(QQuickItem *parent)
     : QQuickPaintedItem(parent), m_threshold(std::nan(""))
@@ -46,15 +34,15 @@ CustomPlotItem::CustomPlotItem(QQuickItem *parent)
     setAcceptHoverEvents(true);
     connect(this, &QQuickItem::widthChanged, this, &CustomPlotItem::updateCustomPlotSize);
     connect(this, &QQuickItem::heightChanged, this, &CustomPlotItem::updateCustomPlotSize);
+    setModel(&m_ownCurves);
 }
 
 CustomPlotItem::~CustomPlotItem() = default;
 
 void CustomPlotItem::initCustomPlot(QVector<double> x, QVector<double> y)
 {
-    setCurve(liveKey, QCoreApplication::translate("CustomPlotItem", "Расчёт"), liveCurveColour(), x,
-             y);
-    resetView();
+    m_model->setCurve(PlotCurves::ShownCurve,
+                      QCoreApplication::translate("CustomPlotItem", "Расчёт"), {x, y});
 }
 
 void CustomPlotItem::ensureCustomPlot()
@@ -82,76 +70,45 @@ void CustomPlotItem::replot()
     m_customPlot->replot(QCustomPlot::rpRefreshHint);
 }
 
-void CustomPlotItem::setCurve(const QString &key, const QString &label, const QColor &colour,
-                              const QVector<double> &frequencies, const QVector<double> &values)
+void CustomPlotItem::setModel(PlotCurves *model)
 {
-    ensureCustomPlot();
-    m_chart->setCurve(key, label, colour, frequencies, values);
-    replot();
-    emit curvesChanged();
-}
-
-void CustomPlotItem::setCurveBand(const QString &key, const QVector<double> &frequencies,
-                                  const QVector<double> &lower, const QVector<double> &upper)
-{
-    ensureCustomPlot();
-    m_chart->setCurveBand(key, frequencies, lower, upper);
-    replot();
-}
-
-void CustomPlotItem::removeCurve(const QString &key)
-{
-    if (!m_chart || !m_chart->hasCurve(key))
+    if (!model)
+        model = &m_ownCurves;
+    if (m_model == model)
         return;
-    m_chart->removeCurve(key);
-    replot();
-    emit curvesChanged();
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    connect(m_model, &QObject::destroyed, this, [this] { setModel(nullptr); });
+    // Any change of rows may move the axes; whether a curve is shown, or
+    // its colour, leaves the view where the user put it.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { draw(true); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { draw(true); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { draw(true); });
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, [this] { draw(true); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
+                const bool looksOnly =
+                    !roles.isEmpty() && std::all_of(roles.cbegin(), roles.cend(), [](int role) {
+                        return role == PlotCurves::ShownRole || role == PlotCurves::ColourRole;
+                    });
+                draw(!looksOnly);
+            });
+    draw(true);
+    emit modelChanged();
 }
 
-void CustomPlotItem::setCurveGroup(const QString &prefix, const QVariantList &curves)
+void CustomPlotItem::draw(bool spanAxes)
 {
-    ensureCustomPlot();
-    for (const ChartCurve &curve : m_chart->curves()) {
-        if (curve.key.startsWith(prefix))
-            m_chart->removeCurve(curve.key);
-    }
-    for (const QVariant &entry : curves) {
-        const QVariantMap curve = entry.toMap();
-        m_chart->setCurve(curve.value(QStringLiteral("key")).toString(),
-                          curve.value(QStringLiteral("label")).toString(),
-                          seriesColour(curve.value(QStringLiteral("series")).toInt()),
-                          doublesOf(curve.value(QStringLiteral("frequencies"))),
-                          doublesOf(curve.value(QStringLiteral("values"))));
-    }
-    m_chart->resetView();
-    replot();
-    emit curvesChanged();
-}
-
-void CustomPlotItem::setCurveShown(const QString &key, bool shown)
-{
-    if (!m_chart || !m_chart->hasCurve(key))
-        return;
-    m_chart->setCurveShown(key, shown);
-    replot();
-    emit curvesChanged();
-}
-
-void CustomPlotItem::setShadedRanges(const QString &group, const QVariantList &ranges,
-                                     const QColor &colour)
-{
-    // Nothing to shade on a chart not drawn yet.
-    if (!m_chart && ranges.isEmpty())
+    // Nothing to draw on a chart not drawn yet.
+    if (!m_chart && m_model->rowCount() == 0)
         return;
     ensureCustomPlot();
-    QVector<FrequencyRange> list;
-    for (const QVariant &range : ranges) {
-        const QVariantMap map = range.toMap();
-        list.append({map.value(QStringLiteral("from")).toDouble(),
-                     map.value(QStringLiteral("to")).toDouble()});
-    }
-    m_chart->setShadedRanges(group, list, colour);
+    drawRows(*m_chart, *m_model);
+    if (spanAxes)
+        m_chart->resetView();
     replot();
+    emit curvesChanged();
 }
 
 QVariantList CustomPlotItem::shadedRanges(const QString &group) const
@@ -239,13 +196,7 @@ QString CustomPlotItem::exportPlot(const QString &path)
 
 QString CustomPlotItem::exportCurves(const QString &path)
 {
-    QVector<NamedCurve> shown;
-    if (m_chart) {
-        for (const ChartCurve &curve : m_chart->curves()) {
-            if (curve.shown)
-                shown.append({curve.label, curve.colour, {curve.frequencies, curve.values}});
-        }
-    }
+    const QVector<NamedCurve> shown = shownCurves(*m_model);
     if (shown.isEmpty())
         return QCoreApplication::translate("CustomPlotItem", "Нет графика для сохранения");
     QString error;
@@ -376,7 +327,7 @@ void CustomPlotItem::graphClicked(QCPAbstractPlottable *plottable)
 void CustomPlotItem::legendClicked(QCPLegend *, QCPAbstractLegendItem *item)
 {
     if (auto *entry = qobject_cast<QCPPlottableLegendItem *>(item))
-        setCurveShown(m_chart->keyOf(entry->plottable()), false);
+        m_model->setShown(m_model->indexOf(m_chart->keyOf(entry->plottable())), false);
 }
 
 void CustomPlotItem::onCustomReplot()

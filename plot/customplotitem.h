@@ -1,5 +1,7 @@
 #pragma once
 
+#include <plotcurves.h>
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QVariantList>
@@ -19,17 +21,16 @@ class QCPLegend;
 // posted to it so that the library's own dragging, zooming and selection
 // keep working.
 //
-// Curves are named by a key: "live" is the result the controller draws;
-// snapshots, compared methods and reference curves (e.g. a full-wave run)
-// are added with setCurve and, for an uncertainty, setCurveBand.  Frequency
-// ranges are shaded in named groups (setShadedRanges), e.g. where a model's
-// assumptions fail.
+// It draws the rows of `model`, the curves and bands of a PlotCurves (its
+// own, empty one until another is bound); hiding a curve by its legend
+// entry hides it in the model.
 class CustomPlotItem : public QQuickPaintedItem
 {
     Q_OBJECT
     // clang-format off
-    // [{key, label, colour, shown, points}] in the order the curves were
-    // added; `points` counts the curve's points.
+    Q_PROPERTY(PlotCurves *model     READ model WRITE setModel          NOTIFY modelChanged)
+    // [{key, label, colour, shown, points}] as the chart draws them, in
+    // legend order; `points` counts the curve's points.
     Q_PROPERTY(QVariantList curves   READ curves                        NOTIFY curvesChanged)
     Q_PROPERTY(bool logFrequency     READ logFrequency WRITE setLogFrequency NOTIFY logFrequencyChanged)
     // Minimum SE required, dB; NaN for none.
@@ -42,29 +43,14 @@ class CustomPlotItem : public QQuickPaintedItem
     // clang-format on
 
 public:
-    static const QString liveKey;
-
     explicit CustomPlotItem(QQuickItem *parent = nullptr);
     ~CustomPlotItem() override;
 
-    // Shows x (frequency, Hz) against y (SE, dB) as the live curve and
-    // spans the axes over the shown curves.
+    // Shows x (frequency, Hz) against y (SE, dB) as the model's shown
+    // result.
     Q_INVOKABLE void initCustomPlot(QVector<double> x, QVector<double> y);
 
-    Q_INVOKABLE void setCurve(const QString &key, const QString &label, const QColor &colour,
-                              const QVector<double> &frequencies, const QVector<double> &values);
-    Q_INVOKABLE void setCurveBand(const QString &key, const QVector<double> &frequencies,
-                                  const QVector<double> &lower, const QVector<double> &upper);
-    Q_INVOKABLE void removeCurve(const QString &key);
-    // Replaces the curves whose keys start with `prefix` by `curves`, given
-    // as [{key, label, series, frequencies, values}]; series k is drawn in
-    // the k-th colour of a set.
-    Q_INVOKABLE void setCurveGroup(const QString &prefix, const QVariantList &curves);
-    Q_INVOKABLE void setCurveShown(const QString &key, bool shown);
-    // `ranges` as [{from, to}] in Hz.
-    Q_INVOKABLE void setShadedRanges(const QString &group, const QVariantList &ranges,
-                                     const QColor &colour);
-    // The group's ranges as [{from, to}].
+    // The band's ranges on the chart as [{from, to}], by the band's key.
     Q_INVOKABLE QVariantList shadedRanges(const QString &group) const;
     Q_INVOKABLE void resetView();
 
@@ -74,6 +60,8 @@ public:
     Q_INVOKABLE QString exportPlot(const QString &path);
     Q_INVOKABLE QString exportCurves(const QString &path);
 
+    PlotCurves *model() const { return m_model; }
+    void setModel(PlotCurves *model);
     QVariantList curves() const;
     bool logFrequency() const { return m_logFrequency; }
     void setLogFrequency(bool logarithmic);
@@ -86,6 +74,7 @@ public:
     void paint(QPainter *painter) override;
 
 signals:
+    void modelChanged();
     void curvesChanged();
     void logFrequencyChanged();
     void thresholdChanged();
@@ -114,7 +103,10 @@ private:
     void routeMouseEvent(QMouseEvent *event);
     void showReadout(const QPointF &position);
     void replot();
+    void draw(bool spanAxes);
 
+    PlotCurves m_ownCurves;
+    PlotCurves *m_model = nullptr;
     std::unique_ptr<QCustomPlot> m_customPlot;
     std::unique_ptr<CurveChart> m_chart;
     QCPItemStraightLine *m_cursor = nullptr;

@@ -3,34 +3,16 @@ import QtQuick.Controls 2.3
 
 // The full-wave check of the shown calculation on the 2D page: the action,
 // the preset chosen with the run's cost shown first, the run's progress,
-// time left and Cancel, and what came of it.  The curve itself is put on
-// `plot` by the checker, which also keeps the result with the points.
+// time left and Cancel, and what came of it.  The checker puts the curve
+// among the 2D page's curves and keeps the result with the points.
 Row {
     id: check
-
-    property Item plot
 
     spacing: 6
 
     function duration(seconds) {
         return seconds < 90 ? qsTr("%1 с").arg(Math.round(seconds))
                             : qsTr("%1 мин").arg(Math.round(seconds / 60))
-    }
-
-    // The axes span the full-wave curve too, which may reach lower than the
-    // formula's.
-    function draw() {
-        fullwaveChecker.drawOn(plot)
-        plot.resetView()
-    }
-
-    Component.onCompleted: draw()
-
-    Connections {
-        target: fullwaveChecker
-        function onResultChanged() {
-            check.draw()
-        }
     }
 
     Button {

@@ -2,7 +2,6 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import Qt.labs.platform 1.0 as Lab
 import CustomPlot 1.0
-import SfModel 1.0
 import "fileurl.js" as FileUrl
 
 Page {
@@ -21,15 +20,17 @@ Page {
         anchors.margins: 4
         spacing: 6
 
+        // A switch for every curve; the shaded bands have none.
         Repeater {
-            model: customPlot.curves
+            model: modList.plotCurves
 
             CheckBox {
-                objectName: "curveSwitch_" + modelData.key
-                text: modelData.label
-                checked: modelData.shown
-                palette.windowText: modelData.colour
-                onToggled: customPlot.setCurveShown(modelData.key, checked)
+                objectName: "curveSwitch_" + model.key
+                visible: !model.band
+                text: model.label
+                checked: model.shown
+                palette.windowText: model.colour
+                onToggled: model.shown = checked
             }
         }
         CheckBox {
@@ -67,9 +68,7 @@ Page {
             text: qsTr("Исходный вид") + rootItem.emptyString
             onClicked: customPlot.resetView()
         }
-        FullwaveCheck {
-            plot: customPlot
-        }
+        FullwaveCheck {}
         Button {
             objectName: "exportButton"
             text: qsTr("Экспорт…") + rootItem.emptyString
@@ -77,8 +76,8 @@ Page {
         }
     }
 
-    // Dragging, zooming and selection happen inside the plot item; the
-    // controller fills it with the curve at the selected point.
+    // Dragging, zooming and selection happen inside the plot item; it draws
+    // the controller's curves, the shown one cut at the selected point.
     CustomPlotItem {
         id: customPlot
         objectName: "customPlot"
@@ -90,52 +89,14 @@ Page {
         caption: modList.producedBy + rootItem.emptyString
         threshold: thresholdShown.checked && isFinite(thresholdField.value) ? thresholdField.value
                                                                             : NaN
-        Component.onCompleted: results.drawShown()
-    }
-
-    // The shown curve and the snapshots beside it, at the selected row;
-    // drawn again whenever other points are shown or another row chosen.
-    function drawShown() {
-        modList.callTest(customPlot)
-        customPlot.setCurveGroup("snapshot", modList.snapshotCurves())
-        results.shadeModelWarnings()
-    }
-
-    Connections {
-        target: modList.results
-        function onPointsReplaced() {
-            results.drawShown()
-        }
-        function onSelectedPositionChanged() {
-            results.drawShown()
-        }
-    }
-
-    // The frequency ranges where the method's model should not be trusted
-    // with the current parameters are shaded grey; points read from a file
-    // or a difference of snapshots were not made by those parameters.
-    function shadeModelWarnings() {
-        var ranges = []
-        var fromParameters = modList.shown !== ShownResults.ResultFile
-                             && modList.shown !== ShownResults.Difference
-        var warnings = fromParameters ? modList.modelWarnings : []
-        for (var i = 0; i < warnings.length; ++i) {
-            if (!warnings[i].wholeSweep)
-                ranges.push({ from: warnings[i].from, to: warnings[i].to })
-        }
-        customPlot.setShadedRanges("modelWarnings", ranges, "#40808080")
+        model: modList.plotCurves
     }
 
     Connections {
         target: modList
-        function onParametersChanged() {
-            results.shadeModelWarnings()
-        }
-        function onMethodsCompared(curves, stopped) {
+        function onMethodsCompared(stopped) {
             if (stopped)
                 exportMessage.text = qsTr("Сравнение методов остановлено")
-            else
-                customPlot.setCurveGroup("method_", curves)
         }
     }
 

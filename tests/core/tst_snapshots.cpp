@@ -8,23 +8,6 @@
 
 #include <functional>
 
-// Stands in for the 2D plot item: records what callTest hands over.
-class PlotRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE void initCustomPlot(QVector<double> x, QVector<double> y)
-    {
-        frequencies = x;
-        values = y;
-        ++calls;
-    }
-
-    QVector<double> frequencies;
-    QVector<double> values;
-    int calls = 0;
-};
-
 // Snapshots of real calculations, their difference, and the curve cut out
 // of the shown points.
 class SnapshotsTest : public QObject
@@ -91,13 +74,30 @@ bool finishedAfter(SweepController &list, const std::function<void()> &command)
     return finished.wait(30000) && !list.isRunning();
 }
 
+// The 2D page's rows of one kind.
+QVector<PlotCurves::Row> rowsOf(const SweepController &list, PlotCurves::Kind kind)
+{
+    QVector<PlotCurves::Row> rows;
+    for (const PlotCurves::Row &row : list.plotCurves().rows()) {
+        if (row.kind == kind)
+            rows.append(row);
+    }
+    return rows;
+}
+
+// The shown curve at the selected position as the 2D page draws it.
+Curve shownCurve(const SweepController &list)
+{
+    return rowsOf(list, PlotCurves::ShownCurve).value(0).curve;
+}
+
 // Compares the methods on the worker and waits for their curves.
-QVariantList comparedCurves(SweepController &list)
+QVector<PlotCurves::Row> comparedCurves(SweepController &list)
 {
     QSignalSpy compared(&list, &SweepController::methodsCompared);
     if (!list.compareMethods() || !compared.wait(hangMilliseconds))
         return {};
-    return compared.first().at(0).toList();
+    return rowsOf(list, PlotCurves::MethodCurve);
 }
 
 // Exact comparison: snapshots are copies, not recalculations.
@@ -433,10 +433,8 @@ void SnapshotsTest::curveAtTheSelectedPosition()
     QCOMPARE(items.size(), defaultPointCount);
 
     list.setProperty("selectedPosition", selected);
-    PlotRecorder plot;
-    list.callTest(&plot);
+    const Curve plot = shownCurve(list);
 
-    QCOMPARE(plot.calls, 1);
     const int length = position < 0 ? 0 : frequenciesPerPosition;
     QCOMPARE(plot.frequencies.size(), length);
     QCOMPARE(plot.values.size(), length);
@@ -478,10 +476,8 @@ void SnapshotsTest::curveIsNoLongerThanTheShownPoints()
     SweepController list; // nPointsVal 1000, far more than is shown
     list.updateGUI(shown);
     list.setProperty("selectedPosition", 0.165);
-    PlotRecorder plot;
-    list.callTest(&plot);
+    const Curve plot = shownCurve(list);
 
-    QCOMPARE(plot.calls, 1);
     QCOMPARE(plot.frequencies, frequencies);
     QCOMPARE(plot.values, values);
 }
@@ -530,38 +526,42 @@ void SnapshotsTest::overlaidCurvesBesideTheShownOne()
     list.saveTwo();
     QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
 
-    QVERIFY(list.snapshotCurves().isEmpty()); // no row selected
+    QVERIFY(rowsOf(list, PlotCurves::SnapshotCurve).isEmpty()); // no row selected
     const double position = 0.195;
     list.setProperty("selectedPosition", position);
-    const QVariantList snapshots = list.snapshotCurves();
+    const QVector<PlotCurves::Row> snapshots = rowsOf(list, PlotCurves::SnapshotCurve);
     QCOMPARE(snapshots.size(), 1);
-    const QVariantMap two = snapshots.first().toMap();
-    QCOMPARE(two.value("key").toString(), QStringLiteral("snapshot2"));
+    const PlotCurves::Row two = snapshots.first();
+    QCOMPARE(two.key, QStringLiteral("snapshot2"));
     const Curve expected = curveNearestTo(list.savedTwo(), position);
-    QCOMPARE(two.value("frequencies").value<QVector<double>>(), expected.frequencies);
-    QCOMPARE(two.value("values").value<QVector<double>>(), expected.values);
+    QCOMPARE(two.curve.frequencies, expected.frequencies);
+    QCOMPARE(two.curve.values, expected.values);
+    // The shown curve is snapshot 1, and its legend says so.
+    QCOMPARE(rowsOf(list, PlotCurves::ShownCurve).value(0).label, QStringLiteral("Снимок 1"));
     QCOMPARE(expected.frequencies.first(), 2e6);
 
     // Robinson's curve of the comparison is the one its own sweep gave.
     QVERIFY(calculate(list));
-    const QVariantList methods = comparedCurves(list);
+    const QVector<PlotCurves::Row> methods = comparedCurves(list);
     QStringList keys;
-    for (const QVariant &entry : methods)
-        keys.append(entry.toMap().value("key").toString());
+    for (const PlotCurves::Row &entry : methods)
+        keys.append(entry.key);
     QCOMPARE(keys, QStringList({"method_robinson", "method_shi", "method_poad", "method_vessik",
                                 "method_nie-waveguide"}));
     const Curve shown = curveNearestTo(list.items(), position);
-    QCOMPARE(methods.first().toMap().value("values").value<QVector<double>>(), shown.values);
-    QCOMPARE(methods.first().toMap().value("frequencies").value<QVector<double>>(),
-             shown.frequencies);
+    QCOMPARE(methods.first().curve.values, shown.values);
+    QCOMPARE(methods.first().curve.frequencies, shown.frequencies);
 
     // With no row selected the comparison is made at the first observation
     // point.
     list.setProperty("selectedPosition", qQNaN());
-    const QVariantList atFirst = comparedCurves(list);
+    const QVector<PlotCurves::Row> atFirst = comparedCurves(list);
     QCOMPARE(atFirst.size(), methods.size());
-    QCOMPARE(atFirst.first().toMap().value("values").value<QVector<double>>(),
-             curveNearestTo(list.items(), 0.15).values);
+    QCOMPARE(atFirst.first().curve.values, curveNearestTo(list.items(), 0.15).values);
+
+    // Other points shown take the comparison of the old ones away.
+    QVERIFY(calculate(list));
+    QVERIFY(rowsOf(list, PlotCurves::MethodCurve).isEmpty());
 }
 
 // A snapshot of other observation points has no curve at the selected
@@ -581,17 +581,15 @@ void SnapshotsTest::aSnapshotCutElsewhereSaysWhere()
     QVERIFY(deliveredAfter(list, [&] { list.showTwo(); }));
 
     list.setSelectedPosition(0.15);
-    QVariantList curves = list.snapshotCurves();
+    QVector<PlotCurves::Row> curves = rowsOf(list, PlotCurves::SnapshotCurve);
     QCOMPARE(curves.size(), 1);
-    QCOMPARE(curves.first().toMap().value("label").toString(), QStringLiteral("Снимок 1"));
+    QCOMPARE(curves.first().label, QStringLiteral("Снимок 1"));
 
     list.setSelectedPosition(0.2);
-    curves = list.snapshotCurves();
+    curves = rowsOf(list, PlotCurves::SnapshotCurve);
     QCOMPARE(curves.size(), 1);
-    QCOMPARE(curves.first().toMap().value("label").toString(),
-             QStringLiteral("Снимок 1 (в точке 0,195 м)"));
-    QCOMPARE(curves.first().toMap().value("values").value<QVector<double>>(),
-             curveAtPosition(list.savedOne(), 0.195).values);
+    QCOMPARE(curves.first().label, QStringLiteral("Снимок 1 (в точке 0,195 м)"));
+    QCOMPARE(curves.first().curve.values, curveAtPosition(list.savedOne(), 0.195).values);
 }
 
 // Parameters the rules refuse, or far more frequencies than a comparison is
@@ -623,8 +621,8 @@ void SnapshotsTest::comparisonStops()
     QVERIFY(list.isRunning() && list.comparing());
     list.interrupted();
     QVERIFY(compared.wait(hangMilliseconds));
-    QVERIFY(compared.first().at(0).toList().isEmpty());
-    QVERIFY(compared.first().at(1).toBool());
+    QVERIFY(compared.first().at(0).toBool());
+    QVERIFY(rowsOf(list, PlotCurves::MethodCurve).isEmpty());
     QVERIFY(!list.isRunning() && !list.comparing());
     QCOMPARE(list.progress(), 0.0);
 }

@@ -110,19 +110,25 @@ void FullwaveCheckerTest::resultIsDrawnAndCached()
     for (double se : result.se.front())
         QVERIFY(std::fabs(se - 20.0) < 0.05);
 
-    // Drawn at the 2D page's position with its band; taken off without one.
+    // Drawn at the 2D page's position with its band, on a chart bound to
+    // the controller's curves; taken off without a position.
     CustomPlotItem plot;
-    m_controller->setProperty("selectedPosition", result.positions.back());
-    m_checker->drawOn(&plot);
-    QCOMPARE(plot.curves().size(), 1);
-    QCOMPARE(plot.curves().first().toMap().value("key").toString(), QString("fullwave"));
+    plot.setModel(m_controller->plotCurves());
+    m_controller->setSelectedPosition(result.positions.back());
+    QStringList keys;
+    for (const QVariant &curve : plot.curves())
+        keys.append(curve.toMap().value("key").toString());
+    QCOMPARE(keys, QStringList({"live", "fullwave"}));
+    QCOMPARE(plot.curves().last().toMap().value("points").toInt(), int(result.frequencies.size()));
     const QVariantList band = plot.shadedRanges("fullwaveValid");
     QCOMPARE(band.size(), 1);
     QCOMPARE(band.first().toMap().value("from").toDouble(), result.validLow);
     QCOMPARE(band.first().toMap().value("to").toDouble(), result.validHigh);
-    m_controller->setProperty("selectedPosition", qQNaN());
-    m_checker->drawOn(&plot);
-    QVERIFY(plot.curves().isEmpty());
+    m_controller->setSelectedPosition(qQNaN());
+    keys.clear();
+    for (const QVariant &curve : plot.curves())
+        keys.append(curve.toMap().value("key").toString());
+    QCOMPARE(keys, QStringList({"live"}));
     QVERIFY(plot.shadedRanges("fullwaveValid").isEmpty());
 
     // The same check again: from the cache, the solver not started.

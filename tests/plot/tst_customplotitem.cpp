@@ -1,4 +1,3 @@
-#include "curvestyle.h"
 #include "customplotitem.h"
 #include "fuzzy.h"
 
@@ -73,7 +72,7 @@ private slots:
     void axisRangesSpanTheData();
     void unsortedInputIsShownByFrequency();
     void secondCallReplacesTheCurve();
-    void curveGroupReplacesItsOwnCurves();
+    void chartFollowsItsModel();
     void captionIsPartOfThePlot();
     void destroyingTheItemDeletesTheWidget();
     void paintsOnlyWithData();
@@ -175,32 +174,41 @@ void TestCustomPlotItem::secondCallReplacesTheCurve()
     FUZZY_COMPARE(plot->yAxis->range().upper, -1.0, 0.0);
 }
 
-// A group's curves come from the controller as QVector<double> and from the
-// interface as plain lists; a new group replaces only its own keys.
-void TestCustomPlotItem::curveGroupReplacesItsOwnCurves()
+// The chart draws the rows of the model bound to it, in the rows' order
+// and colours, and follows the model as its rows change.
+void TestCustomPlotItem::chartFollowsItsModel()
 {
-    m_item->initCustomPlot({1e6, 2e6}, {10.0, 20.0});
-    const auto curve = [](const QString &key, int series, const QVariant &values) {
-        return QVariantMap{{"key", key},
-                           {"label", key},
-                           {"series", series},
-                           {"frequencies", QVariant::fromValue(QVector<double>{1e6, 2e6})},
-                           {"values", values}};
-    };
-    m_item->setCurveGroup("method_",
-                          {curve("method_a", 1, QVariant::fromValue(QVector<double>{5, 6})),
-                           curve("method_b", 2, QVariantList{7.0, 8.0})});
-    m_item->setCurveGroup("snapshot", {curve("snapshot1", 1, QVariantList{1.0, 2.0})});
-    m_item->setCurveGroup("method_", {curve("method_c", 3, QVariantList{3.0, 4.0})});
+    auto curves = std::make_unique<PlotCurves>();
+    m_item->setModel(curves.get());
+    const Curve two{{1e6, 2e6}, {1.0, 2.0}};
+    curves->setCurves(PlotCurves::MethodCurve,
+                      {{"method_a", "a", {{1e6, 2e6}, {5, 6}}}, {"method_b", "b", two}});
+    curves->setCurve(PlotCurves::ShownCurve, "Снимок 1", two);
+    curves->setCurves(PlotCurves::SnapshotCurve, {{"snapshot2", "Снимок 2", two, 1}});
+    curves->setCurves(PlotCurves::MethodCurve, {{"method_c", "c", {{1e6, 2e6}, {3, 4}}}});
+    curves->setBand(PlotCurves::WarningBand, {{1e6, 1.5e6}});
 
-    QStringList keys;
-    for (const QVariant &entry : m_item->curves())
+    QStringList keys, labels;
+    for (const QVariant &entry : m_item->curves()) {
         keys.append(entry.toMap().value("key").toString());
-    QCOMPARE(keys, QStringList({"live", "snapshot1", "method_c"}));
+        labels.append(entry.toMap().value("label").toString());
+    }
+    QCOMPARE(keys, QStringList({"live", "snapshot2", "method_c"}));
+    QCOMPARE(labels.first(), QStringLiteral("Снимок 1"));
     QCustomPlot *plot = hostedPlot();
     QCOMPARE(plot->graphCount(), 3);
     QCOMPARE(plot->graph(2)->data()->at(1)->value, 4.0);
-    QCOMPARE(plot->graph(2)->pen().color(), seriesColour(3));
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(plot->graph(k)->pen().color(), curves->rows().at(k).colour);
+    QCOMPARE(m_item->shadedRanges("modelWarnings").size(), 1);
+
+    // A curve hidden in the model leaves the chart's threshold marks and
+    // legend; the model going away leaves an empty chart.
+    curves->setShown(0, false);
+    QCOMPARE(m_item->curves().first().toMap().value("shown").toBool(), false);
+    curves.reset();
+    QVERIFY(m_item->curves().isEmpty());
+    QVERIFY(m_item->shadedRanges("modelWarnings").isEmpty());
 }
 
 // The line saying what produced the curves sits above the axes, so the

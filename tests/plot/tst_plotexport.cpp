@@ -2,9 +2,11 @@
 // (PNG, SVG, PDF) and the shown curves as CSV; and the readout under the
 // pointer.
 #include "customplotitem.h"
+#include "plotfile.h"
 #include "smalldisk.h"
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -61,8 +63,11 @@ private slots:
     void readoutFollowsThePointer();
     void doubleClickAndHomeResetTheView();
 
+    void chartAndPlotFileDrawTheSameRows();
+
 private:
     void showTwoCurves();
+    QColor colourOf(const QString &key) const;
 
     QScopedPointer<QQuickWindow> m_window;
     CustomPlotItem *m_item = nullptr;
@@ -88,13 +93,22 @@ void TestPlotExport::cleanup()
     QCoreApplication::sendPostedEvents();
 }
 
-// The live curve red, a snapshot blue, a hidden snapshot green.
+// The live curve, a snapshot and a hidden snapshot, each in its own colour.
 void TestPlotExport::showTwoCurves()
 {
     m_item->initCustomPlot({1e6, 5e8, 1e9}, {80, 20, 40});
-    m_item->setCurve("snapshot1", "Snapshot 1", Qt::blue, {1e6, 1e9}, {10, 70});
-    m_item->setCurve("snapshot2", "Snapshot 2", Qt::green, {2e6, 3e6}, {0, 5});
-    m_item->setCurveShown("snapshot2", false);
+    PlotCurves &curves = *m_item->model();
+    curves.setCurves(PlotCurves::SnapshotCurve,
+                     {{"snapshot1", "Snapshot 1", {{1e6, 1e9}, {10, 70}}},
+                      {"snapshot2", "Snapshot 2", {{2e6, 3e6}, {0, 5}}}});
+    curves.setShown(curves.indexOf("snapshot2"), false);
+}
+
+// The colour of that curve of the item's model.
+QColor TestPlotExport::colourOf(const QString &key) const
+{
+    const PlotCurves &curves = *m_item->model();
+    return curves.rows().value(curves.indexOf(key)).colour;
 }
 
 void TestPlotExport::plotFileHoldsEveryShownCurve_data()
@@ -116,21 +130,23 @@ void TestPlotExport::plotFileHoldsEveryShownCurve()
     if (name.endsWith(".png")) {
         const QImage image = QImage::fromData(contents, "PNG");
         QCOMPARE(image.size(), windowSize);
-        const auto red = [](const QColor &c) { return c.red() > 200 && c.green() < 80; };
-        const auto blue = [](const QColor &c) { return c.blue() > 200 && c.red() < 80; };
-        const auto green = [](const QColor &c) {
-            return c.green() > 200 && c.red() < 80 && c.blue() < 80;
+        // The colour itself or, at a line's antialiased edge, a paler one.
+        const auto near = [](const QColor &colour) {
+            return [colour](const QColor &c) {
+                return std::abs(c.hue() - colour.hue()) < 8 &&
+                       c.saturation() > colour.saturation() / 2;
+            };
         };
-        QVERIFY(countPixels(image, red) > 100);
-        QVERIFY(countPixels(image, blue) > 100);
-        QCOMPARE(countPixels(image, green), 0);
+        QVERIFY(countPixels(image, near(colourOf("live"))) > 100);
+        QVERIFY(countPixels(image, near(colourOf("snapshot1"))) > 100);
+        QCOMPARE(countPixels(image, near(colourOf("snapshot2"))), 0);
     } else if (name.endsWith(".svg")) {
         QXmlStreamReader svg(contents);
         while (!svg.atEnd())
             svg.readNext();
         QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
-        QVERIFY(contents.contains("stroke=\"#ff0000\""));
-        QVERIFY(contents.contains("stroke=\"#0000ff\""));
+        QVERIFY(contents.contains("stroke=\"" + colourOf("live").name().toLatin1() + "\""));
+        QVERIFY(contents.contains("stroke=\"" + colourOf("snapshot1").name().toLatin1() + "\""));
         // The legend names both shown curves.
         QVERIFY(contents.contains("Snapshot 1"));
     } else {
@@ -150,6 +166,37 @@ void TestPlotExport::curvesCsvHoldsTheShownCurves()
     QCOMPARE(lines.value(2), QByteArray("500000000,20,"));
     QCOMPARE(lines.value(3), QByteArray("1000000000,40,70"));
     QCOMPARE(lines.size(), 5); // and the final line end
+}
+
+// The window's export and the command line's plot file both draw the rows
+// of one model: the same strokes, fills and legend.
+void TestPlotExport::chartAndPlotFileDrawTheSameRows()
+{
+    showTwoCurves();
+    m_item->model()->setCurve(PlotCurves::FullwaveCurve, "openEMS", {{1e6, 1e9}, {50, 60}});
+    m_item->model()->setBand(PlotCurves::ValidBand, {{1e6, 5e8}});
+    const QString exported = m_dir->filePath("window.svg");
+    QCOMPARE(m_item->exportPlot(exported), QString());
+    QString error;
+    const std::optional<QByteArray> drawn =
+        plotFileContents("file.svg", *m_item->model(), windowSize, &error);
+    QVERIFY2(drawn, qPrintable(error));
+
+    const auto looks = [](const QByteArray &svg) {
+        QSet<QString> found;
+        const QRegularExpression paint(R"re((stroke|fill)="(#[0-9a-f]{6})")re");
+        for (auto match = paint.globalMatch(QString::fromUtf8(svg)); match.hasNext();)
+            found.insert(match.next().captured(0));
+        for (const QString label : {"Расчёт", "Snapshot 1", "Snapshot 2", "openEMS"}) {
+            if (svg.contains(label.toUtf8()))
+                found.insert(label);
+        }
+        return found;
+    };
+    const QSet<QString> window = looks(readAll(exported));
+    QCOMPARE(window, looks(*drawn));
+    QVERIFY(window.contains("openEMS") && window.contains("Snapshot 1"));
+    QVERIFY(window.contains("stroke=\"" + colourOf("fullwave").name() + "\""));
 }
 
 void TestPlotExport::failedExportSaysWhyAndLeavesNoFile()
@@ -208,7 +255,8 @@ void TestPlotExport::readoutFollowsThePointer()
 {
     QLocale::setDefault(QLocale::c());
     m_item->initCustomPlot({1e6, 5e8, 1e9}, {80, 20, 40});
-    m_item->setCurve("snapshot1", "Snapshot 1", Qt::blue, {1e6, 1e9}, {10, 70});
+    m_item->model()->setCurves(PlotCurves::SnapshotCurve,
+                               {{"snapshot1", "Snapshot 1", {{1e6, 1e9}, {10, 70}}}});
     QSignalSpy changed(m_item, &CustomPlotItem::readoutChanged);
 
     QCustomPlot *plot = hostedPlot();

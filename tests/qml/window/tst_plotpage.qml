@@ -28,11 +28,10 @@ WindowTestCase {
         page = showPage("results.qml")
         plot = pageItem("customPlot")
         plot.initCustomPlot([1e6, 5e8, 1e9], [80, 20, 60])
-        plot.setCurve("snapshot1", "Snapshot 1", "blue", [1e6, 1e9], [30, 30])
     }
 
-    // The switches are remade whenever the curves change; the ones of an
-    // earlier list may still wait for deletion outside the tool row.
+    // A switch per curve of the page's model; one of an earlier page may
+    // still wait for deletion outside the tool row.
     function curveSwitch(key) {
         var row = pageItem("plotTools").children
         for (var i = 0; i < row.length; ++i) {
@@ -42,15 +41,39 @@ WindowTestCase {
         fail("no switch for " + key)
     }
 
+    // The shown curve's switch and legend say what is shown: a snapshot is
+    // not the calculation.
     function test_aSwitchPerCurve() {
+        var runs = modList.runner
+        modList.nPointsVal = 30
+        modList.recalculate()
+        tryVerify(function() { return !runs.busy }, 10000)
+        modList.saveOne()
+        modList.saveTwo()
+        modList.selectedPosition = 0.15
         var live = curveSwitch("live")
         var snapshot = curveSwitch("snapshot1")
+        compare(live.text, "Расчёт")
         verify(live.checked && snapshot.checked)
+        verify(!Qt.colorEqual(live.palette.windowText, snapshot.palette.windowText))
+        // The new switch is placed in the tool row on its next layout.
+        tryVerify(function() { return snapshot.x > live.x })
         mouseClick(snapshot)
         compare(plot.curves[1].shown, false)
         compare(plot.curves[0].shown, true)
         mouseClick(curveSwitch("snapshot1"))
         compare(plot.curves[1].shown, true)
+
+        modList.showOne()
+        tryCompare(modList, "shown", ShownResults.SnapshotOne)
+        compare(curveSwitch("live").text, "Снимок 1")
+        compare(plot.curves[0].label, "Снимок 1")
+        compare(plot.curves[1].key, "snapshot2")
+
+        modList.selectedPosition = NaN
+        modList.clearSnapshots()
+        modList.removeallItems()
+        modList.nPointsVal = 1000
     }
 
     function test_scaleAndThreshold() {

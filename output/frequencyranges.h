@@ -1,17 +1,8 @@
 #pragma once
 
+#include "frequencyrange.h"
+
 #include <QVector>
-
-// A closed interval of frequencies (Hz), from <= to.
-struct FrequencyRange {
-    double from = 0;
-    double to = 0;
-
-    bool operator==(const FrequencyRange &other) const
-    {
-        return from == other.from && to == other.to;
-    }
-};
 
 // Where the curve lies below `threshold`: the points are taken in the
 // order given (by rising frequency) and joined by straight lines, so a

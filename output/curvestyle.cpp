@@ -12,45 +12,9 @@ const QCPRange emptyAxisRange(0.0, 1.0);
 
 } // namespace
 
-QColor liveCurveColour()
-{
-    return Qt::red;
-}
-
-QString fullwaveCurveKey()
-{
-    return QStringLiteral("fullwave");
-}
-
-QString fullwaveBandGroup()
-{
-    return QStringLiteral("fullwaveValid");
-}
-
 QString fullwaveCurveLabel()
 {
     return QCoreApplication::translate("CustomPlotItem", "Полноволновой расчёт (openEMS)");
-}
-
-QColor fullwaveCurveColour()
-{
-    return QColor(0, 90, 200);
-}
-
-QColor fullwaveBandColour()
-{
-    return QColor(0, 90, 200, 28);
-}
-
-QColor seriesColour(int k)
-{
-    static const QColor palette[] = {
-        QColor(220, 0, 0),   QColor(0, 90, 200),   QColor(0, 150, 60),
-        QColor(230, 130, 0), QColor(140, 40, 170), QColor(0, 160, 170),
-        QColor(120, 80, 30), QColor(230, 60, 150), QColor(90, 90, 90),
-    };
-    const int count = int(sizeof palette / sizeof palette[0]);
-    return palette[((k % count) + count) % count];
 }
 
 QCPRange spanOf(const QVector<double> &values)

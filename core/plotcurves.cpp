@@ -1,0 +1,263 @@
+#include "plotcurves.h"
+
+#include "curvecolours.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace
+{
+
+// The look of each kind of row.  A curve claims colour `ownColour` of the
+// set (moved on by its number among its kind); the shown result, the
+// snapshots, the required level and the full-wave curve claim theirs
+// before the compared methods and the rules of thumb.  A band has a fixed colour or, with
+// `colourOf`, the colour of that kind's curve, faint.
+struct KindLook {
+    PlotCurves::Kind kind;
+    const char *key; // the key of a kind with one row
+    bool band;
+    int ownColour;
+    int priority;
+    QColor bandColour;
+    PlotCurves::Kind colourOf;
+};
+
+const KindLook looks[] = {
+    {PlotCurves::ShownCurve, "live", false, 0, 0, QColor(), PlotCurves::ShownCurve},
+    {PlotCurves::SnapshotCurve, "", false, 1, 1, QColor(), PlotCurves::SnapshotCurve},
+    {PlotCurves::MethodCurve, "", false, 3, 3, QColor(), PlotCurves::MethodCurve},
+    {PlotCurves::RuleOfThumbCurve, "", false, 8, 4, QColor(), PlotCurves::RuleOfThumbCurve},
+    {PlotCurves::RequiredCurve, "required", false, 4, 2, QColor(), PlotCurves::RequiredCurve},
+    {PlotCurves::FullwaveCurve, "fullwave", false, 5, 2, QColor(), PlotCurves::FullwaveCurve},
+    {PlotCurves::WarningBand, "modelWarnings", true, 0, 0, QColor(128, 128, 128, 64),
+     PlotCurves::WarningBand},
+    {PlotCurves::FewModesBand, "fewModes", true, 0, 0, QColor(230, 130, 0, 40),
+     PlotCurves::FewModesBand},
+    {PlotCurves::ValidBand, "fullwaveValid", true, 0, 0, QColor(), PlotCurves::FullwaveCurve},
+};
+
+const KindLook &lookOf(PlotCurves::Kind kind)
+{
+    return *std::find_if(std::begin(looks), std::end(looks),
+                         [kind](const KindLook &look) { return look.kind == kind; });
+}
+
+// All but the colour, which follows from the rows.
+bool sameRow(const PlotCurves::Row &a, const PlotCurves::Row &b)
+{
+    return a.kind == b.kind && a.key == b.key && a.label == b.label && a.shown == b.shown &&
+           a.number == b.number && a.curve.frequencies == b.curve.frequencies &&
+           a.curve.values == b.curve.values && a.ranges == b.ranges;
+}
+
+} // namespace
+
+bool PlotCurves::isBand(Kind kind)
+{
+    return lookOf(kind).band;
+}
+
+QString PlotCurves::keyOf(Kind kind)
+{
+    return QString::fromLatin1(lookOf(kind).key);
+}
+
+void PlotCurves::setCurves(Kind kind, const QVector<Entry> &curves)
+{
+    QVector<Row> rows;
+    for (const Entry &entry : curves) {
+        Row row;
+        row.number = entry.number < 0 ? int(rows.size()) : entry.number;
+        row.kind = kind;
+        row.key = entry.key;
+        row.label = entry.label;
+        row.curve = entry.curve;
+        const int old = indexOf(entry.key);
+        row.shown = old < 0 || m_rows[old].shown;
+        rows.append(row);
+    }
+    replaceRows(kind, rows);
+}
+
+void PlotCurves::setCurve(Kind kind, const QString &label, const Curve &curve)
+{
+    setCurves(kind, {{keyOf(kind), label, curve}});
+}
+
+void PlotCurves::setBand(Kind kind, const QVector<FrequencyRange> &ranges)
+{
+    QVector<Row> rows;
+    if (!ranges.isEmpty()) {
+        Row row;
+        row.kind = kind;
+        row.key = keyOf(kind);
+        row.ranges = ranges;
+        rows.append(row);
+    }
+    replaceRows(kind, rows);
+}
+
+void PlotCurves::clear(Kind kind)
+{
+    replaceRows(kind, {});
+}
+
+// Rows of a kind that stay in place are changed where they are, so a view
+// keeps its delegates; rows beyond are inserted or removed.
+void PlotCurves::replaceRows(Kind kind, QVector<Row> rows)
+{
+    const auto first = std::find_if(m_rows.begin(), m_rows.end(),
+                                    [kind](const Row &row) { return row.kind >= kind; });
+    const int begin = int(first - m_rows.begin());
+    int end = begin;
+    while (end < m_rows.size() && m_rows[end].kind == kind)
+        ++end;
+    const int kept = std::min(end - begin, int(rows.size()));
+    for (int i = 0; i < kept; ++i) {
+        Row &old = m_rows[begin + i];
+        if (sameRow(old, rows[i]))
+            continue;
+        rows[i].colour = old.colour;
+        old = rows[i];
+        emit dataChanged(index(begin + i), index(begin + i));
+    }
+    if (end - begin > kept) {
+        beginRemoveRows(QModelIndex(), begin + kept, end - 1);
+        m_rows.erase(m_rows.begin() + begin + kept, m_rows.begin() + end);
+        endRemoveRows();
+        emit countChanged();
+    } else if (rows.size() > kept) {
+        beginInsertRows(QModelIndex(), begin + kept, begin + int(rows.size()) - 1);
+        for (int i = kept; i < rows.size(); ++i)
+            m_rows.insert(begin + i, rows[i]);
+        endInsertRows();
+        emit countChanged();
+    }
+    recolour();
+}
+
+void PlotCurves::recolour()
+{
+    QVector<ColourClaim> claims;
+    QVector<int> curveRows;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const KindLook &look = lookOf(m_rows[i].kind);
+        if (look.band)
+            continue;
+        claims.append({look.ownColour, look.priority, m_rows[i].number});
+        curveRows.append(i);
+    }
+    const QVector<QColor> colours = distinctColours(claims);
+    QHash<int, QColor> colourOfKind;
+    for (int i = 0; i < curveRows.size(); ++i) {
+        Row &row = m_rows[curveRows[i]];
+        colourOfKind.insert(row.kind, colours[i]);
+        if (row.colour != colours[i]) {
+            row.colour = colours[i];
+            emit dataChanged(index(curveRows[i]), index(curveRows[i]), {ColourRole});
+        }
+    }
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const KindLook &look = lookOf(m_rows[i].kind);
+        if (!look.band)
+            continue;
+        QColor colour = look.bandColour;
+        if (!colour.isValid()) {
+            colour = colourOfKind.value(look.colourOf, QColor(Qt::gray));
+            colour.setAlpha(28);
+        }
+        if (m_rows[i].colour != colour) {
+            m_rows[i].colour = colour;
+            emit dataChanged(index(i), index(i), {ColourRole});
+        }
+    }
+}
+
+void PlotCurves::setShown(int row, bool shown)
+{
+    setData(index(row), shown, ShownRole);
+}
+
+int PlotCurves::indexOf(const QString &key) const
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].key == key)
+            return i;
+    }
+    return -1;
+}
+
+int PlotCurves::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant PlotCurves::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const Row &row = m_rows[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+    case LabelRole:
+        return row.label;
+    case KeyRole:
+        return row.key;
+    case KindRole:
+        return row.kind;
+    case Qt::DecorationRole:
+    case ColourRole:
+        return row.colour;
+    case ShownRole:
+        return row.shown;
+    case BandRole:
+        return isBand(row.kind);
+    case FrequenciesRole:
+        return QVariant::fromValue(row.curve.frequencies);
+    case ValuesRole:
+        return QVariant::fromValue(row.curve.values);
+    case RangesRole: {
+        QVariantList ranges;
+        for (const FrequencyRange &range : row.ranges)
+            ranges.append(QVariantMap{{QStringLiteral("from"), range.from},
+                                      {QStringLiteral("to"), range.to}});
+        return ranges;
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool PlotCurves::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != ShownRole ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    Row &row = m_rows[index.row()];
+    if (row.shown != value.toBool()) {
+        row.shown = value.toBool();
+        emit dataChanged(index, index, {ShownRole});
+    }
+    return true;
+}
+
+Qt::ItemFlags PlotCurves::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags base = QAbstractListModel::flags(index);
+    return index.isValid() ? base | Qt::ItemIsEditable : base;
+}
+
+QHash<int, QByteArray> PlotCurves::roleNames() const
+{
+    return {{KeyRole, "key"},
+            {KindRole, "kind"},
+            {LabelRole, "label"},
+            {ColourRole, "colour"},
+            {ShownRole, "shown"},
+            {BandRole, "band"},
+            {FrequenciesRole, "frequencies"},
+            {ValuesRole, "values"},
+            {RangesRole, "ranges"}};
+}
