@@ -259,9 +259,11 @@ Failure writeStudyOutputs(const Study &study, const CliOptions &options)
             const FullwaveOverlay overlay =
                 entry.fullwave ? fullwaveOverlay(*entry.fullwave, entry.request.params.pVal)
                                : FullwaveOverlay();
+            PlotCurves rows;
+            setRunCurves(rows, entry.formula, entry.fullwave ? &overlay : nullptr);
             QString error;
-            const std::optional<QByteArray> plot = plotFileContents(
-                path, entry.formula, options.plotSize, &error, entry.fullwave ? &overlay : nullptr);
+            const std::optional<QByteArray> plot =
+                plotFileContents(path, rows, options.plotSize, &error);
             if (!plot)
                 return {ExitInputOutput, QStringLiteral("cannot write %1: %2").arg(path, error)};
             outputs.append(bytesOutput(path, *plot));
