@@ -10,6 +10,7 @@
 #include "designrun.h"
 #include "estimates.h"
 #include "fullwaverun.h"
+#include "fullwavestudy.h"
 #include "methodcomparison.h"
 #include "modelwarnings.h"
 #include "numbertext.h"
@@ -339,6 +340,10 @@ int runCli(int &argc, char **argv)
     if (parsed.failed())
         return stop(parsed);
     CliOptions options = commandLine.options();
+    // A study folder of another version is told before its parameters are read.
+    const Failure study = checkCollectedStudy(options);
+    if (study.failed())
+        return stop(study);
     // A collected job brings the parameters it was made with.
     if (!options.fullwaveCollect.isEmpty() && options.parameterFile.isEmpty())
         options.parameterFile = fullwaveJobParameterFile(options.fullwaveCollect);
@@ -388,6 +393,8 @@ int runCli(int &argc, char **argv)
                                          : parameterFileContents(calculation.request);
     if (options.design)
         return runDesign(calculation.request, options, parameterFile);
+    if (isFullwaveStudy(options))
+        return runFullwaveStudy(calculation.request, options);
     if (options.vary)
         return runVaried(calculation.request, calculation.locale, options, parameterFile);
 

@@ -27,6 +27,8 @@ const QString powerBalanceName = QLatin1String(powerBalanceCommandName);
 // Large enough for a poster, small enough that a typing slip cannot ask
 // for gigabytes of pixels.
 const int largestPlotSide = 10000;
+// More solvers at once than any desktop has cores for.
+const int largestJobCount = 64;
 
 int indexIgnoringCase(const QStringList &list, const QString &text)
 {
@@ -120,6 +122,11 @@ CommandLine::CommandLine()
          "(thick walls, tens of minutes). Adds fullwave_se_db and fullwave_valid to the CSV and "
          "a second curve to the plot.",
          "coarse|fine"},
+        {"fullwave-model",
+         "What the solver simulates: symmetric (default: the half or quarter of the box cut "
+         "along the mirror planes that hold, with a magnetic wall at x = a/2 and an electric "
+         "wall at y = b/2; the whole box where none holds) or whole.",
+         "whole|symmetric"},
         {"fullwave-job",
          "Writes the full-wave simulation (XML and manifest) into DIR without running it.", "DIR"},
         {"fullwave-collect",
@@ -136,6 +143,10 @@ CommandLine::CommandLine()
          "the CSV's third column holds its value. Values the rules refuse are listed and "
          "skipped.",
          "NAME=FROM:TO:COUNT"},
+        {"jobs",
+         "Full-wave runs of a --vary study at a time (default 1); the cores are shared "
+         "between them.",
+         "N"},
         {"design",
          "Answers a design question instead of the run: the largest (max) or smallest (min) "
          "value of NAME for which SE >= --required-se at every frequency of --band at pVal. "
@@ -341,12 +352,24 @@ Failure CommandLine::readStudyOptions()
     if (o.design && (!o.resultFile.isEmpty() || !o.csvFile.isEmpty()))
         return badInput(QStringLiteral("--design answers with one value; --out and --csv hold "
                                        "sweeps (use --vary for those)"));
-    if ((o.design || o.vary) && (!o.fullwaveJob.isEmpty() || !o.fullwaveCollect.isEmpty()))
-        return badInput(QStringLiteral("--fullwave-job and --fullwave-collect hold one sweep's "
-                                       "simulation; leave them out with --design and --vary"));
-    if (o.vary && o.fullwave)
-        return badInput(QStringLiteral("--vary makes one curve per value; a full-wave run for "
-                                       "each value is not offered: leave out --fullwave"));
+    if (o.design && (!o.fullwaveJob.isEmpty() || !o.fullwaveCollect.isEmpty()))
+        return badInput(QStringLiteral("--fullwave-job and --fullwave-collect hold a sweep's "
+                                       "simulation; leave them out with --design"));
+    if (o.vary && !o.fullwaveCollect.isEmpty())
+        return badInput(QStringLiteral("--fullwave-collect reads the values of a study from its "
+                                       "folder; leave out --vary"));
+    if (m_parser.isSet(QStringLiteral("jobs"))) {
+        const QString text = m_parser.value(QStringLiteral("jobs"));
+        bool whole = false;
+        o.jobs = text.toInt(&whole);
+        if (!whole || o.jobs < 1 || o.jobs > largestJobCount)
+            return badInput(QStringLiteral("--jobs: \"%1\" is not a whole number from 1 to %2")
+                                .arg(text)
+                                .arg(largestJobCount));
+        if (!(o.vary && o.fullwave && o.fullwaveJob.isEmpty()))
+            return badInput(QStringLiteral("--jobs runs the full-wave runs of a study side by "
+                                           "side: it needs --vary and --fullwave"));
+    }
     if (o.rulesOfThumb && !o.design && (o.fullwave || !o.fullwaveCollect.isEmpty()))
         return badInput(QStringLiteral("--rules-of-thumb and the full-wave curve both draw over "
                                        "the plot; give one of them"));
@@ -400,6 +423,14 @@ Failure CommandLine::readFullwaveOptions()
         o.fullwave = fullwave::presetFromName(name);
         if (!o.fullwave)
             return badInput(QStringLiteral("--fullwave: \"%1\" is not coarse or fine").arg(name));
+    }
+    if (m_parser.isSet(QStringLiteral("fullwave-model"))) {
+        const QString name = m_parser.value(QStringLiteral("fullwave-model"));
+        const std::optional<fullwave::ModelChoice> choice = fullwave::modelChoiceFromName(name);
+        if (!choice)
+            return badInput(
+                QStringLiteral("--fullwave-model: \"%1\" is not whole or symmetric").arg(name));
+        o.fullwaveModel = *choice;
     }
     o.fullwaveJob = m_parser.value(QStringLiteral("fullwave-job"));
     o.fullwaveCollect = m_parser.value(QStringLiteral("fullwave-collect"));

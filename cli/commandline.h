@@ -3,6 +3,7 @@
 #include "exitcode.h"
 #include "studytext.h"
 
+#include <enclosuremodel.h>
 #include <preset.h>
 
 #include <QCommandLineParser>
@@ -27,9 +28,11 @@ struct CliOptions {
     QString locale;             // empty: defaultResultLocale()
     QString language = "ru_RU"; // as the language switcher names it
     std::optional<fullwave::Preset> fullwave;
+    fullwave::ModelChoice fullwaveModel = fullwave::ModelChoice::Symmetric;
     QString fullwaveJob;                // folder to write a job into instead of running it
     QString fullwaveCollect;            // finished job folder to read the curves from
     std::optional<VaryText> vary;       // a parameter instead of the observation points
+    int jobs = 1;                       // full-wave runs of a study at a time
     std::optional<DesignTarget> design; // the question's parameter and end
     std::optional<double> requiredSE;   // dB
     std::optional<RangeText> band;      // Hz

@@ -18,6 +18,9 @@ const QVector<ExitStatusMeaning> &exitStatusMeanings()
         {QString::number(ExitNoAnswer),
          "--design found no value in the range searched that meets the requirement (nothing on "
          "standard output)."},
+        {QString::number(ExitIncomplete),
+         "--fullwave-collect of a study found some tasks unfinished or failed (each named on "
+         "standard error): the outputs were written with the full-wave curves of the others."},
         {QStringLiteral("%1, %2, %3")
              .arg(TerminationSignals::exitCodeFor(SIGHUP))
              .arg(TerminationSignals::exitCodeFor(SIGINT))

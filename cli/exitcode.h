@@ -13,6 +13,8 @@ enum ExitCode : int {
     ExitBadInput = 2,
     // A design question has no answer: no value meets the requirement.
     ExitNoAnswer = 3,
+    // A collected full-wave study missed some tasks: the outputs hold the others.
+    ExitIncomplete = 4,
 };
 
 // What each exit status means: --help and the manual page list this table.

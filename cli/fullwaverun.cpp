@@ -30,11 +30,13 @@ QString estimateText(const fullwave::RunEstimate &estimate)
 }
 
 fullwave::ModelOutcome modelOfRun(const SweepRequest &request, const SurfacePoints &points,
-                                  fullwave::Preset preset)
+                                  const CliOptions &options)
 {
     const SweepGrid grid = sweepGridOf(points);
     // The parameter block the analytic sweep has just used.
-    return fullwave::buildEnclosureModel(request.params, grid.positions, grid.frequencies, preset);
+    return fullwave::buildEnclosureModel(request.params, grid.positions, grid.frequencies,
+                                         options.fullwave.value_or(fullwave::Preset::Coarse),
+                                         options.fullwaveModel);
 }
 
 FullwaveOutcome failure(ExitCode code, const QString &message)
@@ -53,7 +55,8 @@ FullwaveOutcome writeJobFolder(const SweepRequest &request, const fullwave::Encl
                             {parameters}))
         return failure(ExitInputOutput, error);
     return {Failure::none(), std::nullopt,
-            QStringLiteral("full-wave job written to %1: %2").arg(folder, estimateText(estimate))};
+            QStringLiteral("full-wave job written to %1: %2, %3")
+                .arg(folder, model.shapeText(), estimateText(estimate))};
 }
 
 FullwaveOutcome collectJobFolder(const SurfacePoints &points, const QString &folder)
@@ -96,10 +99,13 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
                      [&](const fullwave::FullwaveResult &result, bool fromCache) {
                          outcome.result = result;
                          outcome.summary =
-                             fromCache ? QStringLiteral("full-wave curve from the cache")
-                                       : QStringLiteral("full-wave run: %1; the solver took %2 s")
-                                             .arg(estimateLine)
-                                             .arg(result.runSeconds, 0, 'f', 0);
+                             fromCache
+                                 ? QStringLiteral("full-wave curve from the cache")
+                                 : QStringLiteral("full-wave run: %1, %2; the solver took %3 s "
+                                                  "for %4 time steps")
+                                       .arg(model.shapeText(), estimateLine)
+                                       .arg(result.runSeconds, 0, 'f', 0)
+                                       .arg(result.timeStepsRun);
                          loop.quit();
                      });
     QObject::connect(&check, &fullwave::FullwaveCheck::failed, [&](const QString &message, bool) {
@@ -148,8 +154,7 @@ FullwaveOutcome runFullwave(const SweepRequest &request, const SurfacePoints &po
 {
     if (!options.fullwaveCollect.isEmpty())
         return collectJobFolder(points, options.fullwaveCollect);
-    const fullwave::ModelOutcome model =
-        modelOfRun(request, points, options.fullwave.value_or(fullwave::Preset::Coarse));
+    const fullwave::ModelOutcome model = modelOfRun(request, points, options);
     if (!model.model)
         return failure(ExitBadInput, QStringLiteral("no full-wave model: %1").arg(model.problem));
     if (!options.fullwaveJob.isEmpty())

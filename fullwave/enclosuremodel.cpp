@@ -62,6 +62,48 @@ QString checkApertures(const EnclosureModel &model)
     return QString();
 }
 
+// Whether the apertures, mirrored about coordinate `centre` of the axis
+// (0: x, 1: y), land on themselves.  The probe line need not: the field at
+// a mirrored point is the same.
+bool mirrorSymmetric(const std::vector<ApertureRect> &apertures, int axis, double centre,
+                     double size)
+{
+    const double tolerance = 1e-9 * size;
+    const auto near = [tolerance](double a, double b) { return std::fabs(a - b) <= tolerance; };
+    for (const ApertureRect &r : apertures) {
+        ApertureRect mirrored = r;
+        if (axis == 0) {
+            mirrored.x0 = 2.0 * centre - r.x1;
+            mirrored.x1 = 2.0 * centre - r.x0;
+        } else {
+            mirrored.y0 = 2.0 * centre - r.y1;
+            mirrored.y1 = 2.0 * centre - r.y0;
+        }
+        const bool found =
+            std::any_of(apertures.begin(), apertures.end(), [&](const ApertureRect &other) {
+                return near(other.x0, mirrored.x0) && near(other.x1, mirrored.x1) &&
+                       near(other.y0, mirrored.y0) && near(other.y1, mirrored.y1);
+            });
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// Cuts the model along the mirror planes that hold; the probe line moves to
+// its mirror image when that lies in the simulated part.
+void cutAlongMirrors(EnclosureModel &model)
+{
+    const double midX = 0.5 * model.width;
+    const double midY = 0.5 * model.height;
+    model.mirrorAtHalfWidth = mirrorSymmetric(model.apertures, 0, midX, model.width);
+    model.mirrorAtHalfHeight = mirrorSymmetric(model.apertures, 1, midY, model.height);
+    if (model.mirrorAtHalfWidth)
+        model.probeX = std::max(model.probeX, model.width - model.probeX);
+    if (model.mirrorAtHalfHeight)
+        model.probeY = std::max(model.probeY, model.height - model.probeY);
+}
+
 QString checkSweep(const EnclosureModel &model)
 {
     if (model.frequencies.empty() || model.positions.empty())
@@ -90,6 +132,21 @@ double EnclosureModel::lowestFrequency() const
     return *std::min_element(frequencies.begin(), frequencies.end());
 }
 
+QString EnclosureModel::shapeText() const
+{
+    if (mirrorAtHalfWidth && mirrorAtHalfHeight)
+        return QCoreApplication::translate("fullwave",
+                                           "четверть корпуса (магнитная стенка x = a/2, "
+                                           "электрическая y = b/2)");
+    if (mirrorAtHalfWidth)
+        return QCoreApplication::translate("fullwave",
+                                           "половина корпуса (магнитная стенка x = a/2)");
+    if (mirrorAtHalfHeight)
+        return QCoreApplication::translate("fullwave",
+                                           "половина корпуса (электрическая стенка y = b/2)");
+    return QCoreApplication::translate("fullwave", "весь корпус");
+}
+
 QJsonObject EnclosureModel::toJson() const
 {
     QJsonArray holes;
@@ -104,6 +161,8 @@ QJsonObject EnclosureModel::toJson() const
         {"apertures_mm", holes},
         {"probe_x_mm", probeX},
         {"probe_y_mm", probeY},
+        {"mirror_half_width", mirrorAtHalfWidth},
+        {"mirror_half_height", mirrorAtHalfHeight},
         {"record_s", recordSeconds},
         {"positions_m", toJsonArray(positions)},
         {"frequencies_hz", toJsonArray(frequencies)},
@@ -130,6 +189,9 @@ std::optional<EnclosureModel> EnclosureModel::fromJson(const QJsonObject &object
     }
     model.probeX = object.value("probe_x_mm").toDouble();
     model.probeY = object.value("probe_y_mm").toDouble();
+    // Absent in jobs written before the models were cut: the whole box.
+    model.mirrorAtHalfWidth = object.value("mirror_half_width").toBool();
+    model.mirrorAtHalfHeight = object.value("mirror_half_height").toBool();
     model.recordSeconds = object.value("record_s").toDouble();
     model.positions = fromJsonArray(object.value("positions_m").toArray());
     model.frequencies = fromJsonArray(object.value("frequencies_hz").toArray());
@@ -142,7 +204,8 @@ std::optional<EnclosureModel> EnclosureModel::fromJson(const QJsonObject &object
 
 ModelOutcome buildEnclosureModel(const shielding::MethodParameters &p,
                                  const std::vector<double> &positions,
-                                 const std::vector<double> &frequencies, Preset preset)
+                                 const std::vector<double> &frequencies, Preset preset,
+                                 ModelChoice choice)
 {
     const double mm = millimetresPerMetre;
     if (p.funcVal == shielding::Wamg)
@@ -199,7 +262,23 @@ ModelOutcome buildEnclosureModel(const shielding::MethodParameters &p,
         problem = checkSweep(model);
     if (!problem.isEmpty())
         return {std::nullopt, problem};
+    if (choice == ModelChoice::Symmetric)
+        cutAlongMirrors(model);
     return {model, QString()};
+}
+
+QString modelChoiceName(ModelChoice choice)
+{
+    return choice == ModelChoice::Whole ? QStringLiteral("whole") : QStringLiteral("symmetric");
+}
+
+std::optional<ModelChoice> modelChoiceFromName(const QString &name)
+{
+    for (ModelChoice choice : {ModelChoice::Whole, ModelChoice::Symmetric}) {
+        if (name.compare(modelChoiceName(choice), Qt::CaseInsensitive) == 0)
+            return choice;
+    }
+    return std::nullopt;
 }
 
 } // namespace fullwave

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace fullwave
 {
@@ -92,6 +93,60 @@ std::vector<Box3> enclosureMetal(const EnclosureModel &m)
     return metal;
 }
 
+// Where the simulated part of a cut model starts along x and y: a magnetic
+// wall lies halfway between the solver's first two lines, so the first
+// line sits half a cell outside the mirror plane; an electric wall lies on
+// the first line, the mirror plane itself.  Uncut axes start nowhere.
+struct CutStart {
+    std::array<std::optional<double>, 2> firstLine;
+    double mirrorCell = 0.0; // the cell across the magnetic wall
+};
+
+CutStart cutStart(const EnclosureModel &m, double cell)
+{
+    CutStart start;
+    // The cell across the magnetic wall and those up to the nearest edge
+    // beyond it are equal, none wider than `cell`: n and a half cells.
+    const double mid = 0.5 * m.width;
+    double nearestEdge = m.width;
+    for (const Rect &r : m.apertures) {
+        for (double edge : {r.x0, r.x1}) {
+            if (edge > mid)
+                nearestEdge = std::min(nearestEdge, edge);
+        }
+    }
+    const double gap = nearestEdge - mid;
+    start.mirrorCell = gap / (std::max(1.0, std::ceil(gap / cell - 0.5)) + 0.5);
+    if (m.mirrorAtHalfWidth)
+        start.firstLine[0] = mid - 0.5 * start.mirrorCell;
+    if (m.mirrorAtHalfHeight)
+        start.firstLine[1] = 0.5 * m.height;
+    return start;
+}
+
+// The metal of the simulated part: boxes wholly below a cut are left out,
+// the others start no lower than the cut's first line.
+std::vector<Box3> clippedMetal(std::vector<Box3> metal, const CutStart &start)
+{
+    std::vector<Box3> kept;
+    for (Box3 box : metal) {
+        bool inside = true;
+        for (int axis = 0; axis < 2; ++axis) {
+            const std::optional<double> &first = start.firstLine[axis];
+            if (!first)
+                continue;
+            if (box.upper[axis] <= *first) {
+                inside = false;
+                break;
+            }
+            box.lower[axis] = std::max(box.lower[axis], *first);
+        }
+        if (inside)
+            kept.push_back(box);
+    }
+    return kept;
+}
+
 double narrowestAperture(const EnclosureModel &m)
 {
     double narrowest = HUGE_VAL;
@@ -140,13 +195,16 @@ FdtdSetup buildFdtdSetup(const EnclosureModel &m)
 {
     const PresetSettings settings = presetSettings(m.preset);
     FdtdSetup setup;
-    setup.metal = enclosureMetal(m);
 
     const double topFrequency = m.highestFrequency();
     const double shortestWavelength = 1000.0 * shielding::speedOfLight / topFrequency;
     const double maxCell = shortestWavelength / settings.cellsPerWavelength;
     const double apertureCell =
         std::min(maxCell, narrowestAperture(m) / settings.cellsAcrossAperture);
+    const CutStart start = cutStart(m, apertureCell);
+    setup.magneticWallAtLowX = m.mirrorAtHalfWidth;
+    setup.electricWallAtLowY = m.mirrorAtHalfHeight;
+    setup.metal = clippedMetal(enclosureMetal(m), start);
 
     // Every face of every metal box is a mesh line; the aperture wall and
     // the aperture edges get the fine cells, the other faces the widest.
@@ -158,8 +216,10 @@ FdtdSetup buildFdtdSetup(const EnclosureModel &m)
         }
     }
     for (const Rect &r : m.apertures) {
-        fixed[0].insert(fixed[0].end(), {{r.x0, apertureCell}, {r.x1, apertureCell}});
-        fixed[1].insert(fixed[1].end(), {{r.y0, apertureCell}, {r.y1, apertureCell}});
+        for (const auto &[axis, edge] : {std::pair{0, r.x0}, {0, r.x1}, {1, r.y0}, {1, r.y1}}) {
+            if (!start.firstLine[axis] || edge > *start.firstLine[axis])
+                fixed[axis].push_back({edge, apertureCell});
+        }
     }
     // Through the wall the aperture is one cell deep at least: a thick
     // wall sets the cells of the aperture wall's face.
@@ -171,17 +231,41 @@ FdtdSetup buildFdtdSetup(const EnclosureModel &m)
     const double totalFieldGap = totalFieldGapCells * maxCell;
     const double domainGap = totalFieldGap + (scatteredGapCells + setup.pmlCells) * maxCell;
     for (int axis = 0; axis < 3; ++axis) {
-        setup.planeWaveBox.lower[axis] = objectLower[axis] - totalFieldGap;
         setup.planeWaveBox.upper[axis] = objectUpper[axis] + totalFieldGap;
-        fixed[axis].push_back({setup.planeWaveBox.lower[axis], maxCell});
         fixed[axis].push_back({setup.planeWaveBox.upper[axis], maxCell});
-        fixed[axis].push_back({objectLower[axis] - domainGap, maxCell});
         fixed[axis].push_back({objectUpper[axis] + domainGap, maxCell});
+        if (axis < 2 && start.firstLine[axis]) {
+            // The wave's box starts on the wall, which it does not inject on.
+            const double first = *start.firstLine[axis];
+            setup.planeWaveBox.lower[axis] = first;
+            fixed[axis].push_back({first, apertureCell});
+            if (axis == 0)
+                fixed[axis].push_back({first + start.mirrorCell, apertureCell});
+        } else {
+            setup.planeWaveBox.lower[axis] = objectLower[axis] - totalFieldGap;
+            fixed[axis].push_back({setup.planeWaveBox.lower[axis], maxCell});
+            fixed[axis].push_back({objectLower[axis] - domainGap, maxCell});
+        }
         setup.lines[axis] = gradedMeshLines(fixed[axis], maxCell, meshGradingLimit);
     }
 
+    // The solver leaves E on the first line of a magnetic wall without
+    // updates, yet the wave's box injects into it there: what it injects
+    // would stay as energy that never dies down (and keeps the solver from
+    // its end criterion).  A sheet of metal on that line holds it at zero;
+    // beyond the magnetic wall it changes nothing.
+    if (start.firstLine[0]) {
+        const double x = *start.firstLine[0];
+        setup.metal.push_back({{x, setup.planeWaveBox.lower[1], setup.planeWaveBox.lower[2]},
+                               {x, setup.planeWaveBox.upper[1], setup.planeWaveBox.upper[2]}});
+    }
+
+    // Beyond a magnetic wall's first line the field is not simulated: a
+    // probe on the mirror plane takes the line on the simulated side.
+    const double lowestProbeX =
+        start.firstLine[0] ? *start.firstLine[0] + start.mirrorCell : -HUGE_VAL;
     for (std::size_t i = 0; i < m.positions.size(); ++i)
-        setup.probes.push_back({{m.probeX, m.probeY, m.probeDepth(i)}});
+        setup.probes.push_back({{std::max(m.probeX, lowestProbeX), m.probeY, m.probeDepth(i)}});
 
     setup.pulseCentre = 0.5 * pulseReach * topFrequency;
     setup.pulseHalfWidth = setup.pulseCentre;

@@ -34,6 +34,11 @@ struct FdtdSetup {
     long long timeSteps = 0;
     double wallClockLimit = 0.0; // s
     int pmlCells = 8;
+    // The low x face is a magnetic wall (the solver puts it halfway between
+    // the first two x lines), the low y face an electric wall (on the first
+    // y line); the other faces absorb.
+    bool magneticWallAtLowX = false;
+    bool electricWallAtLowY = false;
 };
 
 // Mesh rules shared by the setup and the tests that check it.

@@ -134,6 +134,16 @@ bool solverFinishedRun(const QByteArray &log)
     return summary >= 0 && log.indexOf(" iterations with ", summary) > summary;
 }
 
+long long solverStepsRun(const QByteArray &log)
+{
+    const int summary = log.lastIndexOf("Time for ");
+    if (summary < 0)
+        return 0;
+    const int end = log.indexOf(" iterations", summary);
+    const int start = summary + int(qstrlen("Time for "));
+    return end > start ? log.mid(start, end - start).trimmed().toLongLong() : 0;
+}
+
 QString jobFolderProblem(const QString &folder)
 {
     const QDir dir(folder);
@@ -294,6 +304,7 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
     const QJsonObject estimate = manifest.value("estimate").toObject();
     job.result.cells = (long long)(estimate.value("cells").toDouble());
     job.result.timeSteps = (long long)(estimate.value("time_steps").toDouble());
+    job.result.timeStepsRun = solverStepsRun(*log);
     return job;
 }
 

@@ -62,5 +62,7 @@ QString droppedGeometryProblem(const QString &logPath);
 // time limit) with "Time for N iterations with M cells : T sec"; a run
 // killed mid-way has no such line.
 bool solverFinishedRun(const QByteArray &log);
+// The N of that line; 0 when there is none.
+long long solverStepsRun(const QByteArray &log);
 
 } // namespace fullwave

@@ -107,6 +107,7 @@ QJsonObject FullwaveResult::toJson() const
         {"record_s", recordSeconds},
         {"cells", double(cells)},
         {"time_steps", double(timeSteps)},
+        {"time_steps_run", double(timeStepsRun)},
         {"run_s", runSeconds},
     };
 }
@@ -146,6 +147,7 @@ std::optional<FullwaveResult> FullwaveResult::fromJson(const QJsonObject &object
     result.recordSeconds = object.value("record_s").toDouble();
     result.cells = (long long)(object.value("cells").toDouble());
     result.timeSteps = (long long)(object.value("time_steps").toDouble());
+    result.timeStepsRun = (long long)(object.value("time_steps_run").toDouble());
     result.runSeconds = object.value("run_s").toDouble();
     return result;
 }

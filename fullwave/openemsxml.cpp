@@ -58,7 +58,11 @@ void writeFdtd(QXmlStreamWriter &xml, const FdtdSetup &setup)
     xml.writeAttribute("fc", number(setup.pulseHalfWidth));
     xml.writeEndElement();
     xml.writeStartElement("BoundaryCond");
-    for (const char *side : {"xmin", "xmax", "ymin", "ymax", "zmin", "zmax"})
+    // A cut model's mirror planes are walls; every other face absorbs.
+    xml.writeAttribute("xmin", setup.magneticWallAtLowX ? "PMC" : absorbingBoundary);
+    xml.writeAttribute("xmax", absorbingBoundary);
+    xml.writeAttribute("ymin", setup.electricWallAtLowY ? "PEC" : absorbingBoundary);
+    for (const char *side : {"ymax", "zmin", "zmax"})
         xml.writeAttribute(QLatin1String(side), absorbingBoundary);
     xml.writeEndElement();
     xml.writeEndElement();

@@ -10,8 +10,10 @@ RunEstimate estimateRun(const FdtdSetup &setup, int threads)
     RunEstimate estimate;
     estimate.cells = cellCount(setup);
     estimate.timeSteps = setup.timeSteps;
-    estimate.seconds = double(estimate.cells) * double(estimate.timeSteps) /
-                       (cellUpdatesPerThreadSecond * std::max(1, threads));
+    estimate.seconds =
+        double(estimate.timeSteps) *
+        (double(estimate.cells) / (cellUpdatesPerThreadSecond * std::max(1, threads)) +
+         secondsPerStep);
     return estimate;
 }
 

@@ -1034,7 +1034,7 @@
         <translation>the apertures of the array overlap (centre distance smaller than the aperture)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+53"/>
         <source>в расчёте нет точек</source>
         <translation>the sweep has no points</translation>
     </message>
@@ -1049,7 +1049,27 @@
         <translation>an observation point lies outside the box</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+20"/>
+        <source>четверть корпуса (магнитная стенка x = a/2, электрическая y = b/2)</source>
+        <translation>a quarter of the box (magnetic wall at x = a/2, electric wall at y = b/2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>половина корпуса (магнитная стенка x = a/2)</source>
+        <translation>half the box (magnetic wall at x = a/2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>половина корпуса (электрическая стенка y = b/2)</source>
+        <translation>half the box (electric wall at y = b/2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>весь корпус</source>
+        <translation>the whole box</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>полноволновая проверка моделирует прямоугольные корпуса; цилиндрический не моделируется</source>
         <translation>the full-wave check models rectangular enclosures; the cylindrical one is not modelled</translation>
     </message>

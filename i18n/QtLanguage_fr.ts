@@ -1034,7 +1034,7 @@
         <translation>les ouvertures du réseau se chevauchent (entraxe plus petit que l’ouverture)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+53"/>
         <source>в расчёте нет точек</source>
         <translation>le balayage n’a aucun point</translation>
     </message>
@@ -1049,7 +1049,27 @@
         <translation>un point d’observation est hors du boîtier</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+20"/>
+        <source>четверть корпуса (магнитная стенка x = a/2, электрическая y = b/2)</source>
+        <translation>un quart du boîtier (paroi magnétique en x = a/2, paroi électrique en y = b/2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>половина корпуса (магнитная стенка x = a/2)</source>
+        <translation>la moitié du boîtier (paroi magnétique en x = a/2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>половина корпуса (электрическая стенка y = b/2)</source>
+        <translation>la moitié du boîtier (paroi électrique en y = b/2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>весь корпус</source>
+        <translation>le boîtier entier</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>полноволновая проверка моделирует прямоугольные корпуса; цилиндрический не моделируется</source>
         <translation>la vérification pleine onde modélise les boîtiers rectangulaires ; le cylindre n’est pas modélisé</translation>
     </message>

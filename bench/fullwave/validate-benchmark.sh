@@ -11,12 +11,13 @@
 # and the plot in the output folder.  The coarse preset's plot, with English
 # axis titles and legend, is docs/images/fullwave-benchmark.png.
 #
-#   bench/fullwave/validate-benchmark.sh [BUILD_DIR] [OUT_DIR] [coarse|fine]
+#   bench/fullwave/validate-benchmark.sh [BUILD_DIR] [OUT_DIR] [coarse|fine] [symmetric|whole]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
 out=${2:-$PWD/fullwave-benchmark}
 preset=${3:-coarse}
+model=${4:-symmetric}
 mkdir -p "$out"
 # The solver is started at low priority by the program itself; the sweep
 # and the post-processing are quick.
@@ -27,8 +28,8 @@ start=$(date +%s)
     --set lVal=0.2 --set wVal=0.03 --set tVal=0.0015 \
     --set pVal=0.15 --set pstepVal=1 \
     --set fMinVal=200e6 --set fMaxVal=1.2e9 --set nPointsVal=1000 \
-    --fullwave "$preset" --csv "$out/benchmark.csv" --plot "$out/benchmark.png" \
+    --fullwave "$preset" --fullwave-model "$model" --csv "$out/benchmark.csv" --plot "$out/benchmark.png" \
     --language en --plot-size 900x560 | tee "$out/run.txt"
 end=$(date +%s)
 echo "wall-clock time: $((end - start)) s" | tee -a "$out/run.txt"
-python3 "$here/benchmark-figures.py" "$out/benchmark.csv" | tee "$out/figures.txt"
+python3 "$here/benchmark_figures.py" "$out/benchmark.csv" | tee "$out/figures.txt"

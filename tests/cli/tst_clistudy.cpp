@@ -148,9 +148,9 @@ void CliStudyTest::failuresAreOneLineAndLeaveNoFile_data()
         "a data file has no method parameters to vary");
     row("vary and a comparison", {"--compare-methods", "--vary", "lVal=0.01:0.02:3"}, 2,
         "--compare-methods makes its own sweep; leave out --vary");
-    row("vary and a full-wave run",
-        {"--vary", "lVal=0.01:0.02:3", "--fullwave", "coarse", "--csv", "@/v.csv"}, 2,
-        "leave out --fullwave");
+    row("vary and a collected job",
+        {"--vary", "lVal=0.01:0.02:3", "--fullwave-collect", "@/job", "--csv", "@/v.csv"}, 2,
+        "leave out --vary");
     row("design without a band", {"--design", "lVal:max", "--required-se", "40"}, 2,
         "--design needs --required-se DB and --band F1:F2");
     row("design of no end", QStringList{"--design", "lVal:most"} + design.mid(2), 2,

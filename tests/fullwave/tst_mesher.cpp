@@ -34,8 +34,9 @@ std::vector<double> sweepFrequencies(double fMin, double fMax, int count)
 
 EnclosureModel modelFor(const shielding::MethodParameters &params, Preset preset)
 {
-    const ModelOutcome outcome = buildEnclosureModel(params, {params.pVal, params.pVal + 0.05},
-                                                     sweepFrequencies(1e6, 1e9, 50), preset);
+    const ModelOutcome outcome =
+        buildEnclosureModel(params, {params.pVal, params.pVal + 0.05},
+                            sweepFrequencies(1e6, 1e9, 50), preset, ModelChoice::Whole);
     if (!outcome.model)
         qFatal("no model: %s", qPrintable(outcome.problem));
     return *outcome.model;

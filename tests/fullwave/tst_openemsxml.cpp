@@ -6,6 +6,7 @@
 
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 #include <set>
 
 using namespace fullwave;
@@ -93,11 +94,11 @@ ParsedFile parse(const QByteArray &bytes)
     return file;
 }
 
-EnclosureModel defaultModel(Preset preset)
+EnclosureModel defaultModel(Preset preset, ModelChoice choice = ModelChoice::Whole)
 {
     shielding::MethodParameters params;
     const ModelOutcome outcome =
-        buildEnclosureModel(params, {0.15, 0.165, 0.18}, {1e8, 5e8, 1e9}, preset);
+        buildEnclosureModel(params, {0.15, 0.165, 0.18}, {1e8, 5e8, 1e9}, preset, choice);
     return *outcome.model;
 }
 
@@ -109,6 +110,7 @@ class OpenEmsXmlTest : public QObject
 private slots:
     void readsBackAsTheSetup_data();
     void readsBackAsTheSetup();
+    void quarterModelHasItsWalls();
 };
 
 void OpenEmsXmlTest::readsBackAsTheSetup_data()
@@ -162,6 +164,36 @@ void OpenEmsXmlTest::readsBackAsTheSetup()
     QCOMPARE(sheets, Preset(preset) == Preset::Coarse ? int(metal) : 0);
     // Four strips around the one aperture and five closed walls.
     QCOMPARE(metal, std::size_t(9));
+}
+
+void OpenEmsXmlTest::quarterModelHasItsWalls()
+{
+    const FdtdSetup setup = buildFdtdSetup(defaultModel(Preset::Coarse, ModelChoice::Symmetric));
+    const ParsedFile file = parse(openEmsXml(setup));
+    // A magnetic wall on the low x face, an electric one on the low y face,
+    // absorbers elsewhere; each face named once.
+    QCOMPARE(file.boundaries.size(), 6);
+    QCOMPARE(file.boundaries.value("xmin").toString(), QStringLiteral("PMC"));
+    QCOMPARE(file.boundaries.value("ymin").toString(), QStringLiteral("PEC"));
+    for (const char *side : {"xmax", "ymax", "zmin", "zmax"})
+        QCOMPARE(file.boundaries.value(QLatin1String(side)).toString(), QStringLiteral("PML_8"));
+    for (int axis = 0; axis < 3; ++axis)
+        QVERIFY(file.lines[axis] == setup.lines[axis]);
+    // The wave's box and the metal as the setup holds them: the box from
+    // the first x and y lines; two strips, beside and above the quarter
+    // aperture, the back, right and top walls (the mirror planes replace
+    // the left and bottom ones) and the sheet on the magnetic wall's first
+    // line.
+    const auto planeWave =
+        std::find_if(file.boxes.begin(), file.boxes.end(),
+                     [](const ParsedBox &box) { return box.property == "Excitation"; });
+    QVERIFY(planeWave != file.boxes.end());
+    QCOMPARE(planeWave->p1[0], setup.lines[0].front());
+    QCOMPARE(planeWave->p1[1], setup.lines[1].front());
+    const auto metal = std::count_if(file.boxes.begin(), file.boxes.end(),
+                                     [](const ParsedBox &box) { return box.property == "Metal"; });
+    QCOMPARE(std::size_t(metal), setup.metal.size());
+    QCOMPARE(setup.metal.size(), std::size_t(6));
 }
 
 QTEST_APPLESS_MAIN(OpenEmsXmlTest)
