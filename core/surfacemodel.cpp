@@ -94,10 +94,13 @@ void SurfaceModel::setResults(ShownResults *results)
         connect(m_results, &ShownResults::pointsAboutToBeReset, this,
                 [this] { beginResetModel(); });
         connect(m_results, &ShownResults::pointRemoved, this, &SurfaceModel::endRemoval);
-        // Every height changes with the field shown.
+        // Every height changes with the field shown; new points that bring
+        // the change were read in their own reset.
         connect(m_results, &ShownResults::fieldChanged, this, [this] {
+            if (drawsMagnetic() == m_drawnMagnetic)
+                return;
             beginResetModel();
-            endResetModel();
+            endReset();
         });
         // Results that go away leave no rows behind: tell the views.
         connect(m_results, &QObject::destroyed, this, [this] {
@@ -166,11 +169,17 @@ void SurfaceModel::endRemoval()
     }
 }
 
+bool SurfaceModel::drawsMagnetic() const
+{
+    return m_results && m_results->field() == ShieldingField::Magnetic;
+}
+
 void SurfaceModel::endReset()
 {
     const SurfacePoints points = m_results ? m_results->points() : SurfacePoints();
     m_decimated = surfaceIsDecimated(points);
     m_coarseRows = m_decimated ? decimatedSurface(points) : SurfacePoints();
+    m_drawnMagnetic = drawsMagnetic();
     endResetModel();
 }
 

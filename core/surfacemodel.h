@@ -51,9 +51,12 @@ private:
     void endRemoval();
     // Ends a reset with the rows worked out afresh from the points.
     void endReset();
+    bool drawsMagnetic() const;
 
     bool m_decimated = false;
     SurfacePoints m_coarseRows;
+    // The rows held the magnetic SE at their last reset.
+    bool m_drawnMagnetic = false;
     // A single-row change of the points is served as a reset (the rows are
     // a coarser grid before or after it).
     bool m_rowChangeAsReset = false;

@@ -169,7 +169,9 @@ void TestPlotExport::curvesCsvHoldsTheShownCurves()
     QCOMPARE(lines.value(3), QByteArray("1000000000,40,70"));
     QCOMPARE(lines.size(), 5); // and the final line end
 
-    m_item->setCurve("snapshot1", "Снимок 1", Qt::blue, {1e6, 1e9}, {10, 70});
+    // The legend in another language names the same column.
+    m_item->model()->setCurves(PlotCurves::SnapshotCurve,
+                               {{"snapshot1", "Snapshot 1", {{1e6, 1e9}, {10, 70}}, 0}});
     QCOMPARE(m_item->exportCurves(path), QString());
     QCOMPARE(readAll(path).split('\n').value(0),
              QByteArray("frequency_hz,result_se_db,snapshot_1_se_db"));
