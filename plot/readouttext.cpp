@@ -1,5 +1,7 @@
 #include "readouttext.h"
 
+#include "frequencyunit.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
@@ -16,29 +18,13 @@ QString decibelText(double value, const QLocale &locale)
 
 QString frequencyText(double hertz, const QLocale &locale)
 {
-    struct Prefix {
-        double scale;
-        const char *unit;
-    };
-    static const Prefix prefixes[] = {
-        {1e9, QT_TRANSLATE_NOOP("CustomPlotItem", "ГГц")},
-        {1e6, QT_TRANSLATE_NOOP("CustomPlotItem", "МГц")},
-        {1e3, QT_TRANSLATE_NOOP("CustomPlotItem", "кГц")},
-        {1.0, QT_TRANSLATE_NOOP("CustomPlotItem", "Гц")},
-    };
-    const Prefix *chosen = &prefixes[3];
-    for (const Prefix &prefix : prefixes) {
-        if (std::fabs(hertz) >= prefix.scale) {
-            chosen = &prefix;
-            break;
-        }
-    }
-    const double scaled = hertz / chosen->scale;
+    const FrequencyUnit &unit = frequencyUnit(hertz);
+    const double scaled = hertz / unit.hertz;
     // Three significant digits for a scaled value from 1 to 999.
     const double size = std::fabs(scaled);
     const int decimals = size < 10 ? 2 : size < 100 ? 1 : 0;
     return QStringLiteral("%1 %2").arg(locale.toString(scaled, 'f', decimals),
-                                       QCoreApplication::translate("CustomPlotItem", chosen->unit));
+                                       unit.translatedName());
 }
 
 QString readoutText(const Readout &readout, const QLocale &locale)
