@@ -310,6 +310,7 @@ Readout CurveChart::readout(const QPointF &pixel) const
     result.inside = m_plot.axisRect()->rect().contains(pixel.toPoint());
     result.frequency = m_plot.xAxis->pixelToCoord(pixel.x());
     result.value = m_plot.yAxis->pixelToCoord(pixel.y());
+    result.unit = &frequencyAxisUnit(m_plot.xAxis->range(), m_logFrequency);
     for (const Entry &entry : m_entries) {
         const ChartCurve &curve = entry.curve;
         if (!curve.shown || curve.frequencies.isEmpty())

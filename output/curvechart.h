@@ -2,6 +2,7 @@
 
 #include "frequencyranges.h"
 #include "frequencyticker.h"
+#include "frequencyunit.h"
 
 #include <QColor>
 #include <QHash>
@@ -37,6 +38,8 @@ struct Readout {
     double frequency = 0;
     double value = 0;
     QVector<CurveReading> nearest;
+    // The frequency axis' unit, for frequencies read beside its ticks.
+    const FrequencyUnit *unit = &frequencyUnit(1);
 };
 
 // The SE-against-frequency chart drawn by a QCustomPlot: named curves with

@@ -1,7 +1,5 @@
 #include "readouttext.h"
 
-#include "frequencyunit.h"
-
 #include <QCoreApplication>
 #include <cmath>
 
@@ -16,9 +14,8 @@ QString decibelText(double value, const QLocale &locale)
 
 } // namespace
 
-QString frequencyText(double hertz, const QLocale &locale)
+QString frequencyText(double hertz, const FrequencyUnit &unit, const QLocale &locale)
 {
-    const FrequencyUnit &unit = frequencyUnit(hertz);
     const double scaled = hertz / unit.hertz;
     // Three significant digits for a scaled value from 1 to 999.
     const double size = std::fabs(scaled);
@@ -32,13 +29,13 @@ QString readoutText(const Readout &readout, const QLocale &locale)
     if (!readout.inside)
         return QString();
     QStringList lines;
-    lines.append(
-        QCoreApplication::translate("CustomPlotItem", "Курсор: %1, %2")
-            .arg(frequencyText(readout.frequency, locale), decibelText(readout.value, locale)));
+    lines.append(QCoreApplication::translate("CustomPlotItem", "Курсор: %1, %2")
+                     .arg(frequencyText(readout.frequency, *readout.unit, locale),
+                          decibelText(readout.value, locale)));
     for (const CurveReading &reading : readout.nearest) {
         lines.append(QCoreApplication::translate("CustomPlotItem", "%1: %2 на %3")
                          .arg(reading.label, decibelText(reading.value, locale),
-                              frequencyText(reading.frequency, locale)));
+                              frequencyText(reading.frequency, *readout.unit, locale)));
     }
     return lines.join(QLatin1Char('\n'));
 }
