@@ -44,7 +44,7 @@
         <translation>There is no plot to save</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+13"/>
+        <location filename="../plot/readouttext.cpp" line="+11"/>
         <source>%1 дБ</source>
         <translation>%1 dB</translation>
     </message>
@@ -84,12 +84,12 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+23"/>
+        <location filename="../plot/readouttext.cpp" line="+21"/>
         <source>Курсор: %1, %2</source>
         <translation>Cursor: %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1: %2 на %3</source>
         <translation>%1: %2 at %3</translation>
     </message>
