@@ -22,12 +22,12 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../output/curvestyle.cpp" line="+42"/>
+        <location filename="../output/frequencyunit.cpp" line="+20"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../output/curvestyle.cpp" line="+51"/>
         <source>ЭЭ, дБ</source>
         <translation>SE, dB</translation>
     </message>
@@ -49,9 +49,14 @@
         <translation>%1 dB</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../output/frequencyunit.cpp" line="-7"/>
         <source>ГГц</source>
         <translation>GHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Частота, ГГц</source>
+        <translation>Frequency, GHz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -60,8 +65,18 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Частота, МГц</source>
+        <translation>Frequency, MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>кГц</source>
         <translation>kHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Частота, кГц</source>
+        <translation>Frequency, kHz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -69,12 +84,12 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../plot/readouttext.cpp" line="+21"/>
         <source>Курсор: %1, %2</source>
         <translation>Cursor: %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1: %2 на %3</source>
         <translation>%1: %2 at %3</translation>
     </message>
@@ -84,7 +99,7 @@
         <translation>Formula</translation>
     </message>
     <message>
-        <location filename="../output/curvestyle.cpp" line="-26"/>
+        <location filename="../output/curvestyle.cpp" line="-32"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Full-wave (openEMS)</translation>
     </message>
@@ -119,7 +134,7 @@
     <message>
         <location line="+5"/>
         <source>Полоса требует больше миллиона частот при шаге расчёта</source>
-        <translation>At the sweep's step the band needs more than a million frequencies</translation>
+        <translation>At the sweep&apos;s step the band needs more than a million frequencies</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -22,12 +22,12 @@
 <context>
     <name>CustomPlotItem</name>
     <message>
-        <location filename="../output/curvestyle.cpp" line="+42"/>
+        <location filename="../output/frequencyunit.cpp" line="+20"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../output/curvestyle.cpp" line="+51"/>
         <source>ЭЭ, дБ</source>
         <translation>EB, dB</translation>
     </message>
@@ -49,9 +49,14 @@
         <translation>%1 dB</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../output/frequencyunit.cpp" line="-7"/>
         <source>ГГц</source>
         <translation>GHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Частота, ГГц</source>
+        <translation>Fréquence, GHz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -60,8 +65,18 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Частота, МГц</source>
+        <translation>Fréquence, MHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>кГц</source>
         <translation>kHz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Частота, кГц</source>
+        <translation>Fréquence, kHz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -69,12 +84,12 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../plot/readouttext.cpp" line="+21"/>
         <source>Курсор: %1, %2</source>
         <translation>Curseur : %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1: %2 на %3</source>
         <translation>%1 : %2 à %3</translation>
     </message>
@@ -84,7 +99,7 @@
         <translation>Formule</translation>
     </message>
     <message>
-        <location filename="../output/curvestyle.cpp" line="-26"/>
+        <location filename="../output/curvestyle.cpp" line="-32"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Calcul pleine onde (openEMS)</translation>
     </message>

@@ -1,6 +1,8 @@
 #include "curvechart.h"
 
 #include "curvestyle.h"
+#include "frequencyunit.h"
+#include "legendrow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,8 @@ namespace
 
 const int legendPointSize = 8;
 const int bandAlpha = 50;
+// The legend's row is as low as its entries allow.
+const double legendRowStretch = 0.001;
 
 // Copies of the points sorted by frequency, as the library keeps them.
 void sortByFrequency(QVector<double> &frequencies, QVector<double> &values)
@@ -40,13 +44,32 @@ QVector<double> positiveOnly(const QVector<double> &values)
 
 } // namespace
 
-CurveChart::CurveChart(QCustomPlot &plot) : m_plot(plot), m_linearTicker(plot.xAxis->ticker())
+CurveChart::CurveChart(QCustomPlot &plot)
+    : m_plot(plot), m_linearTicker(QSharedPointer<FrequencyTicker<QCPAxisTicker>>::create()),
+      m_logTicker(QSharedPointer<FrequencyTicker<QCPAxisTickerLog>>::create())
 {
     styleAxes(m_plot);
+    m_plot.xAxis->setTicker(m_linearTicker);
+    m_plot.xAxis->setNumberFormat(QStringLiteral("gb"));
+    m_plot.xAxis->setNumberPrecision(6);
+    // Out of the axis rectangle; updateLegend() gives it its row.
+    m_plot.axisRect()->insetLayout()->take(m_plot.legend);
+    m_legendRow = new LegendRow(m_plot.legend);
+    // Owned by the plot while it is out of the layout too.
+    m_legendRow->setParent(&m_plot);
     m_plot.legend->setFont(QFont(m_plot.font().family(), legendPointSize));
     m_plot.legend->setVisible(false);
     m_plot.xAxis->setRange(spanOf({}));
     m_plot.yAxis->setRange(spanOf({}));
+    m_rangeChanged =
+        QObject::connect(m_plot.xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged),
+                         [this] { updateFrequencyUnit(); });
+    updateFrequencyUnit();
+}
+
+CurveChart::~CurveChart()
+{
+    QObject::disconnect(m_rangeChanged);
 }
 
 void CurveChart::setCurve(const QString &key, const QString &label, const QColor &colour,
@@ -161,10 +184,31 @@ QList<ChartCurve> CurveChart::curves() const
     return list;
 }
 
-// A single curve needs no legend: the axis titles say what it is.
+// A single curve needs no legend: the axis titles say what it is.  Shown,
+// it takes the last row of the layout at its least height.
 void CurveChart::updateLegend()
 {
-    m_plot.legend->setVisible(m_plot.legend->itemCount() > 1);
+    QCPLegend *legend = m_plot.legend;
+    QCPLayoutGrid *layout = m_plot.plotLayout();
+    const bool shown = legendEntries(*legend).size() > 1;
+    legend->setVisible(shown);
+    const bool placed = m_legendRow->layout() == layout;
+    if (shown && !placed) {
+        const int row = layout->rowCount();
+        layout->addElement(row, 0, m_legendRow);
+        layout->setRowStretchFactor(row, legendRowStretch);
+    } else if (!shown && placed) {
+        layout->take(m_legendRow);
+        layout->simplify();
+    }
+}
+
+void CurveChart::updateFrequencyUnit()
+{
+    const FrequencyUnit &unit = frequencyAxisUnit(m_plot.xAxis->range(), m_logFrequency);
+    m_linearTicker->setUnitHertz(unit.hertz);
+    m_logTicker->setUnitHertz(unit.hertz);
+    m_plot.xAxis->setLabel(unit.translatedAxisTitle());
 }
 
 QCPItemRect *CurveChart::addShade(const FrequencyRange &range, const QColor &colour, double top)
@@ -207,17 +251,13 @@ void CurveChart::setLogFrequency(bool logarithmic)
     QCPAxis *axis = m_plot.xAxis;
     if (logarithmic) {
         axis->setScaleType(QCPAxis::stLogarithmic);
-        axis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
-        // Decades as 10ⁿ.
-        axis->setNumberFormat(QStringLiteral("eb"));
-        axis->setNumberPrecision(0);
+        axis->setTicker(m_logTicker);
     } else {
         axis->setScaleType(QCPAxis::stLinear);
         axis->setTicker(m_linearTicker);
-        axis->setNumberFormat(QStringLiteral("gb"));
-        axis->setNumberPrecision(6);
     }
     resetView();
+    updateFrequencyUnit();
 }
 
 void CurveChart::setCaption(const QString &caption)
@@ -261,7 +301,7 @@ void CurveChart::resetView()
     }
     // A logarithmic axis cannot show zero or negative frequencies.
     m_plot.xAxis->setRange(spanOf(m_logFrequency ? positiveOnly(frequencies) : frequencies));
-    m_plot.yAxis->setRange(spanOf(values));
+    m_plot.yAxis->setRange(paddedSpanOf(values));
 }
 
 Readout CurveChart::readout(const QPointF &pixel) const
@@ -270,6 +310,7 @@ Readout CurveChart::readout(const QPointF &pixel) const
     result.inside = m_plot.axisRect()->rect().contains(pixel.toPoint());
     result.frequency = m_plot.xAxis->pixelToCoord(pixel.x());
     result.value = m_plot.yAxis->pixelToCoord(pixel.y());
+    result.unit = &frequencyAxisUnit(m_plot.xAxis->range(), m_logFrequency);
     for (const Entry &entry : m_entries) {
         const ChartCurve &curve = entry.curve;
         if (!curve.shown || curve.frequencies.isEmpty())

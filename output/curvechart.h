@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frequencyranges.h"
+#include "frequencyticker.h"
+#include "frequencyunit.h"
 
 #include <QColor>
 #include <QHash>
@@ -10,14 +12,6 @@
 #include <QString>
 #include <QVector>
 #include <cmath>
-
-class QCustomPlot;
-class QCPAbstractPlottable;
-class QCPAxisTicker;
-class QCPGraph;
-class QCPItemRect;
-class QCPItemStraightLine;
-class QCPTextElement;
 
 // One curve of the chart as the legend lists it.
 struct ChartCurve {
@@ -44,16 +38,23 @@ struct Readout {
     double frequency = 0;
     double value = 0;
     QVector<CurveReading> nearest;
+    // The frequency axis' unit, for frequencies read beside its ticks.
+    const FrequencyUnit *unit = &frequencyUnit(1);
 };
 
 // The SE-against-frequency chart drawn by a QCustomPlot: named curves with
 // their own colours and a legend, shaded frequency ranges in named groups,
-// and a linear or logarithmic frequency axis.  The window's 2D page and the command
-// line's plot files are both drawn by it, so they look the same.
+// and a linear or logarithmic frequency axis read in MHz or GHz (the data
+// stay in hertz).  The legend has a row of its own under the axes, so that
+// it hides no curve.  The window's 2D page and the command line's plot
+// files are both drawn by it, so they look the same.
 class CurveChart
 {
 public:
     explicit CurveChart(QCustomPlot &plot);
+    ~CurveChart();
+    CurveChart(const CurveChart &) = delete;
+    CurveChart &operator=(const CurveChart &) = delete;
 
     // Adds the curve or replaces the one of that key, keeping whether it is
     // shown.  Points may come in any order.
@@ -101,6 +102,8 @@ private:
     };
 
     void updateLegend();
+    // The frequency axis' unit and title for its visible range.
+    void updateFrequencyUnit();
     void styleGraph(Entry &entry);
     QCPItemRect *addShade(const FrequencyRange &range, const QColor &colour, double top);
 
@@ -110,5 +113,8 @@ private:
     QHash<QString, QList<QCPItemRect *>> m_shades;
     QCPTextElement *m_caption = nullptr;
     bool m_logFrequency = false;
-    QSharedPointer<QCPAxisTicker> m_linearTicker;
+    QSharedPointer<FrequencyTicker<QCPAxisTicker>> m_linearTicker;
+    QSharedPointer<FrequencyTicker<QCPAxisTickerLog>> m_logTicker;
+    QMetaObject::Connection m_rangeChanged;
+    class LegendRow *m_legendRow = nullptr;
 };

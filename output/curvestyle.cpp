@@ -9,6 +9,8 @@ namespace
 
 // Shown on an axis that has no data to span.
 const QCPRange emptyAxisRange(0.0, 1.0);
+// The SE axis' room beyond the extreme values, as a share of their span.
+const double seAxisMargin = 0.05;
 
 } // namespace
 
@@ -34,11 +36,17 @@ QCPRange spanOf(const QVector<double> &values)
     return QCPRange(lowest, highest);
 }
 
+QCPRange paddedSpanOf(const QVector<double> &values)
+{
+    const QCPRange span = spanOf(values);
+    const double margin = seAxisMargin * span.size();
+    return QCPRange(span.lower - margin, span.upper + margin);
+}
+
 void styleAxes(QCustomPlot &plot)
 {
     const QFont labelFont(QStringLiteral("Times New Roman"), 9);
     plot.yAxis->setLabelFont(labelFont);
     plot.xAxis->setLabelFont(labelFont);
-    plot.xAxis->setLabel(QCoreApplication::translate("CustomPlotItem", "Частота, Гц"));
     plot.yAxis->setLabel(QCoreApplication::translate("CustomPlotItem", "ЭЭ, дБ"));
 }

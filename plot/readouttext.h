@@ -5,12 +5,13 @@
 #include <QLocale>
 #include <QString>
 
-// "12,5 МГц": three significant digits with the prefix that keeps the
-// number between 1 and 1000, in the locale's notation; unit names are
+// "12,5 МГц": the frequency in that unit, to three significant digits
+// from 1 to 999 of it, in the locale's notation; unit names are
 // translated (context CustomPlotItem).
-QString frequencyText(double hertz, const QLocale &locale);
+QString frequencyText(double hertz, const FrequencyUnit &unit, const QLocale &locale);
 
 // The readout under the 2D plot: the pointer's frequency and SE on the
 // first line, then "label: SE at frequency" for the nearest point of each
-// shown curve.  Empty when the pointer is off the axes.
+// shown curve; frequencies in the unit of the frequency axis.  Empty when the pointer is off the
+// axes.
 QString readoutText(const Readout &readout, const QLocale &locale);

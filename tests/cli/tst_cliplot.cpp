@@ -103,7 +103,8 @@ void CliPlotTest::axisTitlesFollowTheLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, catalogue);
-    const char *const titles[] = {"Частота, Гц", "ЭЭ, дБ"};
+    // The default sweep ends below 3 GHz, so its axis reads in megahertz.
+    const char *const titles[] = {"Частота, МГц", "ЭЭ, дБ"};
     QTranslator translator;
     QVERIFY(catalogue.isEmpty() || translator.load(catalogue, CATALOGUE_DIR));
 

@@ -1,14 +1,18 @@
-// The SE chart without Qt Quick: ranges below a level, the legend, the view's
-// reset, the logarithmic axis and the readout's nearest points.
+// The SE chart without Qt Quick: ranges below a level, the legend and its
+// place, the view's reset and the SE axis' margin, the frequency axis' unit
+// and ticks, the logarithmic axis and the readout's nearest points.
 #include "curvechart.h"
+#include "curvestyle.h"
 #include "frequencyranges.h"
 #include "fuzzy.h"
+#include "legendrow.h"
 
 #include <QtTest>
 #include <cmath>
 #include <qcustomplot.h>
 
 Q_DECLARE_METATYPE(QVector<FrequencyRange>)
+Q_DECLARE_METATYPE(QCPRange)
 
 namespace
 {
@@ -31,6 +35,12 @@ private slots:
     void legendAppearsWithTheSecondCurve();
     void sameKeyReplacesTheCurve();
     void resetViewSpansTheShownCurves();
+    void seAxisLeavesRoomAroundTheValues_data();
+    void seAxisLeavesRoomAroundTheValues();
+    void frequencyAxisReadsInRoundUnits_data();
+    void frequencyAxisReadsInRoundUnits();
+    void legendLiesOutsideTheAxes_data();
+    void legendLiesOutsideTheAxes();
     void logarithmicAxisLeavesOutNonPositiveFrequencies();
     void readoutFindsTheNearestPointOfEachShownCurve_data();
     void readoutFindsTheNearestPointOfEachShownCurve();
@@ -108,12 +118,12 @@ void TestCurveChart::legendAppearsWithTheSecondCurve()
     QVERIFY(!m_plot->legend->visible());
     m_chart->setCurve("snapshot1", "Snapshot 1", Qt::blue, {1, 2}, {5, 6});
     QVERIFY(m_plot->legend->visible());
-    QCOMPARE(m_plot->legend->itemCount(), 2);
+    QCOMPARE(legendEntries(*m_plot->legend).size(), 2);
     // The legend lists what is drawn.
     m_chart->setCurveShown("snapshot1", false);
     QVERIFY(!m_plot->legend->visible());
     m_chart->setCurveShown("snapshot1", true);
-    QCOMPARE(m_plot->legend->itemCount(), 2);
+    QCOMPARE(legendEntries(*m_plot->legend).size(), 2);
     m_chart->removeCurve("snapshot1");
     QVERIFY(!m_plot->legend->visible());
     QCOMPARE(m_plot->graphCount(), 1);
@@ -139,14 +149,122 @@ void TestCurveChart::resetViewSpansTheShownCurves()
     m_chart->setCurve("empty", "E", Qt::green, {}, {});
     m_chart->resetView();
     QCOMPARE(m_plot->xAxis->range(), QCPRange(5e5, 2e9));
-    QCOMPARE(m_plot->yAxis->range(), QCPRange(-30, 90));
+    // A twentieth of the span above and below.
+    QCOMPARE(m_plot->yAxis->range(), QCPRange(-36, 96));
 
     m_plot->xAxis->setRange(1, 2);
     m_plot->yAxis->scaleRange(0.1);
     m_chart->setCurveShown("b", false);
     m_chart->resetView();
     QCOMPARE(m_plot->xAxis->range(), QCPRange(1e6, 1e9));
-    QCOMPARE(m_plot->yAxis->range(), QCPRange(10, 20));
+    QCOMPARE(m_plot->yAxis->range(), QCPRange(9.5, 20.5));
+}
+
+void TestCurveChart::seAxisLeavesRoomAroundTheValues_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QCPRange>("expected");
+
+    QTest::newRow("a deep minimum") << QVector<double>{40, -60, 20} << QCPRange(-65, 45);
+    QTest::newRow("NaN left out") << QVector<double>{NAN, 0, 10, INFINITY} << QCPRange(-0.5, 10.5);
+    QTest::newRow("one value") << QVector<double>{7} << QCPRange(6.45, 7.55);
+    QTest::newRow("no values") << QVector<double>{} << QCPRange(-0.05, 1.05);
+}
+
+// The extreme points lie inside the axis rectangle, not on its edges.
+void TestCurveChart::seAxisLeavesRoomAroundTheValues()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(QCPRange, expected);
+
+    const QCPRange range = paddedSpanOf(values);
+    FUZZY_COMPARE(range.lower, expected.lower, 1e-12);
+    FUZZY_COMPARE(range.upper, expected.upper, 1e-12);
+    QVERIFY(range.lower < spanOf(values).lower);
+    QVERIFY(range.upper > spanOf(values).upper);
+}
+
+void TestCurveChart::frequencyAxisReadsInRoundUnits_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::newRow("up to 1 GHz in MHz")
+        << 1e6 << 1e9 << false << "Частота, МГц" << QStringList{"200", "400", "600", "800", "1000"};
+    QTest::newRow("a narrow band in MHz")
+        << 2.4e9 << 2.5e9 << false << "Частота, МГц"
+        << QStringList{"2400", "2420", "2440", "2460", "2480", "2500"};
+    QTest::newRow("from 3 GHz in GHz") << 0.0 << 3e9 << false << "Частота, ГГц"
+                                       << QStringList{"0", "0.5", "1", "1.5", "2", "2.5", "3"};
+    QTest::newRow("up to 10 GHz in GHz")
+        << 1e8 << 1e10 << false << "Частота, ГГц" << QStringList{"2", "4", "6", "8", "10"};
+    QTest::newRow("kilohertz") << 1e3 << 1e6 << false << "Частота, кГц"
+                               << QStringList{"200", "400", "600", "800", "1000"};
+    QTest::newRow("logarithmic, judged by the middle decade")
+        << 1e6 << 1e10 << true << "Частота, МГц" << QStringList{"1", "10", "100", "1000", "10000"};
+    QTest::newRow("logarithmic, gigahertz decades")
+        << 1e9 << 1e11 << true << "Частота, ГГц" << QStringList{"1", "10", "100"};
+}
+
+// Round frequencies in the unit of the axis title, not hertz as 5·10⁸;
+// the data stay in hertz.
+void TestCurveChart::frequencyAxisReadsInRoundUnits()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(bool, logarithmic);
+    QFETCH(QString, title);
+    QFETCH(QStringList, labels);
+
+    m_chart->setCurve("a", "A", Qt::red, {from, to}, {1, 2});
+    m_chart->setLogFrequency(logarithmic);
+    m_plot->replot();
+    QCOMPARE(m_plot->xAxis->range(), QCPRange(from, to));
+    QCOMPARE(m_plot->xAxis->label(), title);
+    QCOMPARE(QStringList(m_plot->xAxis->tickVectorLabels().toList()), labels);
+}
+
+void TestCurveChart::legendLiesOutsideTheAxes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("curveCount");
+
+    QTest::newRow("two curves") << QSize(600, 400) << 2;
+    QTest::newRow("the methods compared, small window") << QSize(740, 530) << 7;
+    QTest::newRow("the methods compared, narrow file") << QSize(300, 400) << 7;
+}
+
+// The legend takes a row under the axes: it covers no part of the axis
+// rectangle, and every entry is within the plot.
+void TestCurveChart::legendLiesOutsideTheAxes()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, curveCount);
+
+    m_plot->resize(size);
+    m_plot->setViewport(QRect(QPoint(), size));
+    for (int k = 0; k < curveCount; ++k) {
+        m_chart->setCurve(QString::number(k), QStringLiteral("Полноволновой расчёт %1").arg(k),
+                          Qt::red, {1e6, 1e9}, {double(k), 40});
+    }
+    m_chart->setCaption("Caption");
+    m_plot->replot();
+
+    const QRect axes = m_plot->axisRect()->outerRect();
+    QVERIFY(m_plot->legend->visible());
+    QVERIFY(axes.height() > size.height() / 3);
+    const QList<QCPAbstractLegendItem *> entries = legendEntries(*m_plot->legend);
+    QCOMPARE(entries.size(), curveCount);
+    const QRect legend = m_plot->legend->outerRect();
+    QVERIFY2(
+        !legend.intersects(axes),
+        qPrintable(
+            QStringLiteral("legend top %1, axes bottom %2").arg(legend.top()).arg(axes.bottom())));
+    for (const QCPAbstractLegendItem *entry : entries)
+        QVERIFY(QRect(QPoint(), size).contains(entry->outerRect()));
 }
 
 void TestCurveChart::logarithmicAxisLeavesOutNonPositiveFrequencies()

@@ -116,19 +116,21 @@ void TestCustomPlotItem::axisRangesSpanTheData_data()
 
     QTest::newRow("increasing frequencies")
         << QVector<double>{1e6, 2e6, 3e6} << QVector<double>{-5.0, 12.5, 3.0} << QCPRange(1e6, 3e6)
-        << QCPRange(-5.0, 12.5);
+        << QCPRange(-5.875, 13.375);
     QTest::newRow("unsorted frequencies")
         << QVector<double>{5e8, 1e6, 9.99001e8, 2e7} << QVector<double>{40.0, 80.0, -20.0, 60.0}
-        << QCPRange(1e6, 9.99001e8) << QCPRange(-20.0, 80.0);
+        << QCPRange(1e6, 9.99001e8) << QCPRange(-25.0, 85.0);
     QTest::newRow("one point") << QVector<double>{5e6} << QVector<double>{7.0}
-                               << QCPRange(5e6 - 0.5, 5e6 + 0.5) << QCPRange(6.5, 7.5);
+                               << QCPRange(5e6 - 0.5, 5e6 + 0.5) << QCPRange(6.45, 7.55);
     QTest::newRow("no matching position: all points at the origin")
         << QVector<double>(4, 0.0) << QVector<double>(4, 0.0) << QCPRange(-0.5, 0.5)
-        << QCPRange(-0.5, 0.5);
+        << QCPRange(-0.55, 0.55);
     QTest::newRow("no data") << QVector<double>() << QVector<double>() << QCPRange(0.0, 1.0)
-                             << QCPRange(0.0, 1.0);
+                             << QCPRange(-0.05, 1.05);
 }
 
+// The frequency axis spans exactly the data; the SE axis has a twentieth
+// of the span more above and below.
 void TestCustomPlotItem::axisRangesSpanTheData()
 {
     QFETCH(QVector<double>, x);
@@ -141,8 +143,8 @@ void TestCustomPlotItem::axisRangesSpanTheData()
     QVERIFY(plot);
     FUZZY_COMPARE(plot->xAxis->range().lower, expectedX.lower, 0.0);
     FUZZY_COMPARE(plot->xAxis->range().upper, expectedX.upper, 0.0);
-    FUZZY_COMPARE(plot->yAxis->range().lower, expectedY.lower, 0.0);
-    FUZZY_COMPARE(plot->yAxis->range().upper, expectedY.upper, 0.0);
+    FUZZY_COMPARE(plot->yAxis->range().lower, expectedY.lower, 1e-12);
+    FUZZY_COMPARE(plot->yAxis->range().upper, expectedY.upper, 1e-12);
 }
 
 void TestCustomPlotItem::unsortedInputIsShownByFrequency()
@@ -171,7 +173,7 @@ void TestCustomPlotItem::secondCallReplacesTheCurve()
     QCOMPARE(plot->graphCount(), 1);
     QCOMPARE(plot->graph(0)->data()->size(), 3);
     FUZZY_COMPARE(plot->xAxis->range().lower, 10.0, 0.0);
-    FUZZY_COMPARE(plot->yAxis->range().upper, -1.0, 0.0);
+    FUZZY_COMPARE(plot->yAxis->range().upper, -0.9, 1e-12);
 }
 
 // The chart draws the rows of the model bound to it, in the rows' order

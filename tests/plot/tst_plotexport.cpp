@@ -300,7 +300,8 @@ void TestPlotExport::doubleClickAndHomeResetTheView()
     QTest::mouseClick(m_window.data(), Qt::LeftButton, Qt::NoModifier, centre);
     QCoreApplication::sendPostedEvents();
     QTest::keyClick(m_window.data(), Qt::Key_Home);
-    QCOMPARE(plot->yAxis->range(), QCPRange(20, 80));
+    // The data's span and a twentieth of it above and below.
+    QCOMPARE(plot->yAxis->range(), QCPRange(17, 83));
 }
 
 QTEST_MAIN(TestPlotExport)

@@ -1,0 +1,58 @@
+// The readout under the 2D plot reads frequencies in the unit of the
+// frequency axis beside it.
+#include "frequencyunit.h"
+#include "readouttext.h"
+
+#include <QtTest>
+#include <qcustomplot.h>
+
+class TestReadoutText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frequenciesInTheAxisUnit_data();
+    void frequenciesInTheAxisUnit();
+    void offTheAxesIsEmpty();
+};
+
+void TestReadoutText::frequenciesInTheAxisUnit_data()
+{
+    QTest::addColumn<double>("axisTo");
+    QTest::addColumn<double>("pointer");
+    QTest::addColumn<double>("nearest");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("megahertz axis up to 2.5 GHz")
+        << 2.5e9 << 2.45e9 << 5e8 << "Курсор: 2450 МГц, -3.0 дБ\nA: 20.0 дБ на 500 МГц";
+    QTest::newRow("gigahertz axis up to 10 GHz")
+        << 1e10 << 2.45e9 << 5e8 << "Курсор: 2.45 ГГц, -3.0 дБ\nA: 20.0 дБ на 0.50 ГГц";
+    QTest::newRow("small values keep three digits")
+        << 1e9 << 12.5e6 << 1e6 << "Курсор: 12.5 МГц, -3.0 дБ\nA: 20.0 дБ на 1.00 МГц";
+}
+
+void TestReadoutText::frequenciesInTheAxisUnit()
+{
+    QFETCH(double, axisTo);
+    QFETCH(double, pointer);
+    QFETCH(double, nearest);
+    QFETCH(QString, expected);
+
+    Readout readout;
+    readout.inside = true;
+    readout.frequency = pointer;
+    readout.value = -3;
+    readout.nearest.append({QStringLiteral("A"), Qt::red, nearest, 20});
+    readout.unit = &frequencyAxisUnit(QCPRange(0, axisTo), false);
+    QCOMPARE(readoutText(readout, QLocale::c()), expected);
+}
+
+void TestReadoutText::offTheAxesIsEmpty()
+{
+    Readout readout;
+    readout.frequency = 1e9;
+    QVERIFY(readoutText(readout, QLocale::c()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestReadoutText)
+#include "tst_readouttext.moc"
