@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQml 2.15
 import QtQuick.Scene3D 2.15
 import Qt3D.Core 2.15
 import Qt3D.Render 2.15
@@ -10,13 +9,6 @@ import EnclosureView 1.0
 // letters naming its dimensions.  Lengths are scene units (500 per metre).
 // Changing a dimension does not change the picture: callme() and
 // arrayMode() rebuild the model and return its turn and zoom to the start.
-//
-// A Scene3D asks the window for a new frame at every vsync even when its
-// scene has not changed, and each frame costs a software renderer a large
-// part of a core; a hidden one asks all the same.  So once the picture has
-// settled the view keeps a still copy of it and lets the scene go; a press,
-// the wheel, a rebuild, a new size or coming back on screen brings the
-// scene back, and the still stays over it until it has drawn.
 Item {
     id: cube
 
@@ -40,87 +32,13 @@ Item {
     // Used as an angle in radians in the direction of the light.
     property real angleOffset: -180 / 8
     property color backgroundColor: "#FCFCFC"
-    // EnclosureMesh.Drawn, or why the last rebuild drew nothing; kept while
-    // the still copy stands for the scene.
-    property int problem: EnclosureMesh.Drawn
-    // The Qt3D scene is shown and drawing; false while the still copy
-    // stands for it.
-    readonly property bool live: sceneLoader.status === Loader.Ready && awake && drawn
-    // How long the picture must stay unchanged before it is kept as a
-    // still.
-    property int settleMilliseconds: 1000
-
-    property bool awake: true
-    // The loaded scene has drawn a frame.
-    property bool drawn: false
-    // Counts the changes, so that a still asked for before the latest one
-    // is not kept.
-    property int changeCount: 0
-    // The grab's own object goes away after its callback; the picture it
-    // names stays with the image that loaded it.
-    property url stillSource: ""
+    // EnclosureMesh.Drawn, or why the last rebuild drew nothing.
+    readonly property int problem: sceneLoader.item ? sceneLoader.item.problem : EnclosureMesh.Drawn
 
     function callme() {
         turnZoom.reset();
-        wake();
         if (sceneLoader.item)
             sceneLoader.item.rebuild();
-    }
-
-    // The picture is about to change: the scene is needed.
-    function wake() {
-        ++changeCount;
-        awake = true;
-        settle.restart();
-    }
-
-    // Asks Qt3D for a frame of the scene as it stands and, once that frame
-    // is drawn (the meshes and shaders of a new scene take a while on a
-    // software renderer), keeps the scene's picture as the still and lets
-    // the scene go, unless something changed meanwhile.
-    function keepStill() {
-        var scene = sceneLoader.item;
-        if (!scene || turnZoom.pressed) {
-            settle.restart();
-            return;
-        }
-        var askedAt = changeCount;
-        var reply = scene.requestCapture();
-        reply.completed.connect(function () {
-            if (askedAt !== changeCount || sceneLoader.item !== scene)
-                return;
-            if (!scene.grabToImage(function (result) {
-                if (askedAt !== changeCount || sceneLoader.item !== scene)
-                    return;
-                stillSource = result.url;
-                awake = false;
-            }))
-                settle.restart();
-        });
-    }
-
-    onWidthChanged: wake()
-    onHeightChanged: wake()
-    onVisibleChanged: if (visible) wake()
-
-    Connections {
-        target: turnZoom
-        function onTurned() { cube.wake(); }
-        function onZoomed() { cube.wake(); }
-    }
-
-    Timer {
-        id: settle
-        interval: cube.settleMilliseconds
-        onTriggered: cube.keepStill()
-    }
-
-    Binding {
-        target: cube
-        property: "problem"
-        when: sceneLoader.item !== null
-        value: sceneLoader.item ? sceneLoader.item.problem : EnclosureMesh.Drawn
-        restoreMode: Binding.RestoreNone
     }
 
     function arrayMode(type) {
@@ -140,32 +58,14 @@ Item {
 
     // A Scene3D that is not on screen (the page hidden below another one in
     // the stack) keeps the interface thread waiting for frames that never
-    // come, so the scene exists only while the view is visible and awake;
-    // its model is built again from the same dimensions when it comes back.
+    // come, so the scene exists only while the view is visible; its model is
+    // built again from the same dimensions when it comes back.
     Loader {
         id: sceneLoader
         anchors.fill: parent
-        active: cube.visible && cube.awake
+        active: cube.visible
         sourceComponent: sceneComponent
-        onLoaded: {
-            cube.drawn = false;
-            item.rebuild();
-            var scene = item;
-            item.requestCapture().completed.connect(function () {
-                if (sceneLoader.item === scene)
-                    cube.drawn = true;
-            });
-        }
-    }
-
-    // Over the scene until it has drawn: a scene coming back shows no empty
-    // frame.
-    Image {
-        objectName: "still"
-        anchors.fill: parent
-        source: cube.stillSource
-        cache: false
-        visible: !cube.live
+        onLoaded: item.rebuild()
     }
 
     Component {
@@ -181,10 +81,6 @@ Item {
                 enclosureMesh.rebuild();
             }
 
-            function requestCapture() {
-                return capture.requestCapture();
-            }
-
             Entity {
                 id: sceneRoot
 
@@ -198,28 +94,9 @@ Item {
                     // when the model, the turn, the zoom or the size changes.
                     RenderSettings {
                         renderPolicy: RenderSettings.OnDemand
-                        // A ForwardRenderer's tree, with a capture at its
-                        // leaf that tells when a frame has been drawn.
-                        activeFrameGraph: RenderSurfaceSelector {
-                            Viewport {
-                                normalizedRect: Qt.rect(0, 0, 1, 1)
-                                CameraSelector {
-                                    camera: camera
-                                    ClearBuffers {
-                                        buffers: ClearBuffers.ColorDepthBuffer
-                                        clearColor: cube.backgroundColor
-                                        TechniqueFilter {
-                                            matchAll: FilterKey {
-                                                name: "renderingStyle"
-                                                value: "forward"
-                                            }
-                                            RenderCapture {
-                                                id: capture
-                                            }
-                                        }
-                                    }
-                                }
-                            }
+                        activeFrameGraph: ForwardRenderer {
+                            camera: camera
+                            clearColor: cube.backgroundColor
                         }
                     },
                     // Shines from (tan(angleOffset) × 700, 130, 700) towards the
@@ -374,10 +251,7 @@ Item {
         anchors.fill: parent
         focus: true
         onMouseMove: turnZoom.move(x, y)
-        onMouseDown: {
-            cube.wake();
-            turnZoom.press();
-        }
+        onMouseDown: turnZoom.press()
         onMouseUp: turnZoom.release()
         onMouseWheel: turnZoom.wheel(y)
     }

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.15
-import EnclosureView 1.0
 import "qrc:/"
 
 Item {
@@ -25,9 +24,6 @@ Item {
         radius: 75
         cylHeight: 150
         apRadius: 40
-        // The scene stays for the tests that reach into it; the still's
-        // own tests shorten this.
-        settleMilliseconds: 3600000
     }
 
     TestCase {
@@ -59,65 +55,6 @@ Item {
 
         function init() {
             view.arrayMode(0);
-        }
-
-        function cleanup() {
-            view.settleMilliseconds = 3600000;
-            view.wake();
-        }
-
-        // Waits until the view has let its scene go and shows the still.
-        function settleToStill() {
-            view.settleMilliseconds = 50;
-            view.wake();
-            tryCompare(view, "live", false, 20000);
-            // The loader deletes the scene later.
-            tryVerify(function() { return findChild(view, "scene") === null; }, 20000);
-            var still = findChild(view, "still");
-            verify(still.visible);
-            tryCompare(still, "status", Image.Ready);
-            compare(still.sourceSize, Qt.size(view.width, view.height));
-        }
-
-        function test_settledViewShowsAStillAndDropsTheScene() {
-            settleToStill();
-        }
-
-        function test_interactionBringsTheSceneBack_data() {
-            return [
-                {tag: "press", act: function() { mousePress(view, 200, 200); mouseRelease(view, 200, 200); }},
-                {tag: "rebuild", act: function() { view.callme(); }},
-                {tag: "new size", act: function() { view.width = 600; }}
-            ];
-        }
-
-        function test_interactionBringsTheSceneBack(data) {
-            settleToStill();
-            view.settleMilliseconds = 3600000;
-            data.act();
-            tryCompare(view, "live", true, 20000);
-            verify(findChild(view, "scene") !== null);
-            verify(!findChild(view, "still").visible);
-            view.width = 640;
-        }
-
-        function test_wheelOnTheStillZoomsTheSceneThatComesBack() {
-            settleToStill();
-            view.settleMilliseconds = 3600000;
-            mouseWheel(view, 300, 200, 0, 120);
-            tryCompare(view, "live", true, 20000);
-            fuzzyCompare(sceneNode("camera").fieldOfView, fieldOfViewAtZoom(1.125), tolerance);
-        }
-
-        function test_problemOutlivesTheScene() {
-            view.aa = 6000;
-            view.callme();
-            var problem = view.problem;
-            verify(problem !== EnclosureMesh.Drawn);
-            settleToStill();
-            compare(view.problem, problem);
-            view.aa = 150;
-            view.callme();
         }
 
         function test_dragTurnsTheModel_data() {
