@@ -5,6 +5,7 @@
 #include "shieldingspectrum.h"
 
 #include <checkedsavefile.h>
+#include <missingfolder.h>
 #include <regularfile.h>
 
 #include <QCoreApplication>
@@ -43,20 +44,6 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
         return std::nullopt;
     }
     return file.readAll();
-}
-
-// The outermost folder on the way to `folder` that is not there yet;
-// empty when `folder` is there.
-QString firstMissingFolder(const QString &folder)
-{
-    QString missing;
-    for (QFileInfo info(QDir::cleanPath(QDir(folder).absolutePath())); !info.exists();
-         info.setFile(info.absolutePath())) {
-        missing = info.absoluteFilePath();
-        if (info.isRoot())
-            break;
-    }
-    return missing;
 }
 
 // The index of the mesh line nearest to x.

@@ -4,6 +4,7 @@
 #include "jsonvalues.h"
 
 #include <checkedsavefile.h>
+#include <missingfolder.h>
 #include <regularfile.h>
 
 #include <QDir>
@@ -48,20 +49,6 @@ QString slurmDuration(double seconds)
         .arg((total / 3600) % 24, 2, 10, QLatin1Char('0'))
         .arg((total / 60) % 60, 2, 10, QLatin1Char('0'))
         .arg(total % 60, 2, 10, QLatin1Char('0'));
-}
-
-// The outermost folder on the way to `folder` that is not there yet;
-// empty when `folder` is there.
-QString firstMissingFolder(const QString &folder)
-{
-    QString missing;
-    for (QFileInfo info(QDir::cleanPath(QDir(folder).absolutePath())); !info.exists();
-         info.setFile(info.absolutePath())) {
-        missing = info.absoluteFilePath();
-        if (info.isRoot())
-            break;
-    }
-    return missing;
 }
 
 // Takes back a study written half-way: the folder was new or empty, so
