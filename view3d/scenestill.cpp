@@ -85,11 +85,17 @@ void SceneStill::takePicture(int wakes)
         m_settle.start();
         return;
     }
-    // The result lives as long as the connection holds it.
-    connect(grab.data(), &QQuickItemGrabResult::ready, this, [this, grab, wakes] {
+    QQuickItemGrabResult *result = grab.data();
+    connect(result, &QQuickItemGrabResult::ready, this, [this, result, wakes] {
         if (wakes == m_wakes)
-            keep(grab->image());
+            keep(result->image());
     });
+    // The render thread writes into the result until it has said it is
+    // ready, even if this item goes first; so the result keeps itself until
+    // then and goes once its answer has been heard.
+    auto *keeper = new QSharedPointer<QQuickItemGrabResult>(grab);
+    connect(result, &QQuickItemGrabResult::ready, result,
+            [keeper] { QTimer::singleShot(0, [keeper] { delete keeper; }); });
 }
 
 void SceneStill::keep(const QImage &picture)
