@@ -12,6 +12,7 @@
 #include "fullwaverun.h"
 #include "fullwavestudy.h"
 #include "methodcomparison.h"
+#include "methodtrust.h"
 #include "modelwarnings.h"
 #include "numbertext.h"
 #include "outputcheck.h"
@@ -227,6 +228,7 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
                                .arg(position)});
     QVector<NamedCurve> columns;
     for (const MethodCurve &entry : curves) {
+        tell(comparisonBiasLine(shielding::MethodIndex(entry.method)));
         const shielding::MethodInfo *method = shielding::findMethod(entry.method);
         columns.append({QString::fromUtf8(method->commandLineName), QColor(), entry.curve});
     }
@@ -382,6 +384,12 @@ int runCli(int &argc, char **argv)
         std::printf("seconds=%s megabytes=%s\n",
                     qPrintable(decimalText(estimate.seconds, 2, QLocale::c())),
                     qPrintable(decimalText(estimate.megabytes, 2, QLocale::c())));
+        return ExitDone;
+    }
+    if (options.trust) {
+        const shielding::MethodInfo *method =
+            shielding::findMethod(calculation.request.params.funcVal);
+        std::fputs(qPrintable(trustLines(method ? method->kind : shielding::NoKind)), stdout);
         return ExitDone;
     }
     if (options.compareMethods)

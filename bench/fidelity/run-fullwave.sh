@@ -10,8 +10,9 @@
 # ENCLOSURE is a name from bench/fidelity/enclosures/ without ".json"; all of
 # them when none is given.  The runs go one after the other at low priority
 # (the solver uses both cores of a shared machine); each takes minutes with
-# the coarse preset.  The solver's own cache is a temporary folder, so every
-# curve is a fresh run.
+# the coarse preset.  The solver's results are cached in $FIDELITY_CACHE
+# (default: a temporary folder, removed at the end, so every curve is a fresh
+# run); keep it to draw the method pages' plots (plot-methods.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
@@ -24,7 +25,7 @@ if [ ${#names[@]} -eq 0 ]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_CACHE_HOME="$work/cache"
+export XDG_CACHE_HOME="${FIDELITY_CACHE:-$work/cache}"
 version=$(dpkg-query -W -f '${Version}' openems 2>/dev/null || echo unknown)
 mkdir -p "$here/curves"
 for name in "${names[@]}"; do
