@@ -228,7 +228,6 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
                                .arg(position)});
     QVector<NamedCurve> columns;
     for (const MethodCurve &entry : curves) {
-        tell(comparisonBiasLine(shielding::MethodIndex(entry.method)));
         const shielding::MethodInfo *method = shielding::findMethod(entry.method);
         columns.append({QString::fromUtf8(method->commandLineName), QColor(), entry.curve});
     }
@@ -255,6 +254,9 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
     const Failure written = writeAllOrNone(outputs);
     if (written.failed())
         return stop(written);
+    // How far each compared method is from the full-wave check.
+    for (const MethodCurve &entry : curves)
+        tell(comparisonBiasLine(shielding::MethodIndex(entry.method)));
     if (!options.quiet)
         std::printf("%d methods compared at %g m\n", int(curves.size()), position);
     return ExitDone;
