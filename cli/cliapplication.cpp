@@ -12,6 +12,7 @@
 #include "fullwaverun.h"
 #include "fullwavestudy.h"
 #include "methodcomparison.h"
+#include "methodtrust.h"
 #include "modelwarnings.h"
 #include "numbertext.h"
 #include "outputcheck.h"
@@ -253,6 +254,9 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
     const Failure written = writeAllOrNone(outputs);
     if (written.failed())
         return stop(written);
+    // How far each compared method is from the full-wave check.
+    for (const MethodCurve &entry : curves)
+        tell(comparisonBiasLine(shielding::MethodIndex(entry.method)));
     if (!options.quiet)
         std::printf("%d methods compared at %g m\n", int(curves.size()), position);
     return ExitDone;
@@ -382,6 +386,12 @@ int runCli(int &argc, char **argv)
         std::printf("seconds=%s megabytes=%s\n",
                     qPrintable(decimalText(estimate.seconds, 2, QLocale::c())),
                     qPrintable(decimalText(estimate.megabytes, 2, QLocale::c())));
+        return ExitDone;
+    }
+    if (options.trust) {
+        const shielding::MethodInfo *method =
+            shielding::findMethod(calculation.request.params.funcVal);
+        std::fputs(qPrintable(trustLines(method ? method->kind : shielding::NoKind)), stdout);
         return ExitDone;
     }
     if (options.compareMethods)

@@ -168,6 +168,11 @@ CommandLine::CommandLine()
          "Prints the expected time and memory of the sweep (seconds=... megabytes=..., two "
          "significant digits, from the measured cost of a point of each method) and exits "
          "without running it."},
+        {"trust",
+         "Prints, instead of the run, one line per method of the chosen method's enclosure "
+         "kind: its name, then its mean difference in dB from the full-wave check on the "
+         "benchmark enclosures below, around and above the first resonance (nan: not "
+         "measured)."},
         {"quiet", "No progress bar and no summary line."},
         {"verbose", "Also shows the program's diagnostic log."},
     };
@@ -216,6 +221,7 @@ Failure CommandLine::readOptions()
     o.strict = m_parser.isSet(QStringLiteral("strict"));
     o.quiet = m_parser.isSet(QStringLiteral("quiet"));
     o.estimate = m_parser.isSet(QStringLiteral("estimate"));
+    o.trust = m_parser.isSet(QStringLiteral("trust"));
     o.verbose = m_parser.isSet(QStringLiteral("verbose"));
     const Failure paths = checkPathOptions();
     if (paths.failed())
@@ -293,6 +299,12 @@ Failure CommandLine::checkCombinations() const
                                        "without --vary); leave out --method power-balance, "
                                        "--compare-methods, --design, --data-file and the "
                                        "--fullwave options"));
+    if (o.trust && (o.powerBalance || o.compareMethods || o.design || o.vary || o.estimate ||
+                    fullwave || !o.dataFile.isEmpty()))
+        return badInput(QStringLiteral("--trust tells how far the methods of the enclosure kind "
+                                       "are from the full-wave check; leave out --method "
+                                       "power-balance, --compare-methods, --design, --vary, "
+                                       "--estimate, --data-file and the --fullwave options"));
     const int field = o.field.value_or(int(ShieldingField::Electric));
     if (field == int(ShieldingField::Both) && !o.resultFile.isEmpty())
         return badInput(QStringLiteral("--out holds one SE per point: use --field electric or "

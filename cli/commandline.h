@@ -43,6 +43,7 @@ struct CliOptions {
     std::optional<int> field;           // fieldVal: 0 electric, 1 magnetic, 2 both
     bool strict = false;                // model warnings end the command with ExitBadInput
     bool estimate = false; // print the expected cost of the sweep instead of running it
+    bool trust = false;    // print the methods' measured bias instead of running a sweep
     bool quiet = false;
     bool verbose = false;
     bool help = false;

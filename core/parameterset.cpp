@@ -2,6 +2,7 @@
 
 #include "checkedsavefile.h"
 #include "estimates.h"
+#include "methodbias.h"
 #include "modelwarnings.h"
 #include "parameterfile.h"
 
@@ -150,6 +151,11 @@ QVariantList ParameterSet::modelWarnings() const
                                 {QStringLiteral("wholeSweep"), warning.wholeSweep}});
     }
     return list;
+}
+
+QString ParameterSet::methodBias() const
+{
+    return requestBiasLine(m_request);
 }
 
 QString ParameterSet::open(const QString &path)

@@ -33,6 +33,9 @@ class ParameterSet : public QObject
     // The assumptions of the chosen method's model that the parameters
     // break: a list of {message, from, to, wholeSweep} (Hz).
     Q_PROPERTY(QVariantList modelWarnings READ modelWarnings NOTIFY changed)
+    // How far the chosen method lies from the full-wave check on the
+    // benchmark enclosures, one line; empty in the data-file mode.
+    Q_PROPERTY(QString methodBias READ methodBias NOTIFY changed)
     // The parameter files last opened or saved, newest first.
     Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
     // The interface's locale: where its decimal sign is a comma ("0,5"),
@@ -68,6 +71,7 @@ public:
     double complexity() const;
     bool heavy() const;
     QVariantList modelWarnings() const;
+    QString methodBias() const;
 
     QStringList recentFiles() const
     {

@@ -1,5 +1,6 @@
 #include "shownresults.h"
 
+#include "methodbias.h"
 #include "resultfile.h"
 
 #include <algorithm>
@@ -56,6 +57,11 @@ void ShownResults::show(const SurfacePoints &points, Shown what, const PointsSou
     emit pointsReplaced();
     if (hadMagnetic != m_hasMagnetic)
         emit fieldChanged();
+}
+
+QString ShownResults::methodBias() const
+{
+    return m_source.kind == PointsSource::Sweep ? requestBiasLine(m_source.request) : QString();
 }
 
 void ShownResults::clear()

@@ -29,6 +29,9 @@ class ShownResults : public QObject
     // the data-file mode) are shown electric whatever is chosen.
     Q_PROPERTY(int  field            READ fieldChoice    WRITE setField NOTIFY fieldChanged)
     Q_PROPERTY(bool hasMagnetic      READ hasMagnetic    NOTIFY fieldChanged)
+    // How far the method of the shown calculation lies from the full-wave
+    // check on the benchmark enclosures, one line; empty for other points.
+    Q_PROPERTY(QString methodBias    READ methodBias     NOTIFY pointsReplaced)
     // clang-format on
 
 public:
@@ -58,6 +61,7 @@ public:
     }
     void setField(int field);
     bool hasMagnetic() const { return m_hasMagnetic; }
+    QString methodBias() const;
     // The field shown: the one chosen, electric without a magnetic SE.
     ShieldingField field() const { return m_hasMagnetic ? m_field : ShieldingField::Electric; }
     // The SE of a point in the shown field (the electric one for both).

@@ -432,6 +432,27 @@
     </message>
 </context>
 <context>
+    <name>MethodBias</name>
+    <message>
+        <location filename="../core/methodbias.cpp" line="+80"/>
+        <source>с полноволновым расчётом не сравнивался: корпус этого метода им не моделируется</source>
+        <translation>not compared with the full-wave check: it does not model this method's enclosure</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>против полноволнового расчёта на %n эталонных корпусах: ниже первого резонанса %1 дБ, около него %2 дБ, выше %3 дБ; первый резонанс %4 %</source>
+        <translation>
+            <numerusform>against full-wave on %n benchmark enclosure: %1 dB below the first resonance, %2 dB around it, %3 dB above; first resonance %4 %</numerusform>
+            <numerusform>against full-wave on %n benchmark enclosures: %1 dB below the first resonance, %2 dB around it, %3 dB above; first resonance %4 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> — для сравнения вариантов, а не для абсолютной ЭЭ</source>
+        <translation> — for trends between designs, not for absolute SE</translation>
+    </message>
+</context>
+<context>
     <name>MethodName</name>
     <message>
         <location filename="../core/methodname.cpp" line="+10"/>
@@ -855,7 +876,7 @@
 <context>
     <name>ShownResults</name>
     <message>
-        <location filename="../core/shownresults.cpp" line="+86"/>
+        <location filename="../core/shownresults.cpp" line="+92"/>
         <source>Для дельты нужны оба снимка.</source>
         <translation>Delta needs both snapshots.</translation>
     </message>
@@ -1026,7 +1047,7 @@
         <translation>Choose file</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+60"/>
         <source>Выберите файл</source>
         <translation>Choose a file</translation>
     </message>
@@ -1109,7 +1130,7 @@
         <translation>cannot create a temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+113"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
     </message>
@@ -1539,7 +1560,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Reset view</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Экспорт…</source>
         <translation>Export…</translation>
     </message>

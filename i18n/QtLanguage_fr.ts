@@ -432,6 +432,27 @@
     </message>
 </context>
 <context>
+    <name>MethodBias</name>
+    <message>
+        <location filename="../core/methodbias.cpp" line="+80"/>
+        <source>с полноволновым расчётом не сравнивался: корпус этого метода им не моделируется</source>
+        <translation>non comparé au calcul pleine onde : il ne modélise pas le boîtier de cette méthode</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>против полноволнового расчёта на %n эталонных корпусах: ниже первого резонанса %1 дБ, около него %2 дБ, выше %3 дБ; первый резонанс %4 %</source>
+        <translation>
+            <numerusform>face au calcul pleine onde sur %n boîtier de référence : %1 dB sous la première résonance, %2 dB autour, %3 dB au-dessus ; première résonance %4 %</numerusform>
+            <numerusform>face au calcul pleine onde sur %n boîtiers de référence : %1 dB sous la première résonance, %2 dB autour, %3 dB au-dessus ; première résonance %4 %</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> — для сравнения вариантов, а не для абсолютной ЭЭ</source>
+        <translation> — pour comparer des variantes, pas pour une EB absolue</translation>
+    </message>
+</context>
+<context>
     <name>MethodName</name>
     <message>
         <location filename="../core/methodname.cpp" line="+10"/>
@@ -855,7 +876,7 @@
 <context>
     <name>ShownResults</name>
     <message>
-        <location filename="../core/shownresults.cpp" line="+86"/>
+        <location filename="../core/shownresults.cpp" line="+92"/>
         <source>Для дельты нужны оба снимка.</source>
         <translation>Le delta demande les deux instantanés.</translation>
     </message>
@@ -1026,7 +1047,7 @@
         <translation>Choisir le fichier</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+60"/>
         <source>Выберите файл</source>
         <translation>Choisissez un fichier</translation>
     </message>
@@ -1109,7 +1130,7 @@
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+113"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>
@@ -1539,7 +1560,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Vue initiale</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Экспорт…</source>
         <translation>Exporter…</translation>
     </message>

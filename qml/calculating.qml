@@ -310,6 +310,16 @@ Page {
                     }
                 }
             }
+
+            // How far the chosen method lies from the full-wave check.
+            Label {
+                objectName: "methodBias"
+                Layout.fillWidth: true
+                visible: text !== ""
+                wrapMode: Text.Wrap
+                font: window.font
+                text: page.parameters.methodBias + rootItem.emptyString
+            }
         }
     }
 

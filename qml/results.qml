@@ -103,6 +103,13 @@ Page {
             color: "#8a4b00"
             text: modList.referenceCurves.note
         }
+        Label {
+            objectName: "methodBiasNote"
+            visible: text !== ""
+            width: Math.min(implicitWidth, tools.width)
+            wrapMode: Text.WordWrap
+            text: modList.results.methodBias + rootItem.emptyString
+        }
         Button {
             objectName: "exportButton"
             text: qsTr("Экспорт…") + rootItem.emptyString

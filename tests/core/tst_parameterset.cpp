@@ -1,3 +1,4 @@
+#include "methodbias.h"
 #include "parameterset.h"
 
 #include <methodcatalogue.h>
@@ -22,6 +23,7 @@ private slots:
     void shownFor_data();
     void shownFor();
     void estimatesWaitForCountsThatAreCounts();
+    void methodBiasFollowsTheMethod();
 };
 
 void ParameterSetTest::everyRowHasItsParameter()
@@ -246,6 +248,21 @@ void ParameterSetTest::estimatesWaitForCountsThatAreCounts()
     QVERIFY(std::isnan(set.estimatedMegabytes()));
     set.nPointsVal()->setValue(1000.0);
     QVERIFY(std::isfinite(set.estimatedSeconds()));
+}
+
+// The line beside the method is the chosen method's, announced with the
+// choice, and there is none in the data-file mode, which uses no method.
+void ParameterSetTest::methodBiasFollowsTheMethod()
+{
+    ParameterSet set;
+    QCOMPARE(set.methodBias(), methodBiasLine(shielding::Robinson));
+    QSignalSpy changed(&set, &ParameterSet::changed);
+    set.funcVal()->setValue(int(shielding::Shi));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(set.methodBias(), methodBiasLine(shielding::Shi));
+    QVERIFY(set.methodBias() != methodBiasLine(shielding::Robinson));
+    set.fileBool()->setValue(true);
+    QCOMPARE(set.methodBias(), QString());
 }
 
 QTEST_GUILESS_MAIN(ParameterSetTest)
