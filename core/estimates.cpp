@@ -75,6 +75,11 @@ double twoSignificantDigits(double value)
     return std::round(value / scale) * scale;
 }
 
+double heldBytesPerPoint(EstimateFace face)
+{
+    return costOf(face).bytesPerPoint;
+}
+
 RunEstimate estimateRun(const SweepRequest &request, EstimateFace face)
 {
     const double points = estimatedPointCount(request);

@@ -29,6 +29,9 @@ double estimatedSeconds(double points, int method);
 
 RunEstimate estimateRun(const SweepRequest &request, EstimateFace face);
 
+// The bytes a face holds per result point, as measured (estimates.cpp).
+double heldBytesPerPoint(EstimateFace face);
+
 // `value` with two significant digits (0.00012, 1.5, 4 500 000).
 double twoSignificantDigits(double value);
 

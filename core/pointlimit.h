@@ -5,11 +5,12 @@
 // How much one run may compute, so that it never grows past what the
 // machine (or a Qt 5 list) can hold.
 
-// The most result points one run may hold.  A point is 24 bytes; the
-// worker's list, the controller's, the graph's surface, a snapshot and the
-// text of a save hold about 200 bytes of it in all, which must fit in half
-// of the machine's memory; and a Qt 5 list stops at 2^31 bytes (89 million
-// points).  A machine that does not tell its memory is taken as 2 GiB.
+// The most result points one run may hold.  A point is 32 bytes; the
+// window holds several hundred bytes of it in all (the worker's list, the
+// controller's, the 2D curves, the 3D surface: the measured figure of the
+// estimates), which must fit in half of the machine's memory; and a Qt 5
+// list stops at 2^31 bytes (67 million points).  A machine that does not
+// tell its memory is taken as 2 GiB.
 double maximumPointCount();
 
 // Observation points of a run: at most floor(pstepVal) + 1, or the

@@ -3,6 +3,8 @@
 // figure and the number of points, a heavy run is one above 7 s, and the
 // figures carry two significant digits.
 #include "estimates.h"
+#include "pointlimit.h"
+#include "systemmemory.h"
 
 #include <methodcatalogue.h>
 
@@ -32,6 +34,7 @@ private slots:
     void memoryGrowsWithThePoints_data();
     void memoryGrowsWithThePoints();
     void largeShiSweepIsNotOverestimated();
+    void largestAllowedRunFitsInHalfTheMemory();
     void heavyMeansLongerThanSevenSeconds();
     void unknownMethodIsTakenAsTheSlowest();
     void pointsCountedAsTheSweepMakesThem();
@@ -105,6 +108,27 @@ void EstimatesTest::largeShiSweepIsNotOverestimated()
     QVERIFY2(estimate.seconds < 100, qPrintable(QString::number(estimate.seconds)));
     QVERIFY2(estimate.megabytes > 100 && estimate.megabytes < 3000,
              qPrintable(QString::number(estimate.megabytes)));
+}
+
+// The limit of points lets through no run that the window, holding what it
+// was measured to hold per point, could not keep in half of the memory (it
+// let through 3.5 times as many).
+void EstimatesTest::largestAllowedRunFitsInHalfTheMemory()
+{
+    const double memoryMegabytes =
+        double(totalPhysicalMemory().value_or(quint64(1) << 31)) / 1048576.0;
+    const double positions = 10;
+    const RunEstimate largest =
+        estimateRun(sweepOf(shielding::Shi, positions, std::floor(maximumPointCount() / positions)),
+                    EstimateFace::Window);
+    const RunEstimate empty = estimateRun(sweepOf(shielding::Shi, 0, 0), EstimateFace::Window);
+    // Two significant digits of rounding either way.
+    QVERIFY2(
+        (largest.megabytes - empty.megabytes) <= 0.5 * memoryMegabytes * 1.05,
+        qPrintable(QStringLiteral("%1 MB of %2 MB").arg(largest.megabytes).arg(memoryMegabytes)));
+    // Nor does it stop far short of that.
+    QVERIFY(largest.megabytes > 0.5 * memoryMegabytes * 0.8 ||
+            maximumPointCount() * 32 >= double((quint64(1) << 31) - 1) * 0.99);
 }
 
 void EstimatesTest::heavyMeansLongerThanSevenSeconds()
