@@ -1,6 +1,5 @@
 #include "pointlimit.h"
 
-#include "estimates.h"
 #include "surfacepoint.h"
 #include "systemmemory.h"
 
@@ -9,7 +8,7 @@
 
 double maximumPointCount()
 {
-    const double bytesHeldPerPoint = heldBytesPerPoint(EstimateFace::Window);
+    const double bytesHeldPerPoint = 200.0;
     const double listLimit = double((quint64(1) << 31) - 1) / double(sizeof(SurfacePoint));
     const double memory = double(totalPhysicalMemory().value_or(quint64(1) << 31));
     return std::floor(std::min(listLimit, 0.5 * memory / bytesHeldPerPoint));

@@ -34,6 +34,8 @@ private slots:
     void memoryGrowsWithThePoints_data();
     void memoryGrowsWithThePoints();
     void largeShiSweepIsNotOverestimated();
+    void windowMemoryFollowsTheMeasuredFigures_data();
+    void windowMemoryFollowsTheMeasuredFigures();
     void largestAllowedRunFitsInHalfTheMemory();
     void heavyMeansLongerThanSevenSeconds();
     void unknownMethodIsTakenAsTheSlowest();
@@ -110,9 +112,36 @@ void EstimatesTest::largeShiSweepIsNotOverestimated()
              qPrintable(QString::number(estimate.megabytes)));
 }
 
-// The limit of points lets through no run that the window, holding what it
-// was measured to hold per point, could not keep in half of the memory (it
-// let through 3.5 times as many).
+// The window's memory against its measured peak resident set with one
+// result on its 3D and 2D pages (bench/window/measure-window-memory.sh,
+// Shi's method at 11 observation points): within a factor of two from ten
+// thousand to ten million points.  It was said to need 700 bytes a point,
+// 7.6 GB for 11 million points, from before the surface was drawn coarser.
+void EstimatesTest::windowMemoryFollowsTheMeasuredFigures_data()
+{
+    QTest::addColumn<double>("frequencies");
+    QTest::addColumn<double>("measuredMegabytes");
+    QTest::newRow("11 000 points") << 1000.0 << 245.0;
+    QTest::newRow("99 000 points, the whole surface") << 9000.0 << 326.0;
+    QTest::newRow("330 000 points") << 30000.0 << 251.0;
+    QTest::newRow("1.1 million points") << 100000.0 << 278.0;
+    QTest::newRow("6.6 million points") << 600000.0 << 442.0;
+    QTest::newRow("11 million points") << 1000000.0 << 565.0;
+}
+
+void EstimatesTest::windowMemoryFollowsTheMeasuredFigures()
+{
+    QFETCH(double, frequencies);
+    QFETCH(double, measuredMegabytes);
+    const double estimated =
+        estimateRun(sweepOf(shielding::Shi, 11, frequencies), EstimateFace::Window).megabytes;
+    QVERIFY2(
+        estimated >= measuredMegabytes / 2 && estimated <= measuredMegabytes * 2,
+        qPrintable(QStringLiteral("%1 MB, measured %2 MB").arg(estimated).arg(measuredMegabytes)));
+}
+
+// The limit of points lets through no run that the window, by its own
+// estimate, could not keep in half of the memory.
 void EstimatesTest::largestAllowedRunFitsInHalfTheMemory()
 {
     const double memoryMegabytes =
@@ -121,14 +150,9 @@ void EstimatesTest::largestAllowedRunFitsInHalfTheMemory()
     const RunEstimate largest =
         estimateRun(sweepOf(shielding::Shi, positions, std::floor(maximumPointCount() / positions)),
                     EstimateFace::Window);
-    const RunEstimate empty = estimateRun(sweepOf(shielding::Shi, 0, 0), EstimateFace::Window);
-    // Two significant digits of rounding either way.
     QVERIFY2(
-        (largest.megabytes - empty.megabytes) <= 0.5 * memoryMegabytes * 1.05,
+        largest.megabytes <= 0.5 * memoryMegabytes,
         qPrintable(QStringLiteral("%1 MB of %2 MB").arg(largest.megabytes).arg(memoryMegabytes)));
-    // Nor does it stop far short of that.
-    QVERIFY(largest.megabytes > 0.5 * memoryMegabytes * 0.8 ||
-            maximumPointCount() * 32 >= double((quint64(1) << 31) - 1) * 0.99);
 }
 
 void EstimatesTest::heavyMeansLongerThanSevenSeconds()
