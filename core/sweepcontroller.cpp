@@ -100,7 +100,8 @@ QString SweepController::curveCaption() const
     const QString source = producedBy();
     if (source.isEmpty())
         return source;
-    return tr("%1 · точка наблюдения %2 мм")
+    // A line of its own, so that it stays in view however long the first.
+    return tr("%1\nТочка наблюдения: %2 мм")
         .arg(source, decimalText(1000 * curvePosition(), 4, QLocale(m_locale)));
 }
 

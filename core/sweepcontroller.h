@@ -59,8 +59,8 @@ class SweepController : public QObject
     // Which method and parameters produced the shown points, one line in
     // the interface's language; empty with nothing shown.
     Q_PROPERTY(QString producedBy READ producedBy NOTIFY producedByChanged)
-    // The same with the observation point the 2D curves are cut at, for
-    // the header of the 2D plot; empty with nothing shown.
+    // The same and, on a second line, the observation point the 2D curves
+    // are cut at, for the header of the 2D plot; empty with nothing shown.
     Q_PROPERTY(QString curveCaption READ curveCaption NOTIFY curveCaptionChanged)
     // The result file being read; empty when none is.
     Q_PROPERTY(QString reading READ reading NOTIFY readingChanged)

@@ -904,9 +904,11 @@
         <translation>Snapshot 2: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1 · точка наблюдения %2 мм</source>
-        <translation>%1 · observation point %2 mm</translation>
+        <location line="+12"/>
+        <source>%1
+Точка наблюдения: %2 мм</source>
+        <translation>%1
+Observation point: %2 mm</translation>
     </message>
     <message>
         <location filename="../core/overlaycurves.cpp" line="+50"/>

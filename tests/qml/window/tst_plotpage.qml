@@ -210,7 +210,7 @@ WindowTestCase {
         tryVerify(function() { return modList.producedBy !== "" }, 10000)
         // It names the observation point the curves are cut at.
         compare(plot.caption.indexOf(modList.producedBy), 0)
-        verify(/ · точка наблюдения \d+(,\d+)? мм$/.test(plot.caption), plot.caption)
+        verify(/\nТочка наблюдения: \d+(,\d+)? мм$/.test(plot.caption), plot.caption)
         // The readout lies in the axes, under the caption's row.
         var readout = pageItem("readout")
         tryVerify(function() { return plot.axesRect.y > 10 }, 5000, String(plot.axesRect))
