@@ -170,6 +170,8 @@ Page {
             // From above the front corner: the surface's relief shows, not
             // only its edge.
             scene.activeCamera.cameraPreset: Camera3D.CameraPresetIsometricRightHigh
+            // The whole surface and its axes' labels within the page.
+            scene.activeCamera.zoomLevel: 80
             locale: Qt.locale(rootItem.locale)
             theme: Theme3D {
                 type: Theme3D.ThemeQt
