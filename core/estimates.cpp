@@ -1,5 +1,7 @@
 #include "estimates.h"
 
+#include "surfacedecimation.h"
+
 #include <methodcatalogue.h>
 
 #include <algorithm>
@@ -8,26 +10,31 @@
 namespace
 {
 
-// Held before any point, and per result point, as measured with ten
-// thousand to a million points: the command line holds its list of points
-// (32 bytes each) and little else (bench/methods/check-estimates.py); the
-// window, on its 3D page, also holds the shown points, the surface's data
-// and the vertices, normals and indices the 3D graph draws (its peak
-// resident set under Xvfb with Mesa's software OpenGL: 234 MB for 10 000
-// points, 330 MB for 100 000, 866 MB for a million).
+// Held before any point, per result point and per point of the 3D
+// surface, as measured: the command line holds its list of points (32
+// bytes each) and little else (bench/methods/check-estimates.py); the
+// window holds one shared copy of the points and the vertices, normals and
+// indices of the surface it draws, which is a coarser grid of at most
+// maximumSurfacePoints for a large sweep (bench/window/
+// measure-window-memory.sh, peak resident set under Xvfb with Mesa's
+// software OpenGL, Shi's method at 11 observation points: 234 MB with no
+// points, 251 MB for 11 000, 334 MB for 99 000 drawn whole, 257 MB for
+// 330 000, 285 MB for 1.1 million, 348 MB for 3.3 million, 453 MB for 6.6
+// million, 578 MB for 11 million).
 struct FaceCost {
     double startMegabytes;
     double bytesPerPoint;
+    double bytesPerSurfacePoint;
 };
 
 FaceCost costOf(EstimateFace face)
 {
     switch (face) {
     case EstimateFace::CommandLine:
-        return {19, 32};
+        return {19, 32, 0};
     case EstimateFace::Window:
     default:
-        return {230, 700};
+        return {230, 40, 1000};
     }
 }
 
@@ -80,7 +87,11 @@ RunEstimate estimateRun(const SweepRequest &request, EstimateFace face)
     const double points = estimatedPointCount(request);
     const FaceCost cost = costOf(face);
     return {twoSignificantDigits(estimatedSeconds(points, request.params.funcVal)),
-            twoSignificantDigits(cost.startMegabytes + points * cost.bytesPerPoint / 1048576.0)};
+            twoSignificantDigits(
+                cost.startMegabytes +
+                (points * cost.bytesPerPoint +
+                 std::min(points, double(maximumSurfacePoints)) * cost.bytesPerSurfacePoint) /
+                    1048576.0)};
 }
 
 double complexityOf(const RunEstimate &estimate)

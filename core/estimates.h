@@ -6,11 +6,12 @@
 // figures and those of calyxon-cli --estimate.  The time is the method's
 // measured cost of one point (the method catalogue) times the points; the
 // memory is what the program holds before the run plus what it holds per
-// result point, both measured by bench/methods/check-estimates.py.  Both are
+// result point (and, in the window, per point of the 3D surface), measured
+// by bench/methods/check-estimates.py and bench/window.  Both are
 // rounded to two significant digits, as much as such a forecast knows.
 
-// The two faces hold different things per point: the command line the
-// sweep's list alone, the window also the shown copy and the 3D surface.
+// The two faces hold different things: the command line the sweep's list
+// alone, the window also the 3D surface it draws of it.
 enum class EstimateFace { Window, CommandLine };
 
 struct RunEstimate {

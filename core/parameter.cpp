@@ -8,7 +8,7 @@
 #include <cmath>
 
 Parameter::Parameter(const ParameterRow &row, ParameterSet &set)
-    : QObject(&set), m_row(row), m_set(set), m_text(textOf(value()))
+    : QObject(&set), m_row(row), m_set(set), m_text(textOf(value(), set.decimalComma()))
 {
 }
 
@@ -71,8 +71,8 @@ bool Parameter::commit()
     return true;
 }
 
-// "." is always the decimal sign; the Russian interface also takes its own
-// decimal comma ("0,5").  Anything else (a second sign, thousands
+// "." is always the decimal sign; an interface whose language writes a
+// decimal comma (Russian, French) also takes it ("0,5").  Anything else (a second sign, thousands
 // separators, letters, a unit) is no number, so a mistyped value never
 // reaches the calculation.
 QVariant Parameter::valueOf(const QString &text, bool decimalComma) const
@@ -92,22 +92,31 @@ QVariant Parameter::valueOf(const QString &text, bool decimalComma) const
     return typed.convert(m_row.type) ? typed : QVariant();
 }
 
-// Numbers as people write them: "0.3", "3000000000", and an exponent only
-// for the very small and very large ("1e-08").
-QString Parameter::textOf(const QVariant &value)
+// Numbers as people write them: "0.3" ("0,3"), "3000000000", and an
+// exponent only for the very small and very large ("1e-08"), without
+// thousands separators, so that the text reads back as the same value.
+QString Parameter::textOf(const QVariant &value, bool decimalComma)
 {
     if (value.userType() != QMetaType::Double)
         return value.toString();
     const double number = value.toDouble();
     const double magnitude = std::fabs(number);
     const bool fixed = magnitude == 0.0 || (magnitude >= 1e-6 && magnitude < 1e21);
-    return QString::number(number, fixed ? 'f' : 'g', QLocale::FloatingPointShortest);
+    QString text = QString::number(number, fixed ? 'f' : 'g', QLocale::FloatingPointShortest);
+    if (decimalComma)
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
 }
 
 void Parameter::showValue()
 {
     emit valueChanged();
-    const QString text = textOf(value());
+    showText();
+}
+
+void Parameter::showText()
+{
+    const QString text = textOf(value(), m_set.decimalComma());
     if (m_text == text)
         return;
     m_text = text;

@@ -51,8 +51,9 @@ public:
     // The value the text spells, with the decimal comma allowed or not; an
     // invalid QVariant when it spells none (a number field's NaN).
     QVariant valueOf(const QString &text, bool decimalComma) const;
-    // The text a field shows for a value.
-    static QString textOf(const QVariant &value);
+    // The text a field shows for a value, with the interface's decimal sign
+    // (a comma in Russian and French).
+    static QString textOf(const QVariant &value, bool decimalComma);
 
 signals:
     void valueChanged();
@@ -63,6 +64,8 @@ private:
     friend class ParameterSet;
     // The set's side: the value has been written, or its verdict changed.
     void showValue();
+    // The field's text is the value in use, in the interface's notation.
+    void showText();
     void showProblem(const QString &problem);
 
     const ParameterRow &m_row;

@@ -84,10 +84,16 @@ void ParameterSet::setLocale(const QString &locale)
     if (m_locale == locale)
         return;
     m_locale = locale;
+    const bool wasComma = m_decimalComma;
     m_decimalComma = QLocale(locale).decimalPoint() == QLatin1Char(',');
     emit localeChanged();
-    // The texts stay; what they spell may not.
     for (Parameter *parameter : qAsConst(m_parameters)) {
+        // A field that shows the value in use shows it in the new notation;
+        // a text being edited stays, though what it spells may not.
+        if (parameter->valueOf(parameter->text(), wasComma) == parameter->value()) {
+            parameter->showText();
+            continue;
+        }
         const QVariant value = parameter->valueOf(parameter->text(), m_decimalComma);
         if (value.isValid())
             parameter->row().write(m_draft, value);

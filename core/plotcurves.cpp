@@ -17,7 +17,8 @@ namespace
 // set (moved on by its number among its kind); the shown result, the
 // snapshots, the required level and the full-wave curve claim theirs
 // before the compared methods and the rules of thumb.  A band has a fixed colour or, with
-// `colourOf`, the colour of that kind's curve, faint.
+// `colourOf`, the colour of that kind's curve, faint, and its own legend
+// entry (`bandLabel`, untranslated).
 struct KindLook {
     PlotCurves::Kind kind;
     const char *key; // the key of a kind with one row
@@ -26,6 +27,7 @@ struct KindLook {
     int priority;
     QColor bandColour;
     PlotCurves::Kind colourOf;
+    const char *bandLabel = nullptr;
 };
 
 const KindLook looks[] = {
@@ -37,19 +39,26 @@ const KindLook looks[] = {
     {PlotCurves::AverageCurve, "powerBalance", false, 6, 2, QColor(), PlotCurves::AverageCurve},
     {PlotCurves::FullwaveCurve, "fullwave", false, 5, 2, QColor(), PlotCurves::FullwaveCurve},
     {PlotCurves::WarningBand, "modelWarnings", true, 0, 0, QColor(128, 128, 128, 64),
-     PlotCurves::WarningBand},
+     PlotCurves::WarningBand, QT_TRANSLATE_NOOP("PlotCurves", "Вне допущений модели")},
     {PlotCurves::FewModesBand, "fewModes", true, 0, 0, QColor(230, 130, 0, 40),
-     PlotCurves::FewModesBand},
+     PlotCurves::FewModesBand, QT_TRANSLATE_NOOP("PlotCurves", "Мало мод для средней ЭЭ")},
     // Light enough to leave the curves below the line readable.
     {PlotCurves::BelowRequiredBand, "belowRequired", true, 0, 0, QColor(255, 140, 0, 60),
-     PlotCurves::BelowRequiredBand},
-    {PlotCurves::ValidBand, "fullwaveValid", true, 0, 0, QColor(), PlotCurves::FullwaveCurve},
+     PlotCurves::BelowRequiredBand, QT_TRANSLATE_NOOP("PlotCurves", "Ниже требуемой ЭЭ")},
+    {PlotCurves::ValidBand, "fullwaveValid", true, 0, 0, QColor(), PlotCurves::FullwaveCurve,
+     QT_TRANSLATE_NOOP("PlotCurves", "Полноволновой расчёт достоверен")},
 };
 
 const KindLook &lookOf(PlotCurves::Kind kind)
 {
     return *std::find_if(std::begin(looks), std::end(looks),
                          [kind](const KindLook &look) { return look.kind == kind; });
+}
+
+// A band's legend entry in the interface's language.
+QString bandLabelOf(PlotCurves::Kind kind)
+{
+    return QCoreApplication::translate("PlotCurves", lookOf(kind).bandLabel);
 }
 
 // All but the colour, which follows from the rows.
@@ -109,6 +118,7 @@ void PlotCurves::setBand(Kind kind, const QVector<FrequencyRange> &ranges)
         Row row;
         row.kind = kind;
         row.key = keyOf(kind);
+        row.label = bandLabelOf(kind);
         row.ranges = ranges;
         rows.append(row);
     }
@@ -198,6 +208,7 @@ void PlotCurves::drawRequired()
         Row row;
         row.kind = BelowRequiredBand;
         row.key = keyOf(BelowRequiredBand);
+        row.label = bandLabelOf(BelowRequiredBand);
         row.ranges = ranges;
         row.top = m_requiredSE;
         below.append(row);

@@ -5,11 +5,14 @@
 // How much one run may compute, so that it never grows past what the
 // machine (or a Qt 5 list) can hold.
 
-// The most result points one run may hold.  A point is 24 bytes; the
-// worker's list, the controller's, the graph's surface, a snapshot and the
-// text of a save hold about 200 bytes of it in all, which must fit in half
-// of the machine's memory; and a Qt 5 list stops at 2^31 bytes (89 million
-// points).  A machine that does not tell its memory is taken as 2 GiB.
+// The most result points one run may hold.  A point is 32 bytes; the
+// shown result holds one copy of it (the window was measured at 32 bytes a
+// point over a coarse surface of at most 100 000 points:
+// bench/window/measure-window-memory.sh), two snapshots and their
+// difference three more, and the text of a save about as much again: about
+// 200 bytes in all, which must fit in half of the machine's memory; and a
+// Qt 5 list stops at 2^31 bytes (67 million points).  A machine that does
+// not tell its memory is taken as 2 GiB.
 double maximumPointCount();
 
 // Observation points of a run: at most floor(pstepVal) + 1, or the

@@ -4,6 +4,7 @@
 #include "methodcomparison.h"
 #include "methodname.h"
 #include "modelwarnings.h"
+#include "numbertext.h"
 #include "overlaycurves.h"
 #include "resultfile.h"
 #include "runnotice.h"
@@ -31,6 +32,10 @@ SweepController::SweepController(QObject *parent) : QObject(parent)
     connect(&m_results, &ShownResults::unsavedChanged, this,
             &SweepController::unsavedResultsChanged);
     connect(&m_results, &ShownResults::pointsReplaced, this, &SweepController::producedByChanged);
+    connect(this, &SweepController::producedByChanged, this, &SweepController::curveCaptionChanged);
+    connect(&m_results, &ShownResults::selectedPositionChanged, this,
+            &SweepController::curveCaptionChanged);
+    connect(this, &SweepController::localeChanged, this, &SweepController::curveCaptionChanged);
     connect(&m_results, &ShownResults::pointAboutToBeAppended, this,
             &SweepController::preItemAppended);
     connect(&m_results, &ShownResults::pointAppended, this, &SweepController::postItemAppended);
@@ -88,6 +93,16 @@ QString SweepController::producedBy() const
     default:
         return source;
     }
+}
+
+QString SweepController::curveCaption() const
+{
+    const QString source = producedBy();
+    if (source.isEmpty())
+        return source;
+    // A line of its own, so that it stays in view however long the first.
+    return tr("%1\nТочка наблюдения: %2 мм")
+        .arg(source, decimalText(1000 * curvePosition(), 4, QLocale(m_locale)));
 }
 
 // The selected row's position among the shown points; the first

@@ -59,6 +59,9 @@ class SweepController : public QObject
     // Which method and parameters produced the shown points, one line in
     // the interface's language; empty with nothing shown.
     Q_PROPERTY(QString producedBy READ producedBy NOTIFY producedByChanged)
+    // The same and, on a second line, the observation point the 2D curves
+    // are cut at, for the header of the 2D plot; empty with nothing shown.
+    Q_PROPERTY(QString curveCaption READ curveCaption NOTIFY curveCaptionChanged)
     // The result file being read; empty when none is.
     Q_PROPERTY(QString reading READ reading NOTIFY readingChanged)
     // True while the methods are compared (compareMethods).
@@ -182,6 +185,7 @@ public:
     Q_INVOKABLE QVariantList methodsOfKind(int kind) const;
 
     QString producedBy() const;
+    QString curveCaption() const;
     QString reading() const
     {
         return m_reading;
@@ -262,6 +266,7 @@ signals:
     void snapshotsChanged();
     void unsavedResultsChanged();
     void producedByChanged();
+    void curveCaptionChanged();
     void runNoticeChanged();
     void readingChanged();
     void comparingChanged();

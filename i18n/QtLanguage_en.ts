@@ -27,7 +27,7 @@
         <translation>Frequency, Hz</translation>
     </message>
     <message>
-        <location filename="../output/curvestyle.cpp" line="+51"/>
+        <location filename="../output/curvestyle.cpp" line="+53"/>
         <source>ЭЭ, дБ</source>
         <translation>SE, dB</translation>
     </message>
@@ -39,12 +39,12 @@
     </message>
     <message>
         <location filename="../plot/customplotitem.cpp" line="+129"/>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+11"/>
+        <location filename="../plot/readouttext.cpp" line="+13"/>
         <source>%1 дБ</source>
         <translation>%1 dB</translation>
     </message>
@@ -85,6 +85,11 @@
     </message>
     <message>
         <location filename="../plot/readouttext.cpp" line="+21"/>
+        <source>%1 · %2 мм · %3 дБ</source>
+        <translation>%1 · %2 mm · %3 dB</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Курсор: %1, %2</source>
         <translation>Cursor: %1, %2</translation>
     </message>
@@ -94,12 +99,12 @@
         <translation>%1: %2 at %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+145"/>
+        <location filename="../output/plotfile.cpp" line="+150"/>
         <source>Формула</source>
         <translation>Formula</translation>
     </message>
     <message>
-        <location filename="../output/curvestyle.cpp" line="-32"/>
+        <location filename="../output/curvestyle.cpp" line="-34"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Full-wave (openEMS)</translation>
     </message>
@@ -285,7 +290,7 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+47"/>
+        <location filename="../qml/HomeForm.qml" line="+49"/>
         <source>На экране: последний расчёт</source>
         <translation>On screen: the last calculation</translation>
     </message>
@@ -350,7 +355,7 @@
         <translation>The calculation did not start: %1</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+96"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
@@ -361,16 +366,17 @@
     </message>
     <message>
         <location line="+9"/>
+        <location line="+49"/>
         <source>ЭЭ, дБ</source>
         <translation>SE, dB</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-31"/>
         <source>ЭЭ в точке (@xLabel, @zLabel м): @yLabel дБ</source>
         <translation>SE at point (@xLabel, @zLabel m): @yLabel dB</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+103"/>
         <source>Сетка</source>
         <translation>Grid</translation>
     </message>
@@ -425,7 +431,7 @@
         <translation>Forget</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+78"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choose a color</translation>
@@ -758,7 +764,27 @@
 <context>
     <name>PlotCurves</name>
     <message>
-        <location filename="../core/plotcurves.cpp" line="+189"/>
+        <location filename="../core/plotcurves.cpp" line="+42"/>
+        <source>Вне допущений модели</source>
+        <translation>Outside the model&apos;s assumptions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Мало мод для средней ЭЭ</source>
+        <translation>Too few modes for an average SE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ниже требуемой ЭЭ</source>
+        <translation>Below the required SE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Полноволновой расчёт достоверен</source>
+        <translation>Full-wave result valid</translation>
+    </message>
+    <message>
+        <location line="+150"/>
         <source>Требуемая ЭЭ %1 дБ</source>
         <translation>Required SE %1 dB</translation>
     </message>
@@ -766,7 +792,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../plot/hzformatter.cpp" line="+80"/>
+        <location filename="../plot/hzformatter.cpp" line="+97"/>
         <source>×10³</source>
         <translation>×10³</translation>
     </message>
@@ -889,7 +915,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+85"/>
+        <location filename="../core/sweepcontroller.cpp" line="+90"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -897,6 +923,13 @@
         <location line="+2"/>
         <source>Снимок 2: %1</source>
         <translation>Snapshot 2: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1
+Точка наблюдения: %2 мм</source>
+        <translation>%1
+Observation point: %2 mm</translation>
     </message>
     <message>
         <location filename="../core/overlaycurves.cpp" line="+50"/>
@@ -1259,7 +1292,27 @@
         <translation>Calculate</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="+233"/>
+        <source>Запустить</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Превышен лимит итераций. Запуск вычислений может привести к ошибке в работе программы.</source>
+        <translation>The iteration limit is exceeded. Running the calculation may cause the program to fail.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ожидаемое время: около %1 с. Память: около %2 МБ.</source>
+        <translation>Expected time: about %1 s. Memory: about %2 MB.</translation>
+    </message>
+    <message>
+        <location line="-278"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Expected calculation time (s): </translation>
     </message>
@@ -1364,21 +1417,12 @@
         <translation>The results of the last calculation have not been saved to a file. Discard them?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Предупреждение!</source>
         <translation>Warning!</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>	Превышен лимит итераций. 
-Запуск вычислений может привести к ошибке 
-в работе программы.</source>
-        <translation>	Iteration limit exceeded. 
-Running the calculation may cause 
-the program to fail.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+48"/>
         <source>О программе - Calyxon v1.9</source>
         <translation>About - Calyxon v1.9</translation>
     </message>
@@ -1525,7 +1569,7 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+11"/>
+        <location filename="../qml/results.qml" line="+12"/>
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
@@ -1570,12 +1614,42 @@ Source code: in the program&apos;s archive</translation>
         <translation>Method comparison stopped</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>Не удалось сохранить: </source>
         <translation>Could not save: </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
+        <source>Размер графика</source>
+        <translation>Plot size</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Далее…</source>
+        <translation>Next…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ширина (пикс., пт):</source>
+        <translation>Width (px, pt):</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Высота (пикс., пт):</source>
+        <translation>Height (px, pt):</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Масштаб PNG:</source>
+        <translation>PNG scale:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Экспорт графика</source>
         <translation>Export the plot</translation>
     </message>

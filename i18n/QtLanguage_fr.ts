@@ -27,7 +27,7 @@
         <translation>Fréquence, Hz</translation>
     </message>
     <message>
-        <location filename="../output/curvestyle.cpp" line="+51"/>
+        <location filename="../output/curvestyle.cpp" line="+53"/>
         <source>ЭЭ, дБ</source>
         <translation>EB, dB</translation>
     </message>
@@ -39,12 +39,12 @@
     </message>
     <message>
         <location filename="../plot/customplotitem.cpp" line="+129"/>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+11"/>
+        <location filename="../plot/readouttext.cpp" line="+13"/>
         <source>%1 дБ</source>
         <translation>%1 dB</translation>
     </message>
@@ -85,6 +85,11 @@
     </message>
     <message>
         <location filename="../plot/readouttext.cpp" line="+21"/>
+        <source>%1 · %2 мм · %3 дБ</source>
+        <translation>%1 · %2 mm · %3 dB</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Курсор: %1, %2</source>
         <translation>Curseur : %1, %2</translation>
     </message>
@@ -94,12 +99,12 @@
         <translation>%1 : %2 à %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+145"/>
+        <location filename="../output/plotfile.cpp" line="+150"/>
         <source>Формула</source>
         <translation>Formule</translation>
     </message>
     <message>
-        <location filename="../output/curvestyle.cpp" line="-32"/>
+        <location filename="../output/curvestyle.cpp" line="-34"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Calcul pleine onde (openEMS)</translation>
     </message>
@@ -285,7 +290,7 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+47"/>
+        <location filename="../qml/HomeForm.qml" line="+49"/>
         <source>На экране: последний расчёт</source>
         <translation>À l&apos;écran : le dernier calcul</translation>
     </message>
@@ -350,7 +355,7 @@
         <translation>Le calcul n&apos;a pas démarré : %1</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+96"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
@@ -361,16 +366,17 @@
     </message>
     <message>
         <location line="+9"/>
+        <location line="+49"/>
         <source>ЭЭ, дБ</source>
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-31"/>
         <source>ЭЭ в точке (@xLabel, @zLabel м): @yLabel дБ</source>
         <translation>EB au point (@xLabel, @zLabel m) : @yLabel dB</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+103"/>
         <source>Сетка</source>
         <translation>Maillage</translation>
     </message>
@@ -425,7 +431,7 @@
         <translation>Oublier</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+78"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choisissez une couleur</translation>
@@ -758,7 +764,27 @@
 <context>
     <name>PlotCurves</name>
     <message>
-        <location filename="../core/plotcurves.cpp" line="+189"/>
+        <location filename="../core/plotcurves.cpp" line="+42"/>
+        <source>Вне допущений модели</source>
+        <translation>Hors des hypothèses du modèle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Мало мод для средней ЭЭ</source>
+        <translation>Trop peu de modes pour une EB moyenne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ниже требуемой ЭЭ</source>
+        <translation>Sous l’EB requise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Полноволновой расчёт достоверен</source>
+        <translation>Calcul pleine onde valide</translation>
+    </message>
+    <message>
+        <location line="+150"/>
         <source>Требуемая ЭЭ %1 дБ</source>
         <translation>EB requise %1 dB</translation>
     </message>
@@ -766,7 +792,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../plot/hzformatter.cpp" line="+80"/>
+        <location filename="../plot/hzformatter.cpp" line="+97"/>
         <source>×10³</source>
         <translation>×10³</translation>
     </message>
@@ -889,7 +915,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+85"/>
+        <location filename="../core/sweepcontroller.cpp" line="+90"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -897,6 +923,13 @@
         <location line="+2"/>
         <source>Снимок 2: %1</source>
         <translation>Instantané 2 : %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1
+Точка наблюдения: %2 мм</source>
+        <translation>%1
+Point d’observation : %2 mm</translation>
     </message>
     <message>
         <location filename="../core/overlaycurves.cpp" line="+50"/>
@@ -1259,7 +1292,27 @@
         <translation>Calculer</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="+233"/>
+        <source>Запустить</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Превышен лимит итераций. Запуск вычислений может привести к ошибке в работе программы.</source>
+        <translation>La limite d’itérations est dépassée. Lancer le calcul peut provoquer une erreur du programme.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ожидаемое время: около %1 с. Память: около %2 МБ.</source>
+        <translation>Durée prévue : environ %1 s. Mémoire : environ %2 Mo.</translation>
+    </message>
+    <message>
+        <location line="-278"/>
         <source>Ожидаемое время вычислений (с): </source>
         <translation>Durée de calcul prévue (s) : </translation>
     </message>
@@ -1364,21 +1417,12 @@
         <translation>Les résultats du dernier calcul ne sont pas enregistrés dans un fichier. Les abandonner ?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Предупреждение!</source>
         <translation>Attention !</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>	Превышен лимит итераций. 
-Запуск вычислений может привести к ошибке 
-в работе программы.</source>
-        <translation>	Limite d&apos;itérations dépassée. 
-Lancer le calcul peut provoquer 
-une erreur du programme.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+48"/>
         <source>О программе - Calyxon v1.9</source>
         <translation>À propos - Calyxon v1.9</translation>
     </message>
@@ -1525,7 +1569,7 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+11"/>
+        <location filename="../qml/results.qml" line="+12"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
@@ -1570,12 +1614,42 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Comparaison des méthodes arrêtée</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>Не удалось сохранить: </source>
         <translation>Échec de l&apos;enregistrement : </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
+        <source>Размер графика</source>
+        <translation>Taille du graphique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Далее…</source>
+        <translation>Suivant…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ширина (пикс., пт):</source>
+        <translation>Largeur (px, pt) :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Высота (пикс., пт):</source>
+        <translation>Hauteur (px, pt) :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Масштаб PNG:</source>
+        <translation>Échelle PNG :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Экспорт графика</source>
         <translation>Exporter le graphique</translation>
     </message>

@@ -53,7 +53,8 @@ void drawRows(CurveChart &chart, const PlotCurves &curves)
             chart.setShadedRanges(PlotCurves::keyOf(kind), {}, QColor());
         else
             chart.setShadedRanges(PlotCurves::keyOf(kind), curves.rows()[row].ranges,
-                                  curves.rows()[row].colour, curves.rows()[row].top);
+                                  curves.rows()[row].colour, curves.rows()[row].top,
+                                  curves.rows()[row].label);
     }
 }
 

@@ -230,7 +230,7 @@ QCPItemRect *CurveChart::addShade(const FrequencyRange &range, const QColor &col
 }
 
 void CurveChart::setShadedRanges(const QString &group, const QVector<FrequencyRange> &ranges,
-                                 const QColor &colour, double top)
+                                 const QColor &colour, double top, const QString &label)
 {
     for (QCPItemRect *rect : m_shades.take(group))
         m_plot.removeItem(rect);
@@ -238,6 +238,27 @@ void CurveChart::setShadedRanges(const QString &group, const QVector<FrequencyRa
     QList<QCPItemRect *> &shades = m_shades[group];
     for (const FrequencyRange &range : ranges)
         shades.append(addShade(range, colour, top));
+    // Made anew each time, so that the bands' entries follow the curves'.
+    if (QCPAbstractPlottable *entry = m_shadeEntries.take(group))
+        m_plot.removePlottable(entry);
+    if (!label.isEmpty() && !ranges.isEmpty())
+        m_shadeEntries.insert(group, addShadeEntry(label, colour));
+    updateLegend();
+}
+
+// Bars draw their legend icon as a filled box, the look of a shade; with
+// no data they draw nothing else.
+QCPAbstractPlottable *CurveChart::addShadeEntry(const QString &label, const QColor &colour)
+{
+    auto *entry = new QCPBars(m_plot.xAxis, m_plot.yAxis);
+    entry->setName(label);
+    entry->setBrush(colour);
+    QColor edge = colour;
+    edge.setAlpha(std::max(colour.alpha(), 160));
+    entry->setPen(QPen(edge));
+    entry->setSelectable(QCP::stNone);
+    entry->addToLegend();
+    return entry;
 }
 
 QVector<FrequencyRange> CurveChart::shadedRanges(const QString &group) const

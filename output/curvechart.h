@@ -74,9 +74,11 @@ public:
     QList<ChartCurve> curves() const;
 
     // Replaces the ranges of that group, shaded from `top` dB down, or
-    // across the whole height when `top` is NaN.
+    // across the whole height when `top` is NaN.  A group with a label
+    // and ranges has its entry in the legend, after the curves'.
     void setShadedRanges(const QString &group, const QVector<FrequencyRange> &ranges,
-                         const QColor &colour, double top = std::nan(""));
+                         const QColor &colour, double top = std::nan(""),
+                         const QString &label = QString());
     QVector<FrequencyRange> shadedRanges(const QString &group) const;
 
     // A line above the axes saying what produced the curves; empty removes
@@ -106,11 +108,14 @@ private:
     void updateFrequencyUnit();
     void styleGraph(Entry &entry);
     QCPItemRect *addShade(const FrequencyRange &range, const QColor &colour, double top);
+    QCPAbstractPlottable *addShadeEntry(const QString &label, const QColor &colour);
 
     QCustomPlot &m_plot;
     QList<Entry> m_entries;
     QHash<QString, QVector<FrequencyRange>> m_rangeGroups;
     QHash<QString, QList<QCPItemRect *>> m_shades;
+    // A plottable without data that stands for a group in the legend.
+    QHash<QString, QCPAbstractPlottable *> m_shadeEntries;
     QCPTextElement *m_caption = nullptr;
     bool m_logFrequency = false;
     QSharedPointer<FrequencyTicker<QCPAxisTicker>> m_linearTicker;

@@ -45,7 +45,9 @@ QCPRange paddedSpanOf(const QVector<double> &values)
 
 void styleAxes(QCustomPlot &plot)
 {
-    const QFont labelFont(QStringLiteral("Times New Roman"), 9);
+    // The titles in the family of the ticks, the legend and the caption:
+    // one family of type in the window and in the files.
+    const QFont labelFont(plot.font().family(), 9);
     plot.yAxis->setLabelFont(labelFont);
     plot.xAxis->setLabelFont(labelFont);
     plot.yAxis->setLabel(QCoreApplication::translate("CustomPlotItem", "ЭЭ, дБ"));

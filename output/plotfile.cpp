@@ -20,9 +20,13 @@ namespace
 const QString creator = QStringLiteral("3D Calyxon");
 const QString title = QStringLiteral("Shielding effectiveness");
 
-bool drawPng(QCustomPlot &plot, const QSize &size, QIODevice &device)
+bool drawPng(QCustomPlot &plot, const QSize &size, double scale, QIODevice &device)
 {
-    return plot.toPixmap(size.width(), size.height()).save(&device, "PNG");
+    QImage image = plot.toPixmap(size.width(), size.height(), scale).toImage();
+    const int dotsPerMetre = qRound(scale * 96 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image.save(&device, "PNG");
 }
 
 // Vector output draws through the library's own painter in vector mode,
@@ -74,7 +78,7 @@ std::optional<PlotFormat> plotFormatFor(const QString &path)
 }
 
 std::optional<QByteArray> plotFileContents(const QString &path, QCustomPlot &plot,
-                                           const QSize &size, QString *error)
+                                           const QSize &size, QString *error, double scale)
 {
     const std::optional<PlotFormat> format = plotFormatFor(path);
     if (!format) {
@@ -88,7 +92,7 @@ std::optional<QByteArray> plotFileContents(const QString &path, QCustomPlot &plo
     bool drawn = false;
     switch (*format) {
     case PlotFormat::Png:
-        drawn = drawPng(plot, size, drawing);
+        drawn = drawPng(plot, size, scale, drawing);
         break;
     case PlotFormat::Pdf:
         drawn = drawPdf(plot, size, drawing);
@@ -104,9 +108,10 @@ std::optional<QByteArray> plotFileContents(const QString &path, QCustomPlot &plo
     return drawing.data();
 }
 
-bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QString *error)
+bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QString *error,
+                   double scale)
 {
-    const std::optional<QByteArray> contents = plotFileContents(path, plot, size, error);
+    const std::optional<QByteArray> contents = plotFileContents(path, plot, size, error, scale);
     return contents && writeWholeFile(path, *contents, error);
 }
 

@@ -18,16 +18,19 @@ enum class PlotFormat { Png, Pdf, Svg };
 // Chosen by the file's suffix, in any letter case.
 std::optional<PlotFormat> plotFormatFor(const QString &path);
 
-// The plot as it stands drawn into the bytes of a PNG of `size` pixels, or
+// The plot as it stands drawn into the bytes of a PNG of `size` pixels
+// times `scale` (its lines and letters as large against the plot at any
+// scale, and its resolution noted as `scale` times 96 dots per inch), or
 // of a PDF page or SVG drawing of `size` points, the format chosen by the
 // path's suffix; nothing with the reason in *error.  Needs a QApplication
 // (QCustomPlot is a widget); the offscreen platform will do.
 std::optional<QByteArray> plotFileContents(const QString &path, QCustomPlot &plot,
-                                           const QSize &size, QString *error);
+                                           const QSize &size, QString *error, double scale = 1);
 
 // The same written as the whole file, replaced only once everything reached
 // the system; false with the reason in *error.
-bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QString *error);
+bool writePlotFile(const QString &path, QCustomPlot &plot, const QSize &size, QString *error,
+                   double scale = 1);
 
 // The rows drawn as the 2D page draws them (a legend once there are two
 // curves), the axes spanning the shown curves.

@@ -162,7 +162,7 @@ void CustomPlotItem::setCaption(const QString &caption)
     emit captionChanged();
 }
 
-QString CustomPlotItem::exportPlot(const QString &path)
+QString CustomPlotItem::exportPlot(const QString &path, int width, int height, double scale)
 {
     if (!m_customPlot)
         return QCoreApplication::translate("CustomPlotItem", "Нет графика для сохранения");
@@ -170,7 +170,10 @@ QString CustomPlotItem::exportPlot(const QString &path)
     // The cursor follows the pointer; it is no part of the result.
     const bool cursorShown = m_cursor->visible();
     m_cursor->setVisible(false);
-    const bool written = writePlotFile(path, *m_customPlot, m_customPlot->size(), &error);
+    const QSize size = width > 0 && height > 0 ? QSize(width, height) : m_customPlot->size();
+    const bool written = writePlotFile(path, *m_customPlot, size, &error, scale > 0 ? scale : 1);
+    // Drawn at another size, the plot lays itself out again for the screen.
+    replot();
     m_cursor->setVisible(cursorShown);
     return written ? QString() : error;
 }
@@ -315,6 +318,11 @@ void CustomPlotItem::legendClicked(QCPLegend *, QCPAbstractLegendItem *item)
 void CustomPlotItem::onCustomReplot()
 {
     update();
+    const QRectF axes = m_customPlot->axisRect()->rect();
+    if (axes != m_axesRect) {
+        m_axesRect = axes;
+        emit axesRectChanged();
+    }
 }
 
 void CustomPlotItem::updateCustomPlotSize()

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
+#include <QRectF>
 #include <QVariantList>
 #include <QVector>
 #include <memory>
@@ -38,6 +39,9 @@ class CustomPlotItem : public QQuickPaintedItem
     // A line above the axes saying what produced the curves, exported with
     // the plot.
     Q_PROPERTY(QString caption       READ caption WRITE setCaption      NOTIFY captionChanged)
+    // Where the axes lie in the item, below the caption and above the
+    // legend, for what is laid over them (the readout).
+    Q_PROPERTY(QRectF axesRect       READ axesRect                      NOTIFY axesRectChanged)
     // clang-format on
 
 public:
@@ -52,10 +56,12 @@ public:
     Q_INVOKABLE QVariantList shadedRanges(const QString &group) const;
     Q_INVOKABLE void resetView();
 
-    // The plot as shown, at the item's size, as PNG, SVG or PDF by the
-    // file's suffix; the shown curves as CSV.  Empty on success, else the
-    // reason.
-    Q_INVOKABLE QString exportPlot(const QString &path);
+    // The plot as shown, as PNG, SVG or PDF by the file's suffix, `width`
+    // x `height` pixels (PNG, times `scale`) or points (SVG, PDF), whatever
+    // the item's size; no size is the item's.  The shown curves as CSV.
+    // Empty on success, else the reason.
+    Q_INVOKABLE QString exportPlot(const QString &path, int width = 0, int height = 0,
+                                   double scale = 1);
     Q_INVOKABLE QString exportCurves(const QString &path);
 
     PlotCurves *model() const { return m_model; }
@@ -66,6 +72,7 @@ public:
     QString readout() const { return m_readout; }
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    QRectF axesRect() const { return m_axesRect; }
 
     void paint(QPainter *painter) override;
 
@@ -75,6 +82,7 @@ signals:
     void logFrequencyChanged();
     void readoutChanged();
     void captionChanged();
+    void axesRectChanged();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -109,4 +117,5 @@ private:
     // Kept until the widget exists, which is once there is a curve.
     bool m_logFrequency = false;
     QString m_caption;
+    QRectF m_axesRect;
 };

@@ -1,6 +1,9 @@
 #include "hzformatter.h"
 
+#include "readouttext.h"
+
 #include <QCoreApplication>
+#include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
 #include <cmath>
 
@@ -37,6 +40,20 @@ void HZformatter::setSelectedLocale(const QString &locale)
     m_selectedLocale = locale;
     markDirty(true);
     emit selectedLocaleChanged(locale);
+}
+
+// The surface's x is the frequency, y the SE and z the position.
+QString HZformatter::pointText(QtDataVisualization::QSurfaceDataProxy *proxy,
+                               const QPoint &point) const
+{
+    if (!proxy || point.x() < 0 || point.y() < 0 || point.x() >= proxy->rowCount() ||
+        point.y() >= proxy->columnCount())
+        return QString();
+    const QtDataVisualization::QSurfaceDataItem *item = proxy->itemAt(point);
+    if (!item)
+        return QString();
+    return pickedPointText(double(item->x()), double(item->z()), double(item->y()),
+                           QLocale(m_selectedLocale));
 }
 
 QtDataVisualization::QValue3DAxisFormatter *HZformatter::createNewInstance() const

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QPoint>
 #include <QtDataVisualization/QValue3DAxisFormatter>
+
+namespace QtDataVisualization
+{
+class QSurfaceDataProxy;
+}
 
 // Labels of the frequency axis of the 3D surface: short numbers with a
 // power-of-ten multiplier ("2,5×10³") and the decimal separator of the chosen
@@ -17,6 +23,11 @@ public:
     ~HZformatter() override;
 
     QString selectedLocale() const { return m_selectedLocale; }
+
+    // The exact values of the surface's point at `point` (row, column) of
+    // `proxy`, in the chosen locale (pickedPointText); empty for no point.
+    Q_INVOKABLE QString pointText(QtDataVisualization::QSurfaceDataProxy *proxy,
+                                  const QPoint &point) const;
 
 public slots:
     void setSelectedLocale(const QString &locale);

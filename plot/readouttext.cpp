@@ -1,5 +1,7 @@
 #include "readouttext.h"
 
+#include <numbertext.h>
+
 #include <QCoreApplication>
 #include <cmath>
 
@@ -22,6 +24,15 @@ QString frequencyText(double hertz, const FrequencyUnit &unit, const QLocale &lo
     const int decimals = size < 10 ? 2 : size < 100 ? 1 : 0;
     return QStringLiteral("%1 %2").arg(locale.toString(scaled, 'f', decimals),
                                        unit.translatedName());
+}
+
+QString pickedPointText(double hertz, double metres, double decibels, const QLocale &locale)
+{
+    const FrequencyUnit &unit = frequencyUnit(hertz);
+    const QString frequency = QStringLiteral("%1 %2").arg(
+        decimalText(hertz / unit.hertz, 4, locale), unit.translatedName());
+    return QCoreApplication::translate("CustomPlotItem", "%1 · %2 мм · %3 дБ")
+        .arg(frequency, decimalText(1000 * metres, 4, locale), locale.toString(decibels, 'f', 2));
 }
 
 QString readoutText(const Readout &readout, const QLocale &locale)

@@ -19,8 +19,10 @@ Page {
     readonly property color shownColour: "#b5e8b7"
 
     // A run is under way while the controller reports progress; the
-    // remaining time is extrapolated from the time the run has taken.
-    readonly property bool running: modList.progress > 0
+    // remaining time is extrapolated from the time the run has taken.  A
+    // file being read or methods being compared have the footer's bar.
+    readonly property bool running: modList.progress > 0 && modList.reading === ""
+                                    && !modList.comparing
     property real runStartedAt: 0
     property real remainingMs: -1
 
@@ -165,6 +167,11 @@ Page {
             anchors.fill: parent
             horizontalAspectRatio: 0.8
             shadowQuality: AbstractGraph3D.ShadowQualityMedium
+            // From above the front corner: the surface's relief shows, not
+            // only its edge.
+            scene.activeCamera.cameraPreset: Camera3D.CameraPresetIsometricRightHigh
+            // The whole surface and its axes' labels within the page.
+            scene.activeCamera.zoomLevel: 80
             locale: Qt.locale(rootItem.locale)
             theme: Theme3D {
                 type: Theme3D.ThemeQt
@@ -174,6 +181,7 @@ Page {
 
             axisX: ValueAxis3D {
                 formatter: HZformatter {
+                    id: frequencyLabels
                     selectedLocale: rootItem.locale
                 }
                 title: qsTr("Частота, Гц") + rootItem.emptyString
@@ -225,6 +233,45 @@ Page {
                     if (selectedPoint.x >= 0 && selectedPoint.x < surfDatProx.rowCategories.length)
                         modList.selectedPosition = Number(surfDatProx.rowCategories[selectedPoint.x])
                 }
+            }
+        }
+
+        // What the surface's colours mean: its gradient over the SE axis,
+        // the highest SE on top.
+        Column {
+            objectName: "colourBar"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: surfDatProx.rowCount > 0
+            spacing: 2
+
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("ЭЭ, дБ") + rootItem.emptyString
+            }
+            Label {
+                objectName: "colourBarHigh"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: rootItem.decimal(surface.axisY.max, 3)
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 14
+                height: Math.max(40, Math.min(160, surface.height * 0.4))
+                border.width: 1
+                border.color: "#666666"
+                // The stops of the surface's gradient, from its top down.
+                gradient: Gradient {
+                    GradientStop { position: 0; color: cgs1.color }
+                    GradientStop { position: 1 - cgs1.position; color: cgs1.color }
+                    GradientStop { position: 1 - cgs2.position; color: cgs2.color }
+                }
+            }
+            Label {
+                objectName: "colourBarLow"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: rootItem.decimal(surface.axisY.min, 3)
             }
         }
 
@@ -448,12 +495,28 @@ Page {
                 font.pixelSize: window.font.pixelSize * 0.9
                 text: modList.producedBy + rootItem.emptyString
             }
-            StatusLabel {
-                objectName: "selectedValue"
-                visible: text !== ""
-                elide: Text.ElideRight
-                font.bold: true
-                text: surfaceSeries.itemLabel
+            // The surface's own label of the picked point, rounded as its
+            // axes are, and beside it the point's exact values.
+            Row {
+                width: parent.width
+                spacing: 12
+                visible: selectedValue.text !== ""
+
+                StatusLabel {
+                    id: selectedValue
+                    objectName: "selectedValue"
+                    width: Math.min(implicitWidth, parent.width)
+                    elide: Text.ElideRight
+                    font.bold: true
+                    text: surfaceSeries.itemLabel
+                }
+                StatusLabel {
+                    objectName: "pickedValues"
+                    width: Math.min(implicitWidth, parent.width - selectedValue.width - parent.spacing)
+                    elide: Text.ElideRight
+                    text: frequencyLabels.pointText(surfDatProx, surfaceSeries.selectedPoint)
+                          + rootItem.emptyString
+                }
             }
             ProgressBar {
                 id: prb
@@ -463,10 +526,18 @@ Page {
                 visible: pag.progressShown && pag.running
                 value: modList.progress / 100
 
+                // On a light ground of its own, readable over the filled
+                // part of the bar as over the empty one.
                 Label {
                     objectName: "progressText"
                     anchors.centerIn: parent
+                    leftPadding: 4
+                    rightPadding: 4
                     text: pag.progressText(modList.progress, pag.remainingMs) + rootItem.emptyString
+                    background: Rectangle {
+                        color: "#e6ffffff"
+                        radius: 3
+                    }
                 }
             }
         }

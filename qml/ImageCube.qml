@@ -34,6 +34,12 @@ Item {
     // Used as an angle in radians in the direction of the light.
     property real angleOffset: -180 / 8
     property color backgroundColor: "#FCFCFC"
+    // The camera's distance against that of a 300 mm box, so that a box of
+    // any size fills about as much of the view.
+    readonly property real fitScale: {
+        var size = sometype === 2 ? Math.max(2 * radius, cylHeight) : Math.max(aa, bb, dd)
+        return size > 0 ? Math.max(0.1, Math.min(10, size / 150)) : 1
+    }
     // EnclosureMesh.Drawn, or why the last rebuild drew nothing.
     readonly property int problem: sceneLoader.item ? sceneLoader.item.problem : EnclosureMesh.Drawn
     // The still copy stands in for the scene.
@@ -146,8 +152,8 @@ Item {
                     projectionType: CameraLens.PerspectiveProjection
                     fieldOfView: turnZoom.fieldOfView
                     nearPlane: 1
-                    farPlane: 2000
-                    position: Qt.vector3d(0, 140, 400)
+                    farPlane: 2000 * Math.max(1, cube.fitScale)
+                    position: Qt.vector3d(0, 140, 400).times(cube.fitScale)
                     upVector: Qt.vector3d(0, 1, 0)
                     viewCenter: Qt.vector3d(0, 0, 0)
                 }

@@ -589,25 +589,45 @@ ApplicationWindow {
         }
     }
 
+    // Asks before a run estimated to take long.  Only its buttons and Esc
+    // answer it: a click beside it would cancel without a word.
     Dialog {
         id: messageDial
         objectName: "messageDial"
-        x: window.width * 0.3
-        y: window.height * 0.3
-        width: window.width * 0.4
-        height: window.height * 0.4
+        anchors.centerIn: parent
+        width: Math.min(window.width - 40, Math.max(420, window.width * 0.45))
         modal: true
         focus: true
+        closePolicy: Popup.CloseOnEscape
         title: qsTr("Предупреждение!") + rootItem.emptyString
         standardButtons: Dialog.Ok | Dialog.Cancel
+        // The buttons in the interface's language, whether or not Qt's own
+        // catalogues name them.
+        onAboutToShow: {
+            messageDial.standardButton(Dialog.Ok).text = qsTr("Запустить")
+            messageDial.standardButton(Dialog.Cancel).text = qsTr("Отмена")
+        }
         onAccepted: navigation.act(Navigation.ConfirmHeavyRun)
-        onRejected: console.log("Cancel clicked")
 
-        Label {
+        ColumnLayout {
             width: parent.width
-            wrapMode: Text.Wrap
-            text: qsTr("\tПревышен лимит итераций. \nЗапуск вычислений может привести к ошибке \nв работе программы.")
-                  + rootItem.emptyString
+            spacing: 10
+
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: qsTr("Превышен лимит итераций. Запуск вычислений может привести к ошибке в работе программы.")
+                      + rootItem.emptyString
+            }
+            Label {
+                objectName: "heavyRunEstimate"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: qsTr("Ожидаемое время: около %1 с. Память: около %2 МБ.")
+                      .arg(window.estimateText(modList.parameters.estimatedSeconds))
+                      .arg(window.estimateText(modList.parameters.estimatedMegabytes))
+                      + rootItem.emptyString
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.9
-import QtQuick.Controls 2.2
+import QtQuick.Controls 2.4
+import QtQuick.Layouts 1.3
 import Qt.labs.platform 1.0 as Lab
 import CustomPlot 1.0
 import "fileurl.js" as FileUrl
@@ -113,7 +114,7 @@ Page {
         Button {
             objectName: "exportButton"
             text: qsTr("Экспорт…") + rootItem.emptyString
-            onClicked: exportDialog.open()
+            onClicked: exportSizeDialog.open()
         }
     }
 
@@ -127,7 +128,7 @@ Page {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         focus: true
-        caption: modList.producedBy + rootItem.emptyString
+        caption: modList.curveCaption + rootItem.emptyString
         model: modList.plotCurves
     }
 
@@ -149,11 +150,10 @@ Page {
 
     Label {
         objectName: "readout"
-        // Clear of the SE axis on the left and of the legend on the right.
-        anchors.top: customPlot.top
-        anchors.left: customPlot.left
-        anchors.topMargin: 8
-        anchors.leftMargin: 70
+        // In the axes' corner: clear of the header above them, the SE axis
+        // on the left and the legend below.
+        x: customPlot.x + customPlot.axesRect.x + 6
+        y: customPlot.y + customPlot.axesRect.y + 6
         visible: text !== ""
         padding: 4
         font.pixelSize: 11
@@ -173,10 +173,76 @@ Page {
         color: "#b00000"
     }
 
+    // The size of an exported plot, chosen before the file; none is the
+    // plot's size on screen.
+    property int exportWidth: 0
+    property int exportHeight: 0
+    property real exportScale: 1
+
     function exportTo(path) {
-        var error = /\.csv$/i.test(path) ? customPlot.exportCurves(path)
-                                         : customPlot.exportPlot(path)
+        var error = /\.csv$/i.test(path)
+                ? customPlot.exportCurves(path)
+                : customPlot.exportPlot(path, exportWidth, exportHeight, exportScale)
         exportMessage.text = error === "" ? "" : qsTr("Не удалось сохранить: ") + error
+    }
+
+    // The picture's size in pixels (PNG) or points (SVG, PDF), and the
+    // PNG's scale for print; then the file.
+    Dialog {
+        id: exportSizeDialog
+        objectName: "exportSizeDialog"
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Размер графика") + rootItem.emptyString
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        onAboutToShow: {
+            exportSizeDialog.standardButton(Dialog.Ok).text = qsTr("Далее…")
+            exportSizeDialog.standardButton(Dialog.Cancel).text = qsTr("Отмена")
+            widthField.value = results.exportWidth > 0 ? results.exportWidth : Math.round(customPlot.width)
+            heightField.value = results.exportHeight > 0 ? results.exportHeight : Math.round(customPlot.height)
+        }
+        onAccepted: {
+            results.exportWidth = widthField.value
+            results.exportHeight = heightField.value
+            results.exportScale = scaleField.currentIndex + 1
+            exportDialog.open()
+        }
+
+        GridLayout {
+            columns: 2
+            columnSpacing: 10
+
+            Label {
+                text: qsTr("Ширина (пикс., пт):") + rootItem.emptyString
+            }
+            SpinBox {
+                id: widthField
+                objectName: "exportWidth"
+                from: 100
+                to: 10000
+                stepSize: 10
+                editable: true
+            }
+            Label {
+                text: qsTr("Высота (пикс., пт):") + rootItem.emptyString
+            }
+            SpinBox {
+                id: heightField
+                objectName: "exportHeight"
+                from: 100
+                to: 10000
+                stepSize: 10
+                editable: true
+            }
+            Label {
+                text: qsTr("Масштаб PNG:") + rootItem.emptyString
+            }
+            ComboBox {
+                id: scaleField
+                objectName: "exportScale"
+                model: ["1×", "2×", "3×", "4×"]
+            }
+        }
     }
 
     Lab.FileDialog {

@@ -3,6 +3,8 @@
 // figure and the number of points, a heavy run is one above 7 s, and the
 // figures carry two significant digits.
 #include "estimates.h"
+#include "pointlimit.h"
+#include "systemmemory.h"
 
 #include <methodcatalogue.h>
 
@@ -32,6 +34,9 @@ private slots:
     void memoryGrowsWithThePoints_data();
     void memoryGrowsWithThePoints();
     void largeShiSweepIsNotOverestimated();
+    void windowMemoryFollowsTheMeasuredFigures_data();
+    void windowMemoryFollowsTheMeasuredFigures();
+    void largestAllowedRunFitsInHalfTheMemory();
     void heavyMeansLongerThanSevenSeconds();
     void unknownMethodIsTakenAsTheSlowest();
     void pointsCountedAsTheSweepMakesThem();
@@ -105,6 +110,49 @@ void EstimatesTest::largeShiSweepIsNotOverestimated()
     QVERIFY2(estimate.seconds < 100, qPrintable(QString::number(estimate.seconds)));
     QVERIFY2(estimate.megabytes > 100 && estimate.megabytes < 3000,
              qPrintable(QString::number(estimate.megabytes)));
+}
+
+// The window's memory against its measured peak resident set with one
+// result on its 3D and 2D pages (bench/window/measure-window-memory.sh,
+// Shi's method at 11 observation points): within a factor of two from ten
+// thousand to ten million points.  It was said to need 700 bytes a point,
+// 7.6 GB for 11 million points, from before the surface was drawn coarser.
+void EstimatesTest::windowMemoryFollowsTheMeasuredFigures_data()
+{
+    QTest::addColumn<double>("frequencies");
+    QTest::addColumn<double>("measuredMegabytes");
+    QTest::newRow("11 000 points") << 1000.0 << 245.0;
+    QTest::newRow("99 000 points, the whole surface") << 9000.0 << 326.0;
+    QTest::newRow("330 000 points") << 30000.0 << 251.0;
+    QTest::newRow("1.1 million points") << 100000.0 << 278.0;
+    QTest::newRow("6.6 million points") << 600000.0 << 442.0;
+    QTest::newRow("11 million points") << 1000000.0 << 565.0;
+}
+
+void EstimatesTest::windowMemoryFollowsTheMeasuredFigures()
+{
+    QFETCH(double, frequencies);
+    QFETCH(double, measuredMegabytes);
+    const double estimated =
+        estimateRun(sweepOf(shielding::Shi, 11, frequencies), EstimateFace::Window).megabytes;
+    QVERIFY2(
+        estimated >= measuredMegabytes / 2 && estimated <= measuredMegabytes * 2,
+        qPrintable(QStringLiteral("%1 MB, measured %2 MB").arg(estimated).arg(measuredMegabytes)));
+}
+
+// The limit of points lets through no run that the window, by its own
+// estimate, could not keep in half of the memory.
+void EstimatesTest::largestAllowedRunFitsInHalfTheMemory()
+{
+    const double memoryMegabytes =
+        double(totalPhysicalMemory().value_or(quint64(1) << 31)) / 1048576.0;
+    const double positions = 10;
+    const RunEstimate largest =
+        estimateRun(sweepOf(shielding::Shi, positions, std::floor(maximumPointCount() / positions)),
+                    EstimateFace::Window);
+    QVERIFY2(
+        largest.megabytes <= 0.5 * memoryMegabytes,
+        qPrintable(QStringLiteral("%1 MB of %2 MB").arg(largest.megabytes).arg(memoryMegabytes)));
 }
 
 void EstimatesTest::heavyMeansLongerThanSevenSeconds()

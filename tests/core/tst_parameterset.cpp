@@ -19,6 +19,7 @@ private slots:
     void valueShowsAsText_data();
     void valueShowsAsText();
     void decimalCommaFollowsTheLocale();
+    void shownValuesFollowTheLocale();
     void openedFileReachesEveryField();
     void shownFor_data();
     void shownFor();
@@ -127,34 +128,52 @@ void ParameterSetTest::commitWritesWhatParses()
 }
 
 // A value written from elsewhere (a test, --set, a file) is what its field
-// shows, whole: "3000000000", not "3e+09".
+// shows, whole ("3000000000", not "3e+09"), with the decimal sign of the
+// interface's language.
 void ParameterSetTest::valueShowsAsText_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("length") << "aVal" << QVariant(0.25) << "0.25";
-    QTest::newRow("frequency") << "fMaxVal" << QVariant(3e9) << "3000000000";
-    QTest::newRow("conductivity") << "sigmaVal" << QVariant(5.8e7) << "58000000";
-    QTest::newRow("tiny") << "tVal" << QVariant(1e-8) << "1e-08";
-    QTest::newRow("count given as int") << "napVal" << QVariant(4) << "4";
-    QTest::newRow("flag") << "RungeVal" << QVariant(true) << "true";
-    QTest::newRow("kind") << "selType" << QVariant(3) << "3";
+    QTest::newRow("length, Russian") << "ru_RU"
+                                     << "aVal" << QVariant(0.25) << "0,25";
+    QTest::newRow("length, French") << "fr_FR"
+                                    << "aVal" << QVariant(0.25) << "0,25";
+    QTest::newRow("length, English") << "en_US"
+                                     << "aVal" << QVariant(0.25) << "0.25";
+    QTest::newRow("frequency") << "ru_RU"
+                               << "fMaxVal" << QVariant(3e9) << "3000000000";
+    QTest::newRow("conductivity") << "fr_FR"
+                                  << "sigmaVal" << QVariant(5.8e7) << "58000000";
+    QTest::newRow("tiny, Russian") << "ru_RU"
+                                   << "tVal" << QVariant(1.5e-8) << "1,5e-08";
+    QTest::newRow("tiny, English") << "en_US"
+                                   << "tVal" << QVariant(1.5e-8) << "1.5e-08";
+    QTest::newRow("count given as int") << "ru_RU"
+                                        << "napVal" << QVariant(4) << "4";
+    QTest::newRow("flag") << "fr_FR"
+                          << "RungeVal" << QVariant(true) << "true";
+    QTest::newRow("kind") << "ru_RU"
+                          << "selType" << QVariant(3) << "3";
 }
 
 void ParameterSetTest::valueShowsAsText()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, name);
     QFETCH(QVariant, value);
     QFETCH(QString, text);
     ParameterSet set;
+    set.setLocale(locale);
     Parameter *parameter = set.parameter(name);
     QSignalSpy textChanged(parameter, &Parameter::textChanged);
     parameter->setValue(value);
     QCOMPARE(parameter->text(), text);
     QCOMPARE(textChanged.count(), 1);
-    // The text spells the value back.
-    QCOMPARE(parameter->valueOf(text, false), parameter->value());
+    // The text spells the value back, as the field reads it.
+    QCOMPARE(parameter->valueOf(text, set.decimalComma()), parameter->value());
+    QVERIFY(parameter->problem().isEmpty());
 }
 
 void ParameterSetTest::decimalCommaFollowsTheLocale()
@@ -173,6 +192,28 @@ void ParameterSetTest::decimalCommaFollowsTheLocale()
     QCOMPARE(width->value(), QVariant(0.5));
 }
 
+// A field that shows the value in use follows the language's notation when
+// the language changes; one being edited keeps what the user typed.
+void ParameterSetTest::shownValuesFollowTheLocale()
+{
+    ParameterSet set;
+    Parameter *height = set.bVal();
+    height->setValue(0.12);
+    Parameter *width = set.aVal();
+    width->setText(QStringLiteral("0.4"));
+    QCOMPARE(height->text(), QStringLiteral("0,12"));
+    QSignalSpy valueChanged(height, &Parameter::valueChanged);
+    for (const char *locale : {"en_US", "fr_FR", "ru_RU", "en_US"}) {
+        set.setLocale(QLatin1String(locale));
+        QCOMPARE(height->text(),
+                 set.decimalComma() ? QStringLiteral("0,12") : QStringLiteral("0.12"));
+        QCOMPARE(width->text(), QStringLiteral("0.4"));
+        QVERIFY(width->problem().isEmpty());
+    }
+    QCOMPARE(valueChanged.count(), 0);
+    QCOMPARE(height->value(), QVariant(0.12));
+}
+
 // Opening a parameter file reaches every field at once, by the fields'
 // own signals, even a field whose text was being edited.
 void ParameterSetTest::openedFileReachesEveryField()
@@ -186,6 +227,11 @@ void ParameterSetTest::openedFileReachesEveryField()
         saved.lVal()->setValue(0.05);
         saved.fMaxVal()->setValue(2e9);
         QCOMPARE(saved.save(path), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray json = file.readAll();
+        QVERIFY(json.contains("0.25"));
+        QVERIFY(!json.contains("0,25"));
     }
     ParameterSet set;
     set.lVal()->setText(QStringLiteral("0.4"));
@@ -196,8 +242,9 @@ void ParameterSetTest::openedFileReachesEveryField()
     QSignalSpy apertureVerdict(set.lVal(), &Parameter::problemChanged);
     QSignalSpy changed(&set, &ParameterSet::changed);
     QCOMPARE(set.open(path), QString());
-    QCOMPARE(set.aVal()->text(), QStringLiteral("0.25"));
-    QCOMPARE(set.lVal()->text(), QStringLiteral("0.05"));
+    // The Russian fields write a decimal comma; the file keeps its point.
+    QCOMPARE(set.aVal()->text(), QStringLiteral("0,25"));
+    QCOMPARE(set.lVal()->text(), QStringLiteral("0,05"));
     QCOMPARE(set.fMaxVal()->text(), QStringLiteral("2000000000"));
     QVERIFY(set.lVal()->problem().isEmpty());
     QCOMPARE(widthText.count(), 1);

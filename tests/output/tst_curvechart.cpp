@@ -1,11 +1,14 @@
 // The SE chart without Qt Quick: ranges below a level, the legend and its
 // place, the view's reset and the SE axis' margin, the frequency axis' unit
 // and ticks, the logarithmic axis and the readout's nearest points.
+#include "chartrows.h"
 #include "curvechart.h"
 #include "curvestyle.h"
 #include "frequencyranges.h"
 #include "fuzzy.h"
 #include "legendrow.h"
+
+#include <plotcurves.h>
 
 #include <QtTest>
 #include <cmath>
@@ -33,6 +36,7 @@ private slots:
     void rangesBelow();
     void mergedRangesJoinOverlaps();
     void legendAppearsWithTheSecondCurve();
+    void bandsHaveLegendEntriesAfterTheCurves();
     void sameKeyReplacesTheCurve();
     void resetViewSpansTheShownCurves();
     void seAxisLeavesRoomAroundTheValues_data();
@@ -127,6 +131,63 @@ void TestCurveChart::legendAppearsWithTheSecondCurve()
     m_chart->removeCurve("snapshot1");
     QVERIFY(!m_plot->legend->visible());
     QCOMPARE(m_plot->graphCount(), 1);
+}
+
+namespace
+{
+
+QStringList legendTexts(const QCPLegend &legend)
+{
+    QStringList texts;
+    for (QCPAbstractLegendItem *entry : legendEntries(legend)) {
+        if (auto *plottableEntry = qobject_cast<QCPPlottableLegendItem *>(entry))
+            texts.append(plottableEntry->plottable()->name());
+    }
+    return texts;
+}
+
+} // namespace
+
+// The shaded bands of the curves model say in the legend what they mean:
+// the model's failed assumptions, the ranges below the required SE, the
+// full-wave record's valid range; each goes with its band, after the
+// curves, also when a curve comes later.
+void TestCurveChart::bandsHaveLegendEntriesAfterTheCurves()
+{
+    PlotCurves curves;
+    curves.setCurve(PlotCurves::ShownCurve, "Live", {{1e6, 2e6, 3e6}, {10, 50, 10}});
+    curves.setBand(PlotCurves::WarningBand, {{1e6, 1.5e6}});
+    drawRows(*m_chart, curves);
+    // One curve and a band: the band needs explaining.
+    QVERIFY(m_plot->legend->visible());
+    QCOMPARE(legendTexts(*m_plot->legend), (QStringList{"Live", "Вне допущений модели"}));
+
+    curves.setRequiredSE(40);
+    curves.setBand(PlotCurves::ValidBand, {{1e6, 3e6}});
+    curves.setCurves(PlotCurves::SnapshotCurve,
+                     {{"snapshot1", "Snapshot 1", {{1e6, 3e6}, {60, 60}}}});
+    drawRows(*m_chart, curves);
+    QCOMPARE(legendTexts(*m_plot->legend),
+             (QStringList{"Live", "Snapshot 1", curves.rows()[curves.indexOf("required")].label,
+                          "Вне допущений модели", "Ниже требуемой ЭЭ",
+                          "Полноволновой расчёт достоверен"}));
+    // Each entry has its band's colour.
+    const int belowRow = curves.indexOf(PlotCurves::keyOf(PlotCurves::BelowRequiredBand));
+    for (QCPAbstractLegendItem *entry : legendEntries(*m_plot->legend)) {
+        auto *plottableEntry = qobject_cast<QCPPlottableLegendItem *>(entry);
+        if (plottableEntry->plottable()->name() == "Ниже требуемой ЭЭ")
+            QCOMPARE(plottableEntry->plottable()->brush().color(), curves.rows()[belowRow].colour);
+    }
+
+    curves.setBand(PlotCurves::WarningBand, {});
+    curves.setRequiredSE(qQNaN());
+    drawRows(*m_chart, curves);
+    QCOMPARE(legendTexts(*m_plot->legend),
+             (QStringList{"Live", "Snapshot 1", "Полноволновой расчёт достоверен"}));
+    // The entries stand for the shades alone: the axes span the curves.
+    m_chart->resetView();
+    QCOMPARE(m_plot->xAxis->range().lower, 1e6);
+    QCOMPARE(m_plot->xAxis->range().upper, 3e6);
 }
 
 void TestCurveChart::sameKeyReplacesTheCurve()

@@ -55,6 +55,8 @@ private slots:
 
     void plotFileHoldsEveryShownCurve_data();
     void plotFileHoldsEveryShownCurve();
+    void exportHasTheChosenSizeWhateverTheWindow();
+    void pdfWritesOneFontFamily();
     void curvesCsvHoldsTheShownCurves();
     void failedExportSaysWhyAndLeavesNoFile();
     void fullDiskKeepsTheOldFile_data();
@@ -153,6 +155,50 @@ void TestPlotExport::plotFileHoldsEveryShownCurve()
         QVERIFY(contents.startsWith("%PDF-"));
         QVERIFY(contents.trimmed().endsWith("%%EOF"));
     }
+}
+
+// A plot of a chosen size and resolution, not of the window's: the PNG in
+// pixels times the scale, with its resolution noted; vector files in
+// points.  The window's plot keeps its own size.
+void TestPlotExport::exportHasTheChosenSizeWhateverTheWindow()
+{
+    showTwoCurves();
+    const QString png = m_dir->filePath("large.png");
+    QCOMPARE(m_item->exportPlot(png, 1000, 640, 2), QString());
+    const QImage image = QImage::fromData(readAll(png), "PNG");
+    QCOMPARE(image.size(), QSize(2000, 1280));
+    QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 192);
+
+    const QString svg = m_dir->filePath("large.svg");
+    QCOMPARE(m_item->exportPlot(svg, 1000, 640), QString());
+    QVERIFY(readAll(svg).contains("viewBox=\"0 0 1000 640\""));
+    const QString pdf = m_dir->filePath("large.pdf");
+    QCOMPARE(m_item->exportPlot(pdf, 1000, 640), QString());
+    const QByteArray page = readAll(pdf);
+    // Every byte, not up to the first zero byte.
+    QVERIFY(QRegularExpression("/MediaBox \\[0 0 1000(\\.0+)? 640(\\.0+)?\\]")
+                .match(QString::fromLatin1(page.constData(), page.size()))
+                .hasMatch());
+
+    const QString shown = m_dir->filePath("shown.png");
+    QCOMPARE(m_item->exportPlot(shown), QString());
+    QCOMPARE(QImage::fromData(readAll(shown), "PNG").size(), windowSize);
+}
+
+// Titles, ticks, legend and caption in one family of type.
+void TestPlotExport::pdfWritesOneFontFamily()
+{
+    showTwoCurves();
+    m_item->setCaption("Robinson et al. · a = 300 мм");
+    const QString pdf = m_dir->filePath("fonts.pdf");
+    QCOMPARE(m_item->exportPlot(pdf), QString());
+    QSet<QString> families;
+    const QRegularExpression baseFont("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^-/\\s>]+)");
+    const QByteArray contents = readAll(pdf);
+    auto match = baseFont.globalMatch(QString::fromLatin1(contents.constData(), contents.size()));
+    while (match.hasNext())
+        families.insert(match.next().captured(1));
+    QCOMPARE(families.size(), 1);
 }
 
 void TestPlotExport::curvesCsvHoldsTheShownCurves()

@@ -14,6 +14,8 @@ private slots:
     void frequenciesInTheAxisUnit_data();
     void frequenciesInTheAxisUnit();
     void offTheAxesIsEmpty();
+    void pickedPointInExactValues_data();
+    void pickedPointInExactValues();
 };
 
 void TestReadoutText::frequenciesInTheAxisUnit_data()
@@ -52,6 +54,33 @@ void TestReadoutText::offTheAxesIsEmpty()
     Readout readout;
     readout.frequency = 1e9;
     QVERIFY(readoutText(readout, QLocale::c()).isEmpty());
+}
+
+// Beside the surface's own rounded label, the picked point's values as the
+// interface writes numbers.
+void TestReadoutText::pickedPointInExactValues_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("hertz");
+    QTest::addColumn<double>("metres");
+    QTest::addColumn<double>("decibels");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("gigahertz, Russian")
+        << "ru_RU" << 2.53216e9 << 0.15 << 0.7312 << "2,532 ГГц · 150 мм · 0,73 дБ";
+    QTest::newRow("megahertz, French")
+        << "fr_FR" << 512.3456e6 << 0.0505 << -12.346 << "512,3 МГц · 50,5 мм · -12,35 дБ";
+    QTest::newRow("English point")
+        << "en_US" << 1.23456e9 << 0.123456 << 40.0 << "1.235 ГГц · 123.5 мм · 40.00 дБ";
+}
+
+void TestReadoutText::pickedPointInExactValues()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, hertz);
+    QFETCH(double, metres);
+    QFETCH(double, decibels);
+    QFETCH(QString, expected);
+    QCOMPARE(pickedPointText(hertz, metres, decibels, QLocale(locale)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestReadoutText)

@@ -98,10 +98,11 @@ WindowTestCase {
     // value written from elsewhere: the page the user is editing stays.
     function test_openedParametersReachTheFieldsOnScreen_data() {
         return [
+            // The Russian fields write a decimal comma.
             { tag: "geometry", page: "modeling.qml", field: "aTf", property: "aVal", value: 0.5,
-              text: "0.5", before: 0.3 },
+              text: "0,5", before: 0.3, beforeText: "0,3" },
             { tag: "calculation", page: "calculating.qml", field: "fMax", property: "fMaxVal", value: 3e9,
-              text: "3000000000", before: 1e9 }
+              text: "3000000000", before: 1e9, beforeText: "1000000000" }
         ]
     }
 
@@ -122,7 +123,7 @@ WindowTestCase {
         compare(field.text, row.text)
         compare(field.problem, "")
         modList[row.property] = row.before
-        compare(field.text, String(row.before))
+        compare(field.text, row.beforeText)
     }
 
     // A recent parameter set opens from the ☰ menu, which then closes.

@@ -107,6 +107,16 @@ WindowTestCase {
         tryCompare(dialog, "opened", true)
         compare(win.currentID, 2)
         compare(currentPage().title, "Вычисление")
+        // It says what the run would take, in words of the interface.
+        compare(dialog.standardButton(Dialog.Ok).text, "Запустить")
+        compare(dialog.standardButton(Dialog.Cancel).text, "Отмена")
+        var costs = findChild(dialog.contentItem, "heavyRunEstimate")
+        verify(costs)
+        verify(/^Ожидаемое время: около \d+(,\d)? с\. Память: около \d+ МБ\.$/.test(costs.text),
+               costs.text)
+        // A click beside it answers nothing.
+        mouseClick(win.contentItem, 3, 3)
+        compare(dialog.opened, true)
 
         mouseClick(dialog.standardButton(row.button))
         tryCompare(dialog, "visible", false)

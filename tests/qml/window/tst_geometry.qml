@@ -169,11 +169,17 @@ WindowTestCase {
         modList.napVal = 4
         modList.sigmaVal = 58000000
         showKind(2)
-        compare(pageItem("aTf").text, "0.25")
+        compare(pageItem("aTf").text, "0,25")
         compare(pageItem("napTf").text, "4")
         compare(pageItem("sigmaTf").text, "58000000")
         compare(pageItem("imageCube").aa, 125)
         compare(pageItem("imageCube").sometype, 1)
+        // The fields write numbers as the language does.
+        rootItem.selectLocale("en_US")
+        compare(pageItem("aTf").text, "0.25")
+        rootItem.selectLocale("fr_FR")
+        compare(pageItem("aTf").text, "0,25")
+        rootItem.selectLocale("ru_RU")
     }
 
     // The fields of the page and the parameters they show.

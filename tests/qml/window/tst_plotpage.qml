@@ -110,6 +110,28 @@ WindowTestCase {
         dialog.file = scratchUrl + "/missing/curves.csv"
         dialog.accepted()
         verify(pageItem("exportMessage").text !== "")
+
+        // A size and scale of its own, whatever the window's.
+        var sizeDialog = pageItem("exportSizeDialog")
+        sizeDialog.open()
+        tryCompare(sizeDialog, "opened", true)
+        compare(findChild(sizeDialog.contentItem, "exportWidth").value, Math.round(plot.width))
+        findChild(sizeDialog.contentItem, "exportWidth").value = 1200
+        findChild(sizeDialog.contentItem, "exportHeight").value = 700
+        findChild(sizeDialog.contentItem, "exportScale").currentIndex = 1
+        sizeDialog.accept()
+        tryCompare(sizeDialog, "visible", false)
+        dialog.close()
+        dialog.file = scratchUrl + "/large.png"
+        dialog.accepted()
+        compare(pageItem("exportMessage").text, "")
+        exported.source = scratchUrl + "/large.png"
+        tryCompare(exported, "status", Image.Ready)
+        compare(exported.sourceSize.width, 2400)
+        compare(exported.sourceSize.height, 1400)
+        page.exportWidth = 0
+        page.exportHeight = 0
+        page.exportScale = 1
     }
 
     // Where the model should not be trusted: shaded on the 2D page, listed
@@ -186,7 +208,14 @@ WindowTestCase {
         compare(plot.caption, "")
         modList.recalculate()
         tryVerify(function() { return modList.producedBy !== "" }, 10000)
-        compare(plot.caption, modList.producedBy)
+        // It names the observation point the curves are cut at.
+        compare(plot.caption.indexOf(modList.producedBy), 0)
+        verify(/\nТочка наблюдения: \d+(,\d+)? мм$/.test(plot.caption), plot.caption)
+        // The readout lies in the axes, under the caption's row.
+        var readout = pageItem("readout")
+        tryVerify(function() { return plot.axesRect.y > 10 }, 5000, String(plot.axesRect))
+        verify(readout.y >= plot.y + plot.axesRect.y, readout.y)
+        verify(readout.x >= plot.x + plot.axesRect.x, readout.x)
 
         mouseClick(pageItem("compareMethods"))
         function methodCurveCount() {

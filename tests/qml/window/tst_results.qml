@@ -164,6 +164,9 @@ WindowTestCase {
         compare(pageItem("surface").seriesList[0].itemLabelVisible, false)
         pageItem("surface").seriesList[0].selectedPoint = Qt.point(2, 500)
         tryVerify(function() { return /^ЭЭ в точке/.test(pageItem("selectedValue").text) })
+        // Beside it the exact values: frequency, position, SE to 0,01 dB.
+        verify(/^\d+(,\d+)? [МГ]Гц · \d+(,\d+)? мм · -?\d+,\d\d дБ$/.test(pageItem("pickedValues").text),
+               pageItem("pickedValues").text)
     }
 
     // The colours chosen for the surface stay when the page is made again.
