@@ -55,7 +55,14 @@ void drawShownCurves(PlotCurves &curves, const ShownResults &results, const QLoc
     if (points.isEmpty()) {
         curves.clear(PlotCurves::ShownCurve);
     } else {
-        const QString label = shownLabel(results, locale);
+        // A parameter's value is said: the row cut is one of its values.
+        const QString axis = results.source().secondAxis();
+        const QString label =
+            axis.isEmpty() || !results.hasSelection()
+                ? shownLabel(results, locale)
+                : QStringLiteral("%1, %2 = %3")
+                      .arg(shownLabel(results, locale), axis,
+                           locale.toString(nearestPosition(points, selected), 'g', 6));
         QVector<PlotCurves::Entry> shown{
             {PlotCurves::keyOf(PlotCurves::ShownCurve), named(label, magnetic),
              curveNearestTo(magnetic ? magneticPoints(points) : points, selected)}};

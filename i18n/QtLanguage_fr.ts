@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+108"/>
+        <location filename="../core/calculationworker.cpp" line="+111"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
@@ -32,13 +32,13 @@
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+33"/>
+        <location filename="../core/overlaycurves.cpp" line="+34"/>
         <location filename="../plot/customplotitem.cpp" line="+39"/>
         <source>Расчёт</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+129"/>
+        <location filename="../plot/customplotitem.cpp" line="+130"/>
         <location line="+15"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
@@ -84,12 +84,12 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+21"/>
+        <location filename="../plot/readouttext.cpp" line="+29"/>
         <source>Курсор: %1, %2</source>
         <translation>Curseur : %1, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1: %2 на %3</source>
         <translation>%1 : %2 à %3</translation>
     </message>
@@ -102,6 +102,44 @@
         <location filename="../output/curvestyle.cpp" line="-32"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Calcul pleine onde (openEMS)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignPanel</name>
+    <message>
+        <location filename="../core/designpanel.cpp" line="+17"/>
+        <source>%1 МГц</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Ни одно значение %1 от %2 до %3 не даёт ЭЭ ≥ %4 дБ во всей полосе</source>
+        <translation>Aucune valeur de %1 de %2 à %3 ne donne une EB ≥ %4 dB sur toute la bande</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Наибольшее %1</source>
+        <translation>Plus grande valeur : %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименьшее %1</source>
+        <translation>Plus petite valeur : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ограничено допустимым диапазоном параметра (%1 – %2); наименьшая ЭЭ в полосе %3 дБ на %4</source>
+        <translation>Limité par la plage admise du paramètre (%1 – %2) ; l&apos;EB la plus faible dans la bande est %3 dB à %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ограничивающая частота %1: ЭЭ %2 дБ</source>
+        <translation>Fréquence limitante %1 : EB %2 dB</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ЭЭ не монотонна по %1: требование выполняется на нескольких участках, ответ — край крайнего из них</source>
+        <translation>L&apos;EB n&apos;est pas monotone en %1 : l&apos;exigence est tenue sur plusieurs intervalles ; la réponse termine le plus extérieur</translation>
     </message>
 </context>
 <context>
@@ -355,12 +393,7 @@
         <translation>Fréquence, Hz</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Точка наблюдения, м</source>
-        <translation>Point d&apos;observation, m</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>ЭЭ, дБ</source>
         <translation>EB, dB</translation>
     </message>
@@ -737,7 +770,7 @@
 <context>
     <name>PlotCurves</name>
     <message>
-        <location filename="../core/plotcurves.cpp" line="+189"/>
+        <location filename="../core/plotcurves.cpp" line="+198"/>
         <source>Требуемая ЭЭ %1 дБ</source>
         <translation>EB requise %1 dB</translation>
     </message>
@@ -814,7 +847,7 @@
         <translation>Fichier de données « %1 »</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 точек наблюдения</source>
         <translation>%1 points d’observation</translation>
     </message>
@@ -824,7 +857,12 @@
         <translation>%1–%2 MHz, %3 × %4 points</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>%1–%2 МГц, %3 точек × %4 значений %5 (%6 … %7)</source>
+        <translation>%1–%2 MHz, %3 points × %4 valeurs de %5 (%6 … %7)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Файл результатов «%1»</source>
         <translation>Fichier de résultats « %1 »</translation>
     </message>
@@ -832,6 +870,52 @@
         <location line="+3"/>
         <source>Разность снимков 1 и 2</source>
         <translation>Différence des instantanés 1 et 2</translation>
+    </message>
+</context>
+<context>
+    <name>SecondAxis</name>
+    <message>
+        <location filename="../core/secondaxis.cpp" line="+17"/>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>См/м</source>
+        <translation>S/m</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Точка наблюдения, м</source>
+        <translation>Point d&apos;observation, m</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Нужно хотя бы одно значение</source>
+        <translation>Il faut au moins une valeur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ни одно значение %1 не может быть рассчитано: %2</source>
+        <translation>Aucune valeur de %1 ne peut être calculée : %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 = %2 пропущено: %3</source>
+        <translation>%1 = %2 ignorée : %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>и ещё %n значений пропущено</source>
+        <translation>
+            <numerusform>et %n autre valeur ignorée</numerusform>
+            <numerusform>et %n autres valeurs ignorées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -860,7 +944,7 @@
         <translation>Le delta demande les deux instantanés.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Дельта не вычислена: снимки сделаны на разных частотах или в разных точках наблюдения.</source>
         <translation>Delta non calculé : les instantanés portent sur d’autres fréquences ou d’autres points d’observation.</translation>
     </message>
@@ -878,12 +962,12 @@
         <translation>Instantané 2 : %1</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+50"/>
+        <location filename="../core/overlaycurves.cpp" line="+57"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (au point %2 m)</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-74"/>
         <source>Снимок 1</source>
         <translation>Instantané 1</translation>
     </message>
@@ -891,6 +975,11 @@
         <location line="+1"/>
         <source>Снимок 2</source>
         <translation>Instantané 2</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 на %2 МГц</source>
+        <translation>%1 à %2 MHz</translation>
     </message>
     <message>
         <location filename="../core/methodcomparison.cpp" line="+75"/>
@@ -941,7 +1030,7 @@
         <translation>Calcul</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+112"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
@@ -986,7 +1075,27 @@
         <translation>Points d&apos;observation</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
+        <source>Вторая ось</source>
+        <translation>Second axe</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>от</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>до</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>значений</source>
+        <translation>valeurs</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Функция</source>
         <translation>Méthode</translation>
     </message>
@@ -1026,7 +1135,7 @@
         <translation>Choisir le fichier</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+71"/>
         <source>Выберите файл</source>
         <translation>Choisissez un fichier</translation>
     </message>
@@ -1109,7 +1218,7 @@
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+113"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>
@@ -1504,7 +1613,7 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+11"/>
+        <location filename="../qml/results.qml" line="+12"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
@@ -1519,7 +1628,22 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Règles empiriques</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <source>ЭЭ от частоты</source>
+        <translation>EB selon la fréquence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ЭЭ от: %1</source>
+        <translation>EB selon : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>на частоте, МГц:</source>
+        <translation>à la fréquence, MHz :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Лог. шкала частот</source>
         <translation>Fréquences en échelle log.</translation>
     </message>
@@ -1544,7 +1668,52 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+6"/>
+        <source>Вопрос проектирования</source>
+        <translation>Question de conception</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Наибольшее</source>
+        <translation>Plus grande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименьшее</source>
+        <translation>Plus petite</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>при ЭЭ ≥</source>
+        <translation>avec EB ≥</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>дБ в полосе от</source>
+        <translation>dB dans la bande de</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>до</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Стоп</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Найти</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>Сравнение методов остановлено</source>
         <translation>Comparaison des méthodes arrêtée</translation>
     </message>
