@@ -40,6 +40,7 @@ DesignPanel::DesignPanel(const ParameterSet &parameters, CalculationRunner &runn
     m_question.name =
         names.contains(QStringLiteral("lVal")) ? QStringLiteral("lVal") : names.value(0);
     connect(&parameters, &ParameterSet::changed, this, &DesignPanel::choicesChanged);
+    connect(&parameters, &ParameterSet::changed, this, &DesignPanel::forget);
     connect(&runner, &CalculationRunner::designAnswered, this, &DesignPanel::take);
 }
 
@@ -114,6 +115,17 @@ void DesignPanel::stop()
 {
     if (m_asking)
         m_runner.stop();
+}
+
+void DesignPanel::forget()
+{
+    if (!m_answered)
+        return;
+    m_answered = false;
+    m_answer.clear();
+    m_detail.clear();
+    m_curves.clear(PlotCurves::DesignCurve);
+    emit answerChanged();
 }
 
 void DesignPanel::take(const DesignReply &reply)

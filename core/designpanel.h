@@ -15,7 +15,7 @@ class PlotCurves;
 // at every frequency from bandLow to bandHigh", asked of the chosen method
 // with the other parameters as they are.  It is answered on the runner's
 // worker thread; the SE over the band at the answer joins the chart's
-// curves.
+// curves until a parameter changes.
 class DesignPanel : public QObject
 {
     Q_OBJECT
@@ -78,6 +78,8 @@ signals:
 
 private:
     void take(const DesignReply &reply);
+    // The answer was for other parameters: it and its curve go.
+    void forget();
 
     const ParameterSet &m_parameters;
     CalculationRunner &m_runner;

@@ -253,6 +253,12 @@ void SecondAxisTest::panelAnswersAsTheCommandLine()
     const Curve &se = controller.plotCurves()->rows()[curve].curve;
     QCOMPARE(se.frequencies, bandFrequencies(controller.request(), 1e8, 6e8));
     QVERIFY(*std::min_element(se.values.cbegin(), se.values.cend()) >= required - 1e-9);
+
+    // An answer for other parameters goes, with its curve.
+    controller.set_tVal(0.002);
+    QVERIFY(!panel.found());
+    QVERIFY(panel.answer().isEmpty());
+    QCOMPARE(controller.plotCurves()->indexOf(PlotCurves::keyOf(PlotCurves::DesignCurve)), -1);
 }
 
 QTEST_MAIN(SecondAxisTest)
