@@ -238,9 +238,11 @@ QString plotPathFor(const QString &path, const QString &valueName)
             QStringLiteral("%1.%2.%3").arg(info.completeBaseName(), valueName, info.suffix()));
 }
 
-Failure writeStudyOutputs(const Study &study, const CliOptions &options)
+Failure writeStudyOutputs(const Study &study, const SweepRequest &base, const CliOptions &options)
 {
     QVector<Output> outputs;
+    if (!options.saveParameterFile.isEmpty())
+        outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(base)));
     if (!options.csvFile.isEmpty()) {
         QVector<NamedCurve> columns;
         for (const StudyValue &entry : study.values) {
@@ -339,7 +341,7 @@ int collectStudy(const SweepRequest &base, const CliOptions &options)
         return stop({ExitInputOutput,
                      QStringLiteral("no task of the study in %1 has finished; nothing written")
                          .arg(folder)});
-    const Failure written = writeStudyOutputs(study, options);
+    const Failure written = writeStudyOutputs(study, base, options);
     if (written.failed())
         return stop(written);
     if (unfinished > 0)
@@ -389,7 +391,7 @@ int runFullwaveStudy(const SweepRequest &base, const CliOptions &options)
     const Failure run = runLocally(study, options);
     if (run.failed())
         return stop(run);
-    const Failure written = writeStudyOutputs(study, options);
+    const Failure written = writeStudyOutputs(study, base, options);
     if (written.failed())
         return stop(written);
     if (!options.quiet)

@@ -12,7 +12,8 @@
 // with the frequency and, per value, the formula's SE and the full-wave SE
 // (empty outside the valid band and at the noise floor) in columns named
 // se_db[NAME=VALUE] and fullwave_se_db[NAME=VALUE]; --plot one file per
-// value, the value before the suffix (se.png: se.lVal=0.1.png).  Returns
+// value, the value before the suffix (se.png: se.lVal=0.1.png);
+// --save-params the parameter set the values were varied from.  Returns
 // the exit code.
 int runFullwaveStudy(const SweepRequest &base, const CliOptions &options);
 

@@ -9,6 +9,8 @@ import EnclosureView 1.0
 // letters naming its dimensions.  Lengths are scene units (500 per metre).
 // Changing a dimension does not change the picture: callme() and
 // arrayMode() rebuild the model and return its turn and zoom to the start.
+// Once the picture stops changing a still copy stands in for the scene, so
+// an idle window does not redraw it.
 Item {
     id: cube
 
@@ -34,12 +36,19 @@ Item {
     property color backgroundColor: "#FCFCFC"
     // EnclosureMesh.Drawn, or why the last rebuild drew nothing.
     readonly property int problem: sceneLoader.item ? sceneLoader.item.problem : EnclosureMesh.Drawn
+    // The still copy stands in for the scene.
+    readonly property bool still: sceneStill.still
+    property alias settleMilliseconds: sceneStill.settleMilliseconds
 
     function callme() {
         turnZoom.reset();
+        sceneStill.wake();
         if (sceneLoader.item)
             sceneLoader.item.rebuild();
     }
+
+    onWidthChanged: sceneStill.wake()
+    onHeightChanged: sceneStill.wake()
 
     function arrayMode(type) {
         sometype = type;
@@ -54,6 +63,8 @@ Item {
         id: turnZoom
         objectName: "turnZoom"
         baseFieldOfView: 50
+        onTurned: sceneStill.wake()
+        onZoomed: sceneStill.wake()
     }
 
     // A Scene3D that is not on screen (the page hidden below another one in
@@ -76,6 +87,7 @@ Item {
             multisample: true
 
             readonly property int problem: enclosureMesh.problem
+            readonly property RenderCapture capture: frameCapture
 
             function rebuild() {
                 enclosureMesh.rebuild();
@@ -90,13 +102,32 @@ Item {
                 readonly property color ambientLightColor: "#444444"
 
                 components: [
-                    // A still picture costs nothing: a frame is drawn only
-                    // when the model, the turn, the zoom or the size changes.
+                    // Qt3D draws a frame only when the model, the turn, the
+                    // zoom or the size changes.
                     RenderSettings {
                         renderPolicy: RenderSettings.OnDemand
-                        activeFrameGraph: ForwardRenderer {
-                            camera: camera
-                            clearColor: cube.backgroundColor
+                        // A ForwardRenderer's tree, with a capture at its
+                        // leaf that tells when a frame has been drawn.
+                        activeFrameGraph: RenderSurfaceSelector {
+                            Viewport {
+                                normalizedRect: Qt.rect(0, 0, 1, 1)
+                                CameraSelector {
+                                    camera: camera
+                                    ClearBuffers {
+                                        buffers: ClearBuffers.ColorDepthBuffer
+                                        clearColor: cube.backgroundColor
+                                        TechniqueFilter {
+                                            matchAll: FilterKey {
+                                                name: "renderingStyle"
+                                                value: "forward"
+                                            }
+                                            RenderCapture {
+                                                id: frameCapture
+                                            }
+                                        }
+                                    }
+                                }
+                            }
                         }
                     },
                     // Shines from (tan(angleOffset) × 700, 130, 700) towards the
@@ -244,6 +275,14 @@ Item {
                 }
             }
         }
+    }
+
+    SceneStill {
+        id: sceneStill
+        objectName: "still"
+        anchors.fill: parent
+        scene: sceneLoader.item
+        capture: sceneLoader.item ? sceneLoader.item.capture : null
     }
 
     ControlEventSource {

@@ -2,6 +2,7 @@
 
 #include "axesmesh.h"
 #include "enclosuremesh.h"
+#include "scenestill.h"
 #include "turnzoomcontrol.h"
 
 #include <QtQml>
@@ -12,4 +13,6 @@ void registerEnclosureViewTypes()
     qmlRegisterType<EnclosureMesh>(uri, 1, 0, "EnclosureMesh");
     qmlRegisterType<AxesMesh>(uri, 1, 0, "AxesMesh");
     qmlRegisterType<TurnZoomControl>(uri, 1, 0, "TurnZoomControl");
+    qmlRegisterType<SceneStill>(uri, 1, 0, "SceneStill");
+    SceneStill::stopHiddenScenes();
 }

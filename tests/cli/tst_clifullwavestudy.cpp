@@ -96,10 +96,11 @@ void CliFullwaveStudyTest::localStudyHasAColumnPerValue()
     QVERIFY(bench.prepare(FakeSolverEnd::Finishes));
     const QString csv = bench.dir.filePath("study.csv");
     const QString plot = bench.dir.filePath("study.png");
-    const CommandRun run =
-        runCommand(smallStudy + QStringList{"--fullwave", "coarse", "--jobs", "2", "--csv", csv,
-                                            "--plot", plot, "--plot-size", "400x300"},
-                   bench.environment());
+    const QString parameters = bench.dir.filePath("study.json");
+    const CommandRun run = runCommand(
+        smallStudy + QStringList{"--fullwave", "coarse", "--jobs", "2", "--csv", csv, "--plot",
+                                 plot, "--plot-size", "400x300", "--save-params", parameters},
+        bench.environment());
     QVERIFY2(run.exitCode == 0, run.standardError.constData());
     QCOMPARE(solverStarts(bench.bin()), 3);
     // Each value's line names the model the solver was given.
@@ -125,6 +126,11 @@ void CliFullwaveStudyTest::localStudyHasAColumnPerValue()
     for (const char *name : {"study.lVal=0.01.png", "study.lVal=0.02.png", "study.lVal=0.03.png"})
         QCOMPARE(QImage(bench.dir.filePath(name)).size(), QSize(400, 300));
     QCOMPARE(bench.leftInTemporary(), QStringList());
+    // The set the values were varied from: the study's own frequencies.
+    const QJsonObject saved =
+        QJsonDocument::fromJson(readAll(parameters)).object().value("parameters").toObject();
+    QCOMPARE(saved.value("nPointsVal").toDouble(), 8.0);
+    QCOMPARE(saved.value("fMinVal").toDouble(), 1e8);
 
     // The same study again comes from the cache.
     const CommandRun again = runCommand(

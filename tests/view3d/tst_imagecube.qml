@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/"
 
@@ -24,6 +25,24 @@ Item {
         radius: 75
         cylHeight: 150
         apRadius: 40
+    }
+
+    // Another item that changes now and then, so the window draws frames
+    // of its own while the enclosure stands still.
+    Rectangle {
+        id: blinker
+        width: 4
+        height: 4
+    }
+
+    Connections {
+        target: view.Window.window
+        function onFrameSwapped() { ++frameCounter.frames; }
+    }
+
+    QtObject {
+        id: frameCounter
+        property int frames: 0
     }
 
     TestCase {
@@ -55,6 +74,73 @@ Item {
 
         function init() {
             view.arrayMode(0);
+        }
+
+        function cleanup() {
+            view.settleMilliseconds = 1000;
+        }
+
+        function settle() {
+            view.settleMilliseconds = 50;
+            tryCompare(view, "still", true, 20000);
+        }
+
+        // Frames the window draws while the test waits for the given time.
+        function framesWithin(milliseconds) {
+            var before = frameCounter.frames;
+            wait(milliseconds);
+            return frameCounter.frames - before;
+        }
+
+        function test_stillViewLetsTheWindowIdle() {
+            verify(framesWithin(500) > 0, "a live scene keeps the window drawing");
+            settle();
+            framesWithin(200);
+            compare(framesWithin(1000), 0);
+        }
+
+        function test_stillShowsTheScenesPicture() {
+            settle();
+            var still = grabImage(view);
+            view.settleMilliseconds = 3600000;
+            view.callme();
+            verify(!view.still);
+            tryVerify(function() { return framesWithin(100) > 0; });
+            var live = grabImage(view);
+            // The front wall, its aperture and the background.
+            var points = [[view.width / 2, view.height / 2 + 30], [view.width / 2, view.height / 2],
+                          [10, 10]];
+            for (var i = 0; i < points.length; ++i) {
+                var x = points[i][0], y = points[i][1];
+                compare(still.pixel(x, y), live.pixel(x, y), "pixel " + x + ", " + y);
+            }
+            verify(still.pixel(view.width / 2, view.height / 2 + 30) !== still.pixel(10, 10),
+                   "the picture shows the enclosure");
+        }
+
+        function test_wakingBringsTheSceneBack_data() {
+            return [
+                {tag: "drag", act: function() { dragBy(70, 0); }},
+                {tag: "wheel", act: function() { mouseWheel(view, 300, 200, 0, 120); }},
+                {tag: "rebuild", act: function() { view.callme(); }},
+                {tag: "new size", act: function() { view.width = 600; }}
+            ];
+        }
+
+        // Other items draw frames while the scene stands still; once woken
+        // the scene draws again and settles again.
+        function test_wakingBringsTheSceneBack(data) {
+            settle();
+            for (var i = 0; i < 5; ++i) {
+                blinker.x = 2 - blinker.x;
+                var before = frameCounter.frames;
+                tryVerify(function() { return frameCounter.frames > before; });
+            }
+            data.act();
+            verify(!view.still);
+            verify(findChild(view, "scene").visible);
+            tryCompare(view, "still", true, 20000);
+            view.width = Qt.binding(function() { return view.parent.width; });
         }
 
         function test_dragTurnsTheModel_data() {
