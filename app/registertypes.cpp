@@ -29,6 +29,10 @@ void registerInterfaceTypes()
                                                   QStringLiteral("Held by the controller"));
     qmlRegisterUncreatableType<ReferenceCurves>("SfModel", 1, 0, "ReferenceCurves",
                                                 QStringLiteral("Held by the controller"));
+    qmlRegisterUncreatableType<SecondAxis>("SfModel", 1, 0, "SecondAxis",
+                                           QStringLiteral("Held by the controller"));
+    qmlRegisterUncreatableType<DesignPanel>("SfModel", 1, 0, "DesignPanel",
+                                            QStringLiteral("Held by the controller"));
     registerEnclosureViewTypes();
     registerPlatformTypes();
 }

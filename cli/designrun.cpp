@@ -24,18 +24,6 @@ void tell(const QString &message)
     std::fprintf(stderr, "calyxon-cli: %s\n", qPrintable(message));
 }
 
-// Six significant digits rounded towards the values that meet the
-// requirement, so that the printed value meets it too.
-QString answerText(double value, bool largest, bool whole)
-{
-    if (whole || value == 0.0)
-        return QString::number(value, 'f', 0);
-    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 5.0);
-    const double digits = value / unit;
-    const double rounded = largest ? std::floor(digits + 1e-9) : std::ceil(digits - 1e-9);
-    return QString::number(rounded * unit, 'g', 6);
-}
-
 // " m" for a length, nothing for a count.
 QString unitOf(const QString &name)
 {
@@ -77,19 +65,13 @@ std::optional<QByteArray> answerPlot(const SweepRequest &atAnswer, const DesignQ
                                      const QString &label, const CliOptions &options,
                                      QString *error)
 {
-    const QVector<double> band = bandFrequencies(atAnswer, question.bandLow, question.bandHigh);
-    Curve se;
-    shielding::IterationCount iterations = 0;
-    shielding::MethodWorkspace workspace;
-    for (double f : band) {
-        se.frequencies.append(f);
-        se.values.append(seAt(atAnswer, f, atAnswer.params.pVal, iterations, workspace));
-    }
+    const Curve se = bandCurve(atAnswer, question.bandLow, question.bandHigh);
     PlotCurves rows;
     rows.setCurve(PlotCurves::ShownCurve, label, se);
     rows.setRequiredSE(question.requiredSE);
     if (options.rulesOfThumb)
-        rows.setCurves(PlotCurves::RuleOfThumbCurve, ruleOfThumbPlotCurves(atAnswer, band));
+        rows.setCurves(PlotCurves::RuleOfThumbCurve,
+                       ruleOfThumbPlotCurves(atAnswer, se.frequencies));
     return plotFileContents(options.plotFile, rows, options.plotSize, error);
 }
 
@@ -183,7 +165,7 @@ int runDesign(const SweepRequest &request, const CliOptions &options,
     case DesignAnswer::Outcome::Found:
         break;
     }
-    const QString value = answerText(answer.value, question.largest, answer.wholeNumbers);
+    const QString value = designAnswerText(answer.value, question.largest, answer.wholeNumbers);
     const SweepRequest atAnswer = withValue(request, *findParameter(question.name), answer.value);
     const QVector<ModelWarning> warnings = modelWarnings(atAnswer);
     for (const ModelWarning &warning : warnings)

@@ -13,6 +13,7 @@ CalculationRunner::CalculationRunner(QObject *parent)
     connect(m_worker, &CalculationWorker::fileRead, this, &CalculationRunner::answerReading);
     connect(m_worker, &CalculationWorker::methodsCompared, this,
             &CalculationRunner::answerComparison);
+    connect(m_worker, &CalculationWorker::designAnswered, this, &CalculationRunner::answerDesign);
     m_thread.start();
 }
 
@@ -70,6 +71,13 @@ bool CalculationRunner::compare(const SweepRequest &request, double position)
     });
 }
 
+bool CalculationRunner::ask(const SweepRequest &request, const DesignQuestion &question)
+{
+    return start(Design, [request, question](CalculationWorker &worker) {
+        worker.answer(request, question);
+    });
+}
+
 void CalculationRunner::stop()
 {
     if (busy())
@@ -123,4 +131,9 @@ void CalculationRunner::answerReading(const ResultFileReading &reading)
 void CalculationRunner::answerComparison(const MethodComparison &comparison)
 {
     finish([&] { emit methodsCompared(comparison); });
+}
+
+void CalculationRunner::answerDesign(const DesignReply &reply)
+{
+    finish([&] { emit designAnswered(reply); });
 }

@@ -32,7 +32,7 @@ class CalculationRunner : public QObject
     // clang-format on
 
 public:
-    enum Job { NoJob, Calculation, Reading, Comparison };
+    enum Job { NoJob, Calculation, Reading, Comparison, Design };
     Q_ENUM(Job)
 
     explicit CalculationRunner(QObject *parent = nullptr);
@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE bool read(const QString &path);
     // Every method of the request's enclosure kind at one position.
     Q_INVOKABLE bool compare(const SweepRequest &request, double position);
+    // A design question of the request's method.
+    bool ask(const SweepRequest &request, const DesignQuestion &question);
     // Ends the running job early; nothing when idle.
     Q_INVOKABLE void stop();
 
@@ -72,6 +74,7 @@ signals:
     void calculated(const CalculationResult &result);
     void fileRead(const ResultFileReading &reading);
     void methodsCompared(const MethodComparison &comparison);
+    void designAnswered(const DesignReply &reply);
     // `wanted` came while another job ran; nothing started.
     void refused(CalculationRunner::Job wanted);
 
@@ -81,6 +84,7 @@ private:
     void answerCalculation(const CalculationResult &result);
     void answerReading(const ResultFileReading &reading);
     void answerComparison(const MethodComparison &comparison);
+    void answerDesign(const DesignReply &reply);
 
     QThread m_thread;
     CalculationWorker *m_worker;

@@ -3,6 +3,8 @@
 #include "filelines.h"
 #include "filemode.h"
 #include "parametersweep.h"
+#include "parametertable.h"
+#include "parametervariation.h"
 #include "pointlimit.h"
 #include "sweep.h"
 
@@ -88,6 +90,7 @@ void registerCalculationTypes()
     qRegisterMetaType<CalculationResult>("CalculationResult");
     qRegisterMetaType<ResultFileReading>("ResultFileReading");
     qRegisterMetaType<MethodComparison>("MethodComparison");
+    qRegisterMetaType<DesignReply>("DesignReply");
 }
 
 void CalculationWorker::run(const SweepRequest &request)
@@ -195,8 +198,8 @@ void CalculationWorker::read(const QString &path, double maximumLines)
     reading.path = path;
     ProgressThrottle throttle(this);
     try {
-        reading.status =
-            readResultFile(path, maximumLines, hooksOf(m_stopRequested, throttle), reading.points);
+        reading.status = readResultFile(path, maximumLines, hooksOf(m_stopRequested, throttle),
+                                        reading.points, &reading.secondAxis);
     } catch (const std::bad_alloc &) {
         reading.points.clear();
         reading.status = ResultFileStatus::TooManyLines;
@@ -208,4 +211,17 @@ void CalculationWorker::compare(const SweepRequest &request, double position)
 {
     ProgressThrottle throttle(this);
     emit methodsCompared({compareMethods(request, position, hooksOf(m_stopRequested, throttle))});
+}
+
+void CalculationWorker::answer(const SweepRequest &request, const DesignQuestion &question)
+{
+    ProgressThrottle throttle(this);
+    DesignReply reply{question,
+                      answerDesignQuestion(request, question, hooksOf(m_stopRequested, throttle)),
+                      Curve()};
+    if (reply.answer.outcome == DesignAnswer::Outcome::Found)
+        reply.atAnswer =
+            bandCurve(withValue(request, *findParameter(question.name), reply.answer.value),
+                      question.bandLow, question.bandHigh);
+    emit designAnswered(reply);
 }

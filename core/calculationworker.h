@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designquestion.h"
 #include "methodcomparison.h"
 #include "resultfile.h"
 #include "surfacepoint.h"
@@ -42,6 +43,9 @@ struct ResultFileReading {
     ResultFileStatus status = ResultFileStatus::CannotOpen;
     // Only when the file was read.
     SurfacePoints points;
+    // The parameter its header names as the second axis; empty for
+    // observation points.
+    QString secondAxis;
 };
 Q_DECLARE_METATYPE(ResultFileReading)
 
@@ -51,6 +55,15 @@ struct MethodComparison {
     std::optional<QVector<MethodCurve>> curves;
 };
 Q_DECLARE_METATYPE(MethodComparison)
+
+// What a design question hands back: the answer, and the SE over the band
+// at the answer's value when one was found.
+struct DesignReply {
+    DesignQuestion question;
+    DesignAnswer answer;
+    Curve atAnswer;
+};
+Q_DECLARE_METATYPE(DesignReply)
 
 // Computes on the controller's worker thread: a method sweep or the file
 // mode; it reads result files and compares methods.  It is reached only
@@ -70,6 +83,8 @@ public slots:
     void read(const QString &path, double maximumLines);
     // Sweeps every method of the request's enclosure kind at one position.
     void compare(const SweepRequest &request, double position);
+    // Answers a design question of the request's method.
+    void answer(const SweepRequest &request, const DesignQuestion &question);
 
 signals:
     // Only when the shown percentage changes (per tenth of a percent) and
@@ -78,6 +93,7 @@ signals:
     void finished(const CalculationResult &result);
     void fileRead(const ResultFileReading &reading);
     void methodsCompared(const MethodComparison &comparison);
+    void designAnswered(const DesignReply &reply);
 
 private:
     CalculationResult sweep(const SweepRequest &request);

@@ -34,3 +34,32 @@ Curve curveNearestTo(const SurfacePoints &points, double x)
         return Curve();
     return curveAtPosition(points, nearestPosition(points, x));
 }
+
+double nearestFrequency(const SurfacePoints &points, double f)
+{
+    double nearest = f;
+    double smallestDistance = INFINITY;
+    for (const SurfacePoint &point : points) {
+        const double distance = std::fabs(point.frequency - f);
+        if (distance < smallestDistance) {
+            smallestDistance = distance;
+            nearest = point.frequency;
+        }
+    }
+    return nearest;
+}
+
+Curve curveAcrossAt(const SurfacePoints &points, double f)
+{
+    Curve curve;
+    if (std::isnan(f) || points.isEmpty())
+        return curve;
+    const double frequency = nearestFrequency(points, f);
+    for (const SurfacePoint &point : points) {
+        if (point.frequency == frequency) {
+            curve.frequencies.append(point.position);
+            curve.values.append(point.se);
+        }
+    }
+    return curve;
+}

@@ -333,3 +333,25 @@ DesignAnswer answerDesignQuestion(const SweepRequest &request, const DesignQuest
         hooks.progress(100.0);
     return answer;
 }
+
+QString designAnswerText(double value, bool largest, bool wholeNumbers)
+{
+    if (wholeNumbers || value == 0.0)
+        return QString::number(value, 'f', 0);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 5.0);
+    const double digits = value / unit;
+    const double rounded = largest ? std::floor(digits + 1e-9) : std::ceil(digits - 1e-9);
+    return QString::number(rounded * unit, 'g', 6);
+}
+
+Curve bandCurve(const SweepRequest &request, double low, double high)
+{
+    Curve se;
+    shielding::IterationCount iterations = 0;
+    shielding::MethodWorkspace workspace;
+    for (double f : bandFrequencies(request, low, high)) {
+        se.frequencies.append(f);
+        se.values.append(seAt(request, f, request.params.pVal, iterations, workspace));
+    }
+    return se;
+}

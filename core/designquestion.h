@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curve.h"
 #include "sweeprequest.h"
 #include "workhooks.h"
 
@@ -70,3 +71,13 @@ std::optional<ValueRange> acceptedRange(const SweepRequest &request, const QStri
 // the requirement.  The hooks are asked before each value.
 DesignAnswer answerDesignQuestion(const SweepRequest &request, const DesignQuestion &question,
                                   const WorkHooks &hooks = {});
+
+// The answer's value to six significant digits, rounded towards the values
+// that meet the requirement, so that the value said meets it too; whole
+// numbers as they are.
+QString designAnswerText(double value, bool largest, bool wholeNumbers);
+
+// The method's SE at the observation point pVal over the frequencies the
+// question checks in the band (bandFrequencies); not-a-number SE as it
+// comes.
+Curve bandCurve(const SweepRequest &request, double low, double high);

@@ -2,6 +2,7 @@
 
 #include "curve.h"
 #include "rundescription.h"
+#include "secondaxis.h"
 
 #include <methodcatalogue.h>
 
@@ -54,7 +55,14 @@ void drawShownCurves(PlotCurves &curves, const ShownResults &results, const QLoc
     if (points.isEmpty()) {
         curves.clear(PlotCurves::ShownCurve);
     } else {
-        const QString label = shownLabel(results, locale);
+        // A parameter's value is said: the row cut is one of its values.
+        const QString axis = results.source().secondAxis();
+        const QString label =
+            axis.isEmpty() || !results.hasSelection()
+                ? shownLabel(results, locale)
+                : QStringLiteral("%1, %2 = %3")
+                      .arg(shownLabel(results, locale), axis,
+                           locale.toString(nearestPosition(points, selected), 'g', 6));
         QVector<PlotCurves::Entry> shown{
             {PlotCurves::keyOf(PlotCurves::ShownCurve), named(label, magnetic),
              curveNearestTo(magnetic ? magneticPoints(points) : points, selected)}};
@@ -87,6 +95,39 @@ void drawShownCurves(PlotCurves &curves, const ShownResults &results, const QLoc
     };
     add(results.snapshotOne(), ShownResults::SnapshotOne, 1);
     add(results.snapshotTwo(), ShownResults::SnapshotTwo, 2);
+    curves.setCurves(PlotCurves::SnapshotCurve, snapshots);
+}
+
+void drawFrequencyCut(PlotCurves &curves, const ShownResults &results, double frequency,
+                      const QLocale &locale)
+{
+    const SurfacePoints &points = results.points();
+    const QString axis = results.source().secondAxis();
+    curves.setXTitle(secondAxisTitle(axis));
+    if (points.isEmpty() || std::isnan(frequency)) {
+        curves.clear(PlotCurves::ShownCurve);
+        curves.clear(PlotCurves::SnapshotCurve);
+        return;
+    }
+    const bool magnetic = results.field() == ShieldingField::Magnetic;
+    const auto seOf = [magnetic](const SurfacePoints &some) {
+        return magnetic && hasMagneticSE(some) ? magneticPoints(some) : some;
+    };
+    const double at = nearestFrequency(points, frequency);
+    const QString where = QCoreApplication::translate("SweepController", "%1 на %2 МГц")
+                              .arg(shownLabel(results, locale), locale.toString(at / 1e6, 'g', 6));
+    curves.setCurves(PlotCurves::ShownCurve, {{PlotCurves::keyOf(PlotCurves::ShownCurve), where,
+                                               curveAcrossAt(seOf(points), at)}});
+    QVector<PlotCurves::Entry> snapshots;
+    const auto add = [&](const SurfacePoints &snapshot, const PointsSource &source,
+                         ShownResults::Shown itself, int number) {
+        if (results.shown() == itself || snapshot.isEmpty() || source.secondAxis() != axis)
+            return;
+        snapshots.append({QStringLiteral("snapshot%1").arg(number), snapshotLabel(number),
+                          curveAcrossAt(seOf(snapshot), at), number - 1});
+    };
+    add(results.snapshotOne(), results.snapshotOneSource(), ShownResults::SnapshotOne, 1);
+    add(results.snapshotTwo(), results.snapshotTwoSource(), ShownResults::SnapshotTwo, 2);
     curves.setCurves(PlotCurves::SnapshotCurve, snapshots);
 }
 

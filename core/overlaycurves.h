@@ -15,6 +15,13 @@
 // snapshot without the shown curve's position says where it was cut.
 void drawShownCurves(PlotCurves &curves, const ShownResults &results, const QLocale &locale);
 
+// SE against the second axis (the observation point or the varied
+// parameter) cut across at the computed frequency nearest to `frequency`:
+// the shown points, and the snapshots of the same second axis; the x
+// axis' title names that axis.  Nothing with no frequency chosen.
+void drawFrequencyCut(PlotCurves &curves, const ShownResults &results, double frequency,
+                      const QLocale &locale);
+
 // The frequency ranges where the method's model should not be trusted;
 // none for points read from a file or a difference of snapshots, which the
 // parameters did not make.

@@ -36,6 +36,7 @@ const KindLook looks[] = {
     {PlotCurves::MethodCurve, "", false, 3, 3, QColor(), PlotCurves::MethodCurve},
     {PlotCurves::RuleOfThumbCurve, "", false, 8, 4, QColor(), PlotCurves::RuleOfThumbCurve},
     {PlotCurves::RequiredCurve, "required", false, 4, 2, QColor(), PlotCurves::RequiredCurve},
+    {PlotCurves::DesignCurve, "designAnswer", false, 7, 2, QColor(), PlotCurves::DesignCurve},
     {PlotCurves::AverageCurve, "powerBalance", false, 6, 2, QColor(), PlotCurves::AverageCurve},
     {PlotCurves::FullwaveCurve, "fullwave", false, 5, 2, QColor(), PlotCurves::FullwaveCurve},
     {PlotCurves::WarningBand, "modelWarnings", true, 0, 0, QColor(128, 128, 128, 64),
@@ -173,6 +174,14 @@ void PlotCurves::setRequiredSE(double level)
     m_requiredSE = level;
     emit requiredSEChanged();
     drawRequired();
+}
+
+void PlotCurves::setXTitle(const QString &title)
+{
+    if (m_xTitle == title)
+        return;
+    m_xTitle = title;
+    emit xTitleChanged();
 }
 
 // The line spans the frequencies of the curves it is held against.

@@ -10,13 +10,12 @@
 
 // Every curve and shaded band of the SE-against-frequency chart, in legend
 // order: the shown result at the selected position, the snapshots, the
-// compared methods, the handbook rules of thumb, the required SE, the power
-// balance's average SE, the full-wave curve, then the bands (where the
-// model's assumptions fail, where the box holds too few modes for an
-// average SE, where a shown curve lies below the required SE, where the
-// full-wave record is valid).  The window's chart draws these rows, its
-// exports and the command line's plot file write them, so all three show
-// the same curves.
+// compared methods, the handbook rules of thumb, the required SE, the SE at
+// a design question's answer, the power balance's average SE, the full-wave curve, then the bands
+// (where the model's assumptions fail, where the box holds too few modes for an average SE, where a
+// shown curve lies below the required SE, where the full-wave record is valid).  The window's chart
+// draws these rows, its exports and the command line's plot file write them, so all three show the
+// same curves.
 //
 // Writers hand over curves by kind; the look of each kind (its key, whether
 // it is a band, its claim on a colour) lives in one table in the source, so
@@ -31,6 +30,10 @@ class PlotCurves : public QAbstractListModel
     // The least SE required (dB), drawn as a line across the curves with
     // the ranges where a shown curve lies below it shaded; NaN for none.
     Q_PROPERTY(double requiredSE READ requiredSE WRITE setRequiredSE NOTIFY requiredSEChanged)
+    // The title of the curves' x axis when it is not the frequency (SE cut
+    // across at one frequency, against a parameter: "lVal, м"); empty for
+    // the frequency, in hertz.
+    Q_PROPERTY(QString xTitle READ xTitle WRITE setXTitle NOTIFY xTitleChanged)
     // clang-format on
 
 public:
@@ -41,6 +44,7 @@ public:
         MethodCurve,
         RuleOfThumbCurve,
         RequiredCurve,
+        DesignCurve,
         AverageCurve,
         FullwaveCurve,
         WarningBand,
@@ -90,7 +94,7 @@ public:
 
     static bool isBand(Kind kind);
     // The key of the one row of a kind that has one row ("live",
-    // "required", "powerBalance", "fullwave", "modelWarnings", "fewModes",
+    // "required", "designAnswer", "powerBalance", "fullwave", "modelWarnings", "fewModes",
     // "belowRequired", "fullwaveValid").
     static QString keyOf(Kind kind);
 
@@ -105,6 +109,8 @@ public:
     void setShown(int row, bool shown);
     double requiredSE() const { return m_requiredSE; }
     void setRequiredSE(double level);
+    QString xTitle() const { return m_xTitle; }
+    void setXTitle(const QString &title);
 
     const QVector<Row> &rows() const { return m_rows; }
     // The row of that key, or -1.
@@ -120,6 +126,7 @@ public:
 signals:
     void countChanged();
     void requiredSEChanged();
+    void xTitleChanged();
 
 private:
     void replaceRows(Kind kind, QVector<Row> rows);
@@ -128,4 +135,5 @@ private:
 
     QVector<Row> m_rows;
     double m_requiredSE = qQNaN();
+    QString m_xTitle;
 };

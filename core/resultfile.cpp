@@ -163,10 +163,11 @@ bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const 
 }
 
 bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale,
-                     QString *error)
+                     QString *error, const QString &secondAxis)
 {
     CheckedSaveFile file(path);
-    if (file.open() && writeResultLines(file, points, locale) && file.commit())
+    if (file.open() && (secondAxis.isEmpty() || writeResultAxisHeader(file, secondAxis)) &&
+        writeResultLines(file, points, locale) && file.commit())
         return true;
     *error = file.errorString();
     return false;

@@ -51,6 +51,7 @@ bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const 
 
 // Writes all points, replacing the file only once everything reached the
 // system, so a failure part-way leaves the old file as it was; false with
-// the system's reason in *error.
+// the system's reason in *error.  A parameter named as the second axis is
+// said in the file's first line (resultaxis.h).
 bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale,
-                     QString *error);
+                     QString *error, const QString &secondAxis = QString());

@@ -59,13 +59,20 @@ QString describeSweep(const SweepRequest &request, const QLocale &locale)
         const shielding::MethodInfo *method = shielding::findMethod(p.funcVal);
         producer = method ? methodDisplayName(*method) : QString::number(p.funcVal);
     }
-    const QString sweep =
-        request.fileBool
-            ? QCoreApplication::translate("RunDescription", "%1 точек наблюдения")
-                  .arg(count(locale, request.pstepVal))
-            : QCoreApplication::translate("RunDescription", "%1–%2 МГц, %3 × %4 точек")
-                  .arg(number(locale, p.fMinVal / 1e6), number(locale, p.fMaxVal / 1e6),
-                       count(locale, p.nPointsVal), count(locale, request.pstepVal));
+    QString sweep = request.fileBool
+                        ? QCoreApplication::translate("RunDescription", "%1 точек наблюдения")
+                              .arg(count(locale, request.pstepVal))
+                        : QCoreApplication::translate("RunDescription", "%1–%2 МГц, %3 × %4 точек")
+                              .arg(number(locale, p.fMinVal / 1e6), number(locale, p.fMaxVal / 1e6),
+                                   count(locale, p.nPointsVal), count(locale, request.pstepVal));
+    const QVector<double> &values = request.varied.values;
+    if (request.varied.active() && !request.fileBool && !values.isEmpty())
+        sweep =
+            QCoreApplication::translate("RunDescription",
+                                        "%1–%2 МГц, %3 точек × %4 значений %5 (%6 … %7)")
+                .arg(number(locale, p.fMinVal / 1e6), number(locale, p.fMaxVal / 1e6),
+                     count(locale, p.nPointsVal), count(locale, values.size()), request.varied.name,
+                     number(locale, values.first()), number(locale, values.last()));
     QStringList parts{producer};
     const QString enclosure = geometry(request, locale);
     if (!enclosure.isEmpty())

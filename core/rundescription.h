@@ -12,6 +12,10 @@ struct PointsSource {
     Kind kind = Nothing;
     SweepRequest request; // of a Sweep
     QString file;         // of a ResultFile
+
+    // The parameter that is the points' second axis; empty for observation
+    // points.  A result file keeps it in request.varied too.
+    QString secondAxis() const { return request.varied.name; }
 };
 
 // One line in the interface's language: the method (or the data file), the

@@ -90,7 +90,8 @@ QString ShownResults::differenceProblem() const
 {
     if (!hasSnapshotOne() || !hasSnapshotTwo())
         return tr("Для дельты нужны оба снимка.");
-    if (!sameGrid(m_one.points, m_two.points))
+    if (m_one.source.secondAxis() != m_two.source.secondAxis() ||
+        !sameGrid(m_one.points, m_two.points))
         return tr("Дельта не вычислена: снимки сделаны на разных частотах или в разных точках "
                   "наблюдения.");
     return QString();
@@ -113,7 +114,7 @@ bool ShownResults::save(const QString &path, const QString &locale, QString *err
 {
     if (m_points.isEmpty())
         return false;
-    if (!writeResultFile(path, m_points, locale, error))
+    if (!writeResultFile(path, m_points, locale, error, m_source.secondAxis()))
         return false;
     setUnsaved(false);
     return true;

@@ -179,8 +179,16 @@ void SweepController::recalculate()
     setRunNotice(QString());
     m_runFailure.clear();
     m_undefinedPoints = 0;
-    m_lastRequest = m_parameters.request();
-    m_runner.run(m_parameters.request());
+    // A second axis no value of which can be computed runs nothing; the
+    // values the rules refuse are skipped by the sweep.
+    const QString axisProblem = m_secondAxis.problem();
+    if (!axisProblem.isEmpty()) {
+        setRunNotice(axisProblem);
+        endRun();
+        return;
+    }
+    m_lastRequest = m_secondAxis.applied(m_parameters.request());
+    m_runner.run(m_lastRequest);
 }
 
 void SweepController::interrupted()
@@ -278,8 +286,10 @@ void SweepController::showReading(const ResultFileReading &reading)
     emit resultFileRead(reading.path);
     setRunNotice(QString());
     m_lastCalculation.clear();
+    SweepRequest axis;
+    axis.varied.name = reading.secondAxis;
     m_results.show(reading.points, ShownResults::ResultFile,
-                   {PointsSource::ResultFile, SweepRequest(), reading.path});
+                   {PointsSource::ResultFile, axis, reading.path});
     endRun();
 }
 
@@ -346,13 +356,25 @@ void SweepController::differenceBetweenSaves()
         setRunNotice(problem);
         return;
     }
+    SweepRequest axis;
+    axis.varied.name = m_results.snapshotOneSource().secondAxis();
     deliver(m_results.difference(), ShownResults::Difference,
-            {PointsSource::Difference, SweepRequest(), QString()});
+            {PointsSource::Difference, axis, QString()});
+}
+
+void SweepController::setCutFrequency(double hertz)
+{
+    if (hertz == m_cutFrequency || (std::isnan(hertz) && std::isnan(m_cutFrequency)))
+        return;
+    m_cutFrequency = hertz;
+    emit cutFrequencyChanged();
+    drawFrequencyCut(m_frequencyCut, m_results, m_cutFrequency, QLocale(m_locale));
 }
 
 void SweepController::drawChart()
 {
     drawShownCurves(m_plotCurves, m_results, QLocale(m_locale));
+    drawFrequencyCut(m_frequencyCut, m_results, m_cutFrequency, QLocale(m_locale));
     drawWarnings();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "calculationrunner.h"
+#include "designpanel.h"
 #include "parameterset.h"
 #include "plotcurves.h"
 #include "referencecurves.h"
 #include "resultfile.h"
 #include "rundescription.h"
+#include "secondaxis.h"
 #include "shownresults.h"
 #include "surfacepoint.h"
 #include "sweeprequest.h"
@@ -42,6 +44,19 @@ class SweepController : public QObject
     // The reference curves among those: power balance, rules of thumb.
     Q_PROPERTY(ReferenceCurves *referenceCurves READ referenceCurves CONSTANT)
     Q_PROPERTY(CalculationRunner *runner READ runner CONSTANT)
+    // The second axis of the next calculation: the observation points or a
+    // parameter's values.
+    Q_PROPERTY(SecondAxis *secondAxis READ secondAxis CONSTANT)
+    // The title of the shown points' second axis ("Точка наблюдения, м",
+    // "lVal, м").
+    Q_PROPERTY(QString shownAxisTitle READ shownAxisTitle NOTIFY producedByChanged)
+    // SE against the second axis, cut across the shown points at
+    // cutFrequency (Hz; NaN for none), with the snapshots of the same axis.
+    Q_PROPERTY(PlotCurves *frequencyCut READ frequencyCut CONSTANT)
+    Q_PROPERTY(double cutFrequency READ cutFrequency WRITE setCutFrequency
+               NOTIFY cutFrequencyChanged)
+    // The 2D page's design question; its answer joins plotCurves.
+    Q_PROPERTY(DesignPanel *designPanel READ designPanel CONSTANT)
     Q_PROPERTY(ParameterSet *parameters READ parameters CONSTANT)
     // ---- Faces over the shown results, by the names the interface and
     // its tests use ----
@@ -136,6 +151,27 @@ public:
     CalculationRunner *runner()
     {
         return &m_runner;
+    }
+    SecondAxis *secondAxis()
+    {
+        return &m_secondAxis;
+    }
+    QString shownAxisTitle() const
+    {
+        return secondAxisTitle(m_results.source().secondAxis());
+    }
+    PlotCurves *frequencyCut()
+    {
+        return &m_frequencyCut;
+    }
+    double cutFrequency() const
+    {
+        return m_cutFrequency;
+    }
+    void setCutFrequency(double hertz);
+    DesignPanel *designPanel()
+    {
+        return &m_designPanel;
     }
     ParameterSet *parameters()
     {
@@ -270,6 +306,7 @@ signals:
     void runNoticeChanged();
     void readingChanged();
     void comparingChanged();
+    void cutFrequencyChanged();
     // A comparison has ended, its curves drawn unless it was stopped.
     void methodsCompared(bool stopped);
     // The shown points stay as they were.  `reason` is the system's word on
@@ -338,6 +375,10 @@ private:
     QString m_selfP = QStringLiteral("0.15");
 
     CalculationRunner m_runner;
+    SecondAxis m_secondAxis{m_parameters};
+    PlotCurves m_frequencyCut;
+    double m_cutFrequency = qQNaN();
+    DesignPanel m_designPanel{m_parameters, m_runner, m_plotCurves};
     // Ready points are on their way to the screen.
     bool m_delivering = false;
     SweepRequest m_lastRequest;

@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+108"/>
+        <location filename="../core/calculationworker.cpp" line="+111"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
@@ -32,13 +32,13 @@
         <translation>SE, dB</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+33"/>
+        <location filename="../core/overlaycurves.cpp" line="+34"/>
         <location filename="../plot/customplotitem.cpp" line="+39"/>
         <source>Расчёт</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+129"/>
+        <location filename="../plot/customplotitem.cpp" line="+130"/>
         <location line="+18"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
@@ -84,17 +84,17 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+21"/>
+        <location filename="../plot/readouttext.cpp" line="+28"/>
         <source>%1 · %2 мм · %3 дБ</source>
         <translation>%1 · %2 mm · %3 dB</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Курсор: %1, %2</source>
         <translation>Cursor: %1, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1: %2 на %3</source>
         <translation>%1: %2 at %3</translation>
     </message>
@@ -107,6 +107,44 @@
         <location filename="../output/curvestyle.cpp" line="-34"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Full-wave (openEMS)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignPanel</name>
+    <message>
+        <location filename="../core/designpanel.cpp" line="+17"/>
+        <source>%1 МГц</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Ни одно значение %1 от %2 до %3 не даёт ЭЭ ≥ %4 дБ во всей полосе</source>
+        <translation>No value of %1 from %2 to %3 gives SE ≥ %4 dB over the whole band</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Наибольшее %1</source>
+        <translation>Largest %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименьшее %1</source>
+        <translation>Smallest %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ограничено допустимым диапазоном параметра (%1 – %2); наименьшая ЭЭ в полосе %3 дБ на %4</source>
+        <translation>Limited by the parameter&apos;s valid range (%1 – %2); the lowest SE in the band is %3 dB at %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ограничивающая частота %1: ЭЭ %2 дБ</source>
+        <translation>Limiting frequency %1: SE %2 dB</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ЭЭ не монотонна по %1: требование выполняется на нескольких участках, ответ — край крайнего из них</source>
+        <translation>The SE is not monotone in %1: the requirement holds on several stretches; the answer ends the outermost one</translation>
     </message>
 </context>
 <context>
@@ -355,17 +393,12 @@
         <translation>The calculation did not start: %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Частота, Гц</source>
         <translation>Frequency, Hz</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Точка наблюдения, м</source>
-        <translation>Observation point, m</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <location line="+49"/>
         <source>ЭЭ, дБ</source>
         <translation>SE, dB</translation>
@@ -442,7 +475,7 @@
     <message>
         <location filename="../core/methodbias.cpp" line="+80"/>
         <source>с полноволновым расчётом не сравнивался: корпус этого метода им не моделируется</source>
-        <translation>not compared with the full-wave check: it does not model this method's enclosure</translation>
+        <translation>not compared with the full-wave check: it does not model this method&apos;s enclosure</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
@@ -764,7 +797,7 @@
 <context>
     <name>PlotCurves</name>
     <message>
-        <location filename="../core/plotcurves.cpp" line="+42"/>
+        <location filename="../core/plotcurves.cpp" line="+43"/>
         <source>Вне допущений модели</source>
         <translation>Outside the model&apos;s assumptions</translation>
     </message>
@@ -784,7 +817,7 @@
         <translation>Full-wave result valid</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+158"/>
         <source>Требуемая ЭЭ %1 дБ</source>
         <translation>Required SE %1 dB</translation>
     </message>
@@ -861,7 +894,7 @@
         <translation>Data file “%1”</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 точек наблюдения</source>
         <translation>%1 observation points</translation>
     </message>
@@ -871,7 +904,12 @@
         <translation>%1–%2 MHz, %3 × %4 points</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>%1–%2 МГц, %3 точек × %4 значений %5 (%6 … %7)</source>
+        <translation>%1–%2 MHz, %3 points × %4 values of %5 (%6 … %7)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Файл результатов «%1»</source>
         <translation>Result file “%1”</translation>
     </message>
@@ -879,6 +917,52 @@
         <location line="+3"/>
         <source>Разность снимков 1 и 2</source>
         <translation>Difference of snapshots 1 and 2</translation>
+    </message>
+</context>
+<context>
+    <name>SecondAxis</name>
+    <message>
+        <location filename="../core/secondaxis.cpp" line="+17"/>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>См/м</source>
+        <translation>S/m</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Точка наблюдения, м</source>
+        <translation>Observation point, m</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Нужно хотя бы одно значение</source>
+        <translation>At least one value is needed</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ни одно значение %1 не может быть рассчитано: %2</source>
+        <translation>No value of %1 can be computed: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 = %2 пропущено: %3</source>
+        <translation>%1 = %2 skipped: %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>и ещё %n значений пропущено</source>
+        <translation>
+            <numerusform>and %n more value skipped</numerusform>
+            <numerusform>and %n more values skipped</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -907,7 +991,7 @@
         <translation>Delta needs both snapshots.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Дельта не вычислена: снимки сделаны на разных частотах или в разных точках наблюдения.</source>
         <translation>Delta not computed: the snapshots were taken at other frequencies or observation points.</translation>
     </message>
@@ -932,12 +1016,12 @@
 Observation point: %2 mm</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+50"/>
+        <location filename="../core/overlaycurves.cpp" line="+57"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (at %2 m)</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-74"/>
         <source>Снимок 1</source>
         <translation>Snapshot 1</translation>
     </message>
@@ -945,6 +1029,11 @@ Observation point: %2 mm</translation>
         <location line="+1"/>
         <source>Снимок 2</source>
         <translation>Snapshot 2</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 на %2 МГц</source>
+        <translation>%1 at %2 MHz</translation>
     </message>
     <message>
         <location filename="../core/methodcomparison.cpp" line="+75"/>
@@ -995,7 +1084,7 @@ Observation point: %2 mm</translation>
         <translation>Calculation</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+112"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
@@ -1040,7 +1129,27 @@ Observation point: %2 mm</translation>
         <translation>Observation points</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
+        <source>Вторая ось</source>
+        <translation>Second axis</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>значений</source>
+        <translation>values</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Функция</source>
         <translation>Method</translation>
     </message>
@@ -1080,7 +1189,7 @@ Observation point: %2 mm</translation>
         <translation>Choose file</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+81"/>
         <source>Выберите файл</source>
         <translation>Choose a file</translation>
     </message>
@@ -1569,7 +1678,7 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+12"/>
+        <location filename="../qml/results.qml" line="+13"/>
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
@@ -1584,7 +1693,22 @@ Source code: in the program&apos;s archive</translation>
         <translation>Rules of thumb</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <source>ЭЭ от частоты</source>
+        <translation>SE against frequency</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ЭЭ от: %1</source>
+        <translation>SE against: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>на частоте, МГц:</source>
+        <translation>at frequency, MHz:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Лог. шкала частот</source>
         <translation>Log frequency scale</translation>
     </message>
@@ -1609,7 +1733,52 @@ Source code: in the program&apos;s archive</translation>
         <translation>Export…</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+6"/>
+        <source>Вопрос проектирования</source>
+        <translation>Design question</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Наибольшее</source>
+        <translation>Largest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименьшее</source>
+        <translation>Smallest</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>при ЭЭ ≥</source>
+        <translation>with SE ≥</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>дБ в полосе от</source>
+        <translation>dB in the band from</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Найти</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>Сравнение методов остановлено</source>
         <translation>Method comparison stopped</translation>
     </message>

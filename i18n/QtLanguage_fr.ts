@@ -4,7 +4,7 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+108"/>
+        <location filename="../core/calculationworker.cpp" line="+111"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
@@ -32,13 +32,13 @@
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+33"/>
+        <location filename="../core/overlaycurves.cpp" line="+34"/>
         <location filename="../plot/customplotitem.cpp" line="+39"/>
         <source>Расчёт</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+129"/>
+        <location filename="../plot/customplotitem.cpp" line="+130"/>
         <location line="+18"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
@@ -84,17 +84,17 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+21"/>
+        <location filename="../plot/readouttext.cpp" line="+28"/>
         <source>%1 · %2 мм · %3 дБ</source>
         <translation>%1 · %2 mm · %3 dB</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Курсор: %1, %2</source>
         <translation>Curseur : %1, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1: %2 на %3</source>
         <translation>%1 : %2 à %3</translation>
     </message>
@@ -107,6 +107,44 @@
         <location filename="../output/curvestyle.cpp" line="-34"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Calcul pleine onde (openEMS)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignPanel</name>
+    <message>
+        <location filename="../core/designpanel.cpp" line="+17"/>
+        <source>%1 МГц</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Ни одно значение %1 от %2 до %3 не даёт ЭЭ ≥ %4 дБ во всей полосе</source>
+        <translation>Aucune valeur de %1 de %2 à %3 ne donne une EB ≥ %4 dB sur toute la bande</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Наибольшее %1</source>
+        <translation>Plus grande valeur : %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименьшее %1</source>
+        <translation>Plus petite valeur : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ограничено допустимым диапазоном параметра (%1 – %2); наименьшая ЭЭ в полосе %3 дБ на %4</source>
+        <translation>Limité par la plage admise du paramètre (%1 – %2) ; l&apos;EB la plus faible dans la bande est %3 dB à %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ограничивающая частота %1: ЭЭ %2 дБ</source>
+        <translation>Fréquence limitante %1 : EB %2 dB</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ЭЭ не монотонна по %1: требование выполняется на нескольких участках, ответ — край крайнего из них</source>
+        <translation>L&apos;EB n&apos;est pas monotone en %1 : l&apos;exigence est tenue sur plusieurs intervalles ; la réponse termine le plus extérieur</translation>
     </message>
 </context>
 <context>
@@ -355,17 +393,12 @@
         <translation>Le calcul n&apos;a pas démarré : %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Частота, Гц</source>
         <translation>Fréquence, Hz</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Точка наблюдения, м</source>
-        <translation>Point d&apos;observation, m</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <location line="+49"/>
         <source>ЭЭ, дБ</source>
         <translation>EB, dB</translation>
@@ -764,7 +797,7 @@
 <context>
     <name>PlotCurves</name>
     <message>
-        <location filename="../core/plotcurves.cpp" line="+42"/>
+        <location filename="../core/plotcurves.cpp" line="+43"/>
         <source>Вне допущений модели</source>
         <translation>Hors des hypothèses du modèle</translation>
     </message>
@@ -784,7 +817,7 @@
         <translation>Calcul pleine onde valide</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+158"/>
         <source>Требуемая ЭЭ %1 дБ</source>
         <translation>EB requise %1 dB</translation>
     </message>
@@ -861,7 +894,7 @@
         <translation>Fichier de données « %1 »</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 точек наблюдения</source>
         <translation>%1 points d’observation</translation>
     </message>
@@ -871,7 +904,12 @@
         <translation>%1–%2 MHz, %3 × %4 points</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>%1–%2 МГц, %3 точек × %4 значений %5 (%6 … %7)</source>
+        <translation>%1–%2 MHz, %3 points × %4 valeurs de %5 (%6 … %7)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Файл результатов «%1»</source>
         <translation>Fichier de résultats « %1 »</translation>
     </message>
@@ -879,6 +917,52 @@
         <location line="+3"/>
         <source>Разность снимков 1 и 2</source>
         <translation>Différence des instantanés 1 et 2</translation>
+    </message>
+</context>
+<context>
+    <name>SecondAxis</name>
+    <message>
+        <location filename="../core/secondaxis.cpp" line="+17"/>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>См/м</source>
+        <translation>S/m</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Точка наблюдения, м</source>
+        <translation>Point d&apos;observation, m</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Нужно хотя бы одно значение</source>
+        <translation>Il faut au moins une valeur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ни одно значение %1 не может быть рассчитано: %2</source>
+        <translation>Aucune valeur de %1 ne peut être calculée : %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 = %2 пропущено: %3</source>
+        <translation>%1 = %2 ignorée : %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>и ещё %n значений пропущено</source>
+        <translation>
+            <numerusform>et %n autre valeur ignorée</numerusform>
+            <numerusform>et %n autres valeurs ignorées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -907,7 +991,7 @@
         <translation>Le delta demande les deux instantanés.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Дельта не вычислена: снимки сделаны на разных частотах или в разных точках наблюдения.</source>
         <translation>Delta non calculé : les instantanés portent sur d’autres fréquences ou d’autres points d’observation.</translation>
     </message>
@@ -932,12 +1016,12 @@
 Point d’observation : %2 mm</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+50"/>
+        <location filename="../core/overlaycurves.cpp" line="+57"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (au point %2 m)</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-74"/>
         <source>Снимок 1</source>
         <translation>Instantané 1</translation>
     </message>
@@ -945,6 +1029,11 @@ Point d’observation : %2 mm</translation>
         <location line="+1"/>
         <source>Снимок 2</source>
         <translation>Instantané 2</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 на %2 МГц</source>
+        <translation>%1 à %2 MHz</translation>
     </message>
     <message>
         <location filename="../core/methodcomparison.cpp" line="+75"/>
@@ -995,7 +1084,7 @@ Point d’observation : %2 mm</translation>
         <translation>Calcul</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+112"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
@@ -1040,7 +1129,27 @@ Point d’observation : %2 mm</translation>
         <translation>Points d&apos;observation</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
+        <source>Вторая ось</source>
+        <translation>Second axe</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>от</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>до</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>значений</source>
+        <translation>valeurs</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Функция</source>
         <translation>Méthode</translation>
     </message>
@@ -1080,7 +1189,7 @@ Point d’observation : %2 mm</translation>
         <translation>Choisir le fichier</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+81"/>
         <source>Выберите файл</source>
         <translation>Choisissez un fichier</translation>
     </message>
@@ -1569,7 +1678,7 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>results</name>
     <message>
-        <location filename="../qml/results.qml" line="+12"/>
+        <location filename="../qml/results.qml" line="+13"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
@@ -1584,7 +1693,22 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Règles empiriques</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <source>ЭЭ от частоты</source>
+        <translation>EB selon la fréquence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ЭЭ от: %1</source>
+        <translation>EB selon : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>на частоте, МГц:</source>
+        <translation>à la fréquence, MHz :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Лог. шкала частот</source>
         <translation>Fréquences en échelle log.</translation>
     </message>
@@ -1609,7 +1733,52 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+6"/>
+        <source>Вопрос проектирования</source>
+        <translation>Question de conception</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Наибольшее</source>
+        <translation>Plus grande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименьшее</source>
+        <translation>Plus petite</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>при ЭЭ ≥</source>
+        <translation>avec EB ≥</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>дБ в полосе от</source>
+        <translation>dB dans la bande de</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>до</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Стоп</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Найти</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>Сравнение методов остановлено</source>
         <translation>Comparaison des méthodes arrêtée</translation>
     </message>

@@ -25,6 +25,7 @@ void drawRows(CurveChart &chart, const PlotCurves &curves)
 {
     // The chart lists curves in the order they were first added: when the
     // rows' order is not the chart's, the chart starts afresh.
+    chart.setXAxisTitle(curves.xTitle());
     const QStringList wanted = curveKeys(curves);
     QStringList drawn;
     for (const ChartCurve &curve : chart.curves())

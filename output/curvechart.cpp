@@ -48,6 +48,7 @@ CurveChart::CurveChart(QCustomPlot &plot)
     : m_plot(plot), m_linearTicker(QSharedPointer<FrequencyTicker<QCPAxisTicker>>::create()),
       m_logTicker(QSharedPointer<FrequencyTicker<QCPAxisTickerLog>>::create())
 {
+    m_plainTicker = QSharedPointer<QCPAxisTicker>::create();
     styleAxes(m_plot);
     m_plot.xAxis->setTicker(m_linearTicker);
     m_plot.xAxis->setNumberFormat(QStringLiteral("gb"));
@@ -205,6 +206,8 @@ void CurveChart::updateLegend()
 
 void CurveChart::updateFrequencyUnit()
 {
+    if (!m_xTitle.isEmpty())
+        return;
     const FrequencyUnit &unit = frequencyAxisUnit(m_plot.xAxis->range(), m_logFrequency);
     m_linearTicker->setUnitHertz(unit.hertz);
     m_logTicker->setUnitHertz(unit.hertz);
@@ -266,9 +269,27 @@ QVector<FrequencyRange> CurveChart::shadedRanges(const QString &group) const
     return m_rangeGroups.value(group);
 }
 
+void CurveChart::setXAxisTitle(const QString &title)
+{
+    if (m_xTitle == title)
+        return;
+    m_xTitle = title;
+    if (title.isEmpty()) {
+        setLogFrequency(m_logFrequency);
+        return;
+    }
+    m_plot.xAxis->setScaleType(QCPAxis::stLinear);
+    m_plot.xAxis->setTicker(m_plainTicker);
+    m_plot.xAxis->setLabel(title);
+}
+
 void CurveChart::setLogFrequency(bool logarithmic)
 {
     m_logFrequency = logarithmic;
+    // Another quantity than the frequency keeps its linear axis; the choice
+    // holds once the frequency axis returns.
+    if (!m_xTitle.isEmpty())
+        return;
     QCPAxis *axis = m_plot.xAxis;
     if (logarithmic) {
         axis->setScaleType(QCPAxis::stLogarithmic);
@@ -321,7 +342,8 @@ void CurveChart::resetView()
         }
     }
     // A logarithmic axis cannot show zero or negative frequencies.
-    m_plot.xAxis->setRange(spanOf(m_logFrequency ? positiveOnly(frequencies) : frequencies));
+    const bool logarithmic = m_logFrequency && m_xTitle.isEmpty();
+    m_plot.xAxis->setRange(spanOf(logarithmic ? positiveOnly(frequencies) : frequencies));
     m_plot.yAxis->setRange(paddedSpanOf(values));
 }
 
@@ -332,6 +354,7 @@ Readout CurveChart::readout(const QPointF &pixel) const
     result.frequency = m_plot.xAxis->pixelToCoord(pixel.x());
     result.value = m_plot.yAxis->pixelToCoord(pixel.y());
     result.unit = &frequencyAxisUnit(m_plot.xAxis->range(), m_logFrequency);
+    result.plainAxis = !m_xTitle.isEmpty();
     for (const Entry &entry : m_entries) {
         const ChartCurve &curve = entry.curve;
         if (!curve.shown || curve.frequencies.isEmpty())

@@ -40,6 +40,8 @@ struct Readout {
     QVector<CurveReading> nearest;
     // The frequency axis' unit, for frequencies read beside its ticks.
     const FrequencyUnit *unit = &frequencyUnit(1);
+    // The x axis is no frequency: `frequency` holds its value as it is.
+    bool plainAxis = false;
 };
 
 // The SE-against-frequency chart drawn by a QCustomPlot: named curves with
@@ -88,6 +90,10 @@ public:
 
     void setLogFrequency(bool logarithmic);
     bool logFrequency() const { return m_logFrequency; }
+    // The x axis holds another quantity than the frequency, under this
+    // title, on a plain linear scale; empty: the frequency axis.
+    void setXAxisTitle(const QString &title);
+    QString xAxisTitle() const { return m_xTitle; }
 
     // Both axes span the shown curves again, as after the first drawing.
     void resetView();
@@ -118,6 +124,8 @@ private:
     QHash<QString, QCPAbstractPlottable *> m_shadeEntries;
     QCPTextElement *m_caption = nullptr;
     bool m_logFrequency = false;
+    QString m_xTitle;
+    QSharedPointer<QCPAxisTicker> m_plainTicker;
     QSharedPointer<FrequencyTicker<QCPAxisTicker>> m_linearTicker;
     QSharedPointer<FrequencyTicker<QCPAxisTickerLog>> m_logTicker;
     QMetaObject::Connection m_rangeChanged;

@@ -76,6 +76,7 @@ void CustomPlotItem::setModel(PlotCurves *model)
     // Any change of rows may move the axes; whether a curve is shown, or
     // its colour, leaves the view where the user put it.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { draw(true); });
+    connect(m_model, &PlotCurves::xTitleChanged, this, [this] { draw(true); });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { draw(true); });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { draw(true); });
     connect(m_model, &QAbstractItemModel::rowsMoved, this, [this] { draw(true); });

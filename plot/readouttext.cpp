@@ -14,6 +14,13 @@ QString decibelText(double value, const QLocale &locale)
         .arg(locale.toString(value, 'f', 1));
 }
 
+// The pointer's x as the axis reads it: a frequency in the axis' unit, any
+// other quantity as it is.
+QString xText(double x, const Readout &readout, const QLocale &locale)
+{
+    return readout.plainAxis ? locale.toString(x, 'g', 4) : frequencyText(x, *readout.unit, locale);
+}
+
 } // namespace
 
 QString frequencyText(double hertz, const FrequencyUnit &unit, const QLocale &locale)
@@ -40,13 +47,13 @@ QString readoutText(const Readout &readout, const QLocale &locale)
     if (!readout.inside)
         return QString();
     QStringList lines;
-    lines.append(QCoreApplication::translate("CustomPlotItem", "Курсор: %1, %2")
-                     .arg(frequencyText(readout.frequency, *readout.unit, locale),
-                          decibelText(readout.value, locale)));
+    lines.append(
+        QCoreApplication::translate("CustomPlotItem", "Курсор: %1, %2")
+            .arg(xText(readout.frequency, readout, locale), decibelText(readout.value, locale)));
     for (const CurveReading &reading : readout.nearest) {
         lines.append(QCoreApplication::translate("CustomPlotItem", "%1: %2 на %3")
                          .arg(reading.label, decibelText(reading.value, locale),
-                              frequencyText(reading.frequency, *readout.unit, locale)));
+                              xText(reading.frequency, readout, locale)));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -190,7 +190,8 @@ Page {
             }
             axisZ: ValueAxis3D {
                 labelFormat: "%.5f"
-                title: qsTr("Точка наблюдения, м") + rootItem.emptyString
+                // The observation point or the parameter the sweep varied.
+                title: modList.shownAxisTitle + rootItem.emptyString
                 titleVisible: true
                 labelAutoRotation: 15
             }

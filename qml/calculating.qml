@@ -55,6 +55,23 @@ Page {
         font: window.font
     }
 
+    // A number of the second axis' range: written when the edit ends, a
+    // decimal comma or point.
+    component AxisField: TextField {
+        property real number
+        signal entered(real value)
+        Layout.fillWidth: true
+        Layout.minimumWidth: 60
+        font: window.font
+        selectByMouse: true
+        text: String(Number(number.toPrecision(6)))
+        onEditingFinished: {
+            var value = Number(text.trim().replace(",", "."))
+            if (text.trim() !== "" && isFinite(value))
+                entered(value)
+        }
+    }
+
     // The field of one parameter, on the pages of the kinds that show it.
     component Field: ParamField {
         visible: parameter !== null && parameter.shownFor(page.kind)
@@ -192,7 +209,63 @@ Page {
                             Field {
                                 id: pstepVal
                                 objectName: "pstepVal"
+                                // A parameter as the second axis takes the
+                                // observation points' place.
+                                enabled: modList.secondAxis.name === ""
                                 parameter: page.parameters.pstepVal
+                            }
+                            // The surface's second axis: the observation
+                            // points or a parameter the method reads.
+                            Caption {
+                                Layout.columnSpan: 2
+                                Layout.topMargin: 8
+                                visible: !fileCheck.checked
+                                text: qsTr("Вторая ось") + rootItem.emptyString
+                            }
+                            ComboBox {
+                                id: secondAxisChoice
+                                objectName: "secondAxisChoice"
+                                Layout.columnSpan: 2
+                                Layout.fillWidth: true
+                                visible: !fileCheck.checked
+                                font: window.font
+                                model: modList.secondAxis.choices
+                                textRole: "title"
+                                currentIndex: model.findIndex(function(choice) {
+                                    return choice.name === modList.secondAxis.name
+                                })
+                                onActivated: modList.secondAxis.name = model[index].name
+                            }
+                            RowLayout {
+                                Layout.columnSpan: 2
+                                visible: !fileCheck.checked && modList.secondAxis.name !== ""
+                                Label {
+                                    font: window.font
+                                    text: qsTr("от") + rootItem.emptyString
+                                }
+                                AxisField {
+                                    objectName: "secondAxisFrom"
+                                    number: modList.secondAxis.from
+                                    onEntered: modList.secondAxis.from = value
+                                }
+                                Label {
+                                    font: window.font
+                                    text: qsTr("до") + rootItem.emptyString
+                                }
+                                AxisField {
+                                    objectName: "secondAxisTo"
+                                    number: modList.secondAxis.to
+                                    onEntered: modList.secondAxis.to = value
+                                }
+                                Label {
+                                    font: window.font
+                                    text: qsTr("значений") + rootItem.emptyString
+                                }
+                                AxisField {
+                                    objectName: "secondAxisCount"
+                                    number: modList.secondAxis.count
+                                    onEntered: modList.secondAxis.count = Math.round(value)
+                                }
                             }
                             Caption {
                                 id: text10
@@ -289,6 +362,27 @@ Page {
                         }
                     }
                 }
+            }
+
+            // Why the second axis cannot be computed, and the values the
+            // rules refuse, which the run skips.
+            Label {
+                objectName: "secondAxisProblem"
+                Layout.fillWidth: true
+                visible: text !== ""
+                wrapMode: Text.Wrap
+                color: "#b00000"
+                font: window.font
+                text: modList.secondAxis.problem
+            }
+            Label {
+                objectName: "secondAxisRefused"
+                Layout.fillWidth: true
+                visible: modList.secondAxis.refused.length > 0
+                wrapMode: Text.Wrap
+                color: "#a05000"
+                font: window.font
+                text: modList.secondAxis.refused.join("\n")
             }
 
             // Where the chosen method's model should not be trusted with these

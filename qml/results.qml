@@ -3,6 +3,7 @@ import QtQuick.Controls 2.4
 import QtQuick.Layouts 1.3
 import Qt.labs.platform 1.0 as Lab
 import CustomPlot 1.0
+import SfModel 1.0
 import "fileurl.js" as FileUrl
 
 Page {
@@ -23,7 +24,7 @@ Page {
 
         // A switch for every curve; the shaded bands have none.
         Repeater {
-            model: modList.plotCurves
+            model: customPlot.model
 
             CheckBox {
                 objectName: "curveSwitch_" + model.key
@@ -59,6 +60,30 @@ Page {
             text: qsTr("Правила оценки") + rootItem.emptyString
             checked: modList.referenceCurves.rulesOfThumb
             onToggled: modList.referenceCurves.rulesOfThumb = checked
+        }
+        // SE against frequency at the selected row, or against the second
+        // axis (the observation point or the varied parameter) at one
+        // frequency.
+        ComboBox {
+            id: cutChoice
+            objectName: "cutChoice"
+            width: 260
+            model: [qsTr("ЭЭ от частоты") + rootItem.emptyString,
+                    qsTr("ЭЭ от: %1").arg(modList.shownAxisTitle) + rootItem.emptyString]
+        }
+        Label {
+            visible: cutChoice.currentIndex === 1
+            height: cutChoice.height
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("на частоте, МГц:") + rootItem.emptyString
+        }
+        TextField {
+            id: cutFrequencyField
+            objectName: "cutFrequency"
+            visible: cutChoice.currentIndex === 1
+            width: 80
+            text: "100"
+            readonly property real value: Number(text.trim().replace(",", "."))
         }
         CheckBox {
             id: logScale
@@ -116,6 +141,131 @@ Page {
             text: qsTr("Экспорт…") + rootItem.emptyString
             onClicked: exportSizeDialog.open()
         }
+        CheckBox {
+            id: designShown
+            objectName: "designShown"
+            text: qsTr("Вопрос проектирования") + rootItem.emptyString
+        }
+    }
+
+    // The design question: the largest or smallest value of a parameter
+    // that keeps the SE at or above the required level over a band.
+    Flow {
+        id: designRow
+        objectName: "designPanel"
+        readonly property DesignPanel panel: modList.designPanel
+        anchors.top: tools.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 4
+        spacing: 6
+        visible: designShown.checked
+        height: visible ? implicitHeight : 0
+
+        ComboBox {
+            id: designBound
+            objectName: "designBound"
+            width: 140
+            model: [qsTr("Наибольшее") + rootItem.emptyString,
+                    qsTr("Наименьшее") + rootItem.emptyString]
+            currentIndex: designRow.panel.largest ? 0 : 1
+            onActivated: designRow.panel.largest = index === 0
+        }
+        ComboBox {
+            id: designName
+            objectName: "designName"
+            width: 150
+            model: designRow.panel.choices
+            textRole: "title"
+            currentIndex: model.findIndex(function(choice) {
+                return choice.name === designRow.panel.name
+            })
+            onActivated: designRow.panel.name = model[index].name
+        }
+        Label {
+            height: designName.height
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("при ЭЭ ≥") + rootItem.emptyString
+        }
+        DesignField {
+            objectName: "designRequired"
+            number: designRow.panel.requiredSE
+            onEntered: designRow.panel.requiredSE = value
+        }
+        Label {
+            height: designName.height
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("дБ в полосе от") + rootItem.emptyString
+        }
+        DesignField {
+            objectName: "designBandLow"
+            number: designRow.panel.bandLow / 1e6
+            onEntered: designRow.panel.bandLow = value * 1e6
+        }
+        Label {
+            height: designName.height
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("до") + rootItem.emptyString
+        }
+        DesignField {
+            objectName: "designBandHigh"
+            number: designRow.panel.bandHigh / 1e6
+            onEntered: designRow.panel.bandHigh = value * 1e6
+        }
+        Label {
+            height: designName.height
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("МГц") + rootItem.emptyString
+        }
+        Button {
+            objectName: "designAsk"
+            text: designRow.panel.asking ? qsTr("Стоп") + rootItem.emptyString
+                                         : qsTr("Найти") + rootItem.emptyString
+            onClicked: designRow.panel.asking ? designRow.panel.stop() : designRow.panel.ask()
+        }
+        Label {
+            objectName: "designAnswer"
+            width: Math.min(implicitWidth, designRow.width)
+            height: Math.max(implicitHeight, designName.height)
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            font.bold: true
+            text: designRow.panel.answer
+        }
+        Label {
+            objectName: "designDetail"
+            width: Math.min(implicitWidth, designRow.width)
+            wrapMode: Text.WordWrap
+            text: designRow.panel.detail
+        }
+    }
+
+    // A number of the design question, written when the edit ends; a
+    // decimal comma or point.
+    component DesignField: TextField {
+        property real number
+        signal entered(real value)
+        width: 70
+        selectByMouse: true
+        text: String(Number(number.toPrecision(6)))
+        onEditingFinished: {
+            var value = Number(text.trim().replace(",", "."))
+            if (text.trim() !== "" && isFinite(value))
+                entered(value)
+        }
+    }
+
+    // The answer is drawn against the required level, on the frequency
+    // chart.
+    Connections {
+        target: modList.designPanel
+        function onAnswerChanged() {
+            if (!modList.designPanel.found)
+                return
+            thresholdField.text = String(modList.designPanel.requiredSE)
+            thresholdShown.checked = true
+            cutChoice.currentIndex = 0
+        }
     }
 
     // Dragging, zooming and selection happen inside the plot item; it draws
@@ -123,13 +273,13 @@ Page {
     CustomPlotItem {
         id: customPlot
         objectName: "customPlot"
-        anchors.top: tools.bottom
+        anchors.top: designRow.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         focus: true
         caption: modList.curveCaption + rootItem.emptyString
-        model: modList.plotCurves
+        model: cutChoice.currentIndex === 1 ? modList.frequencyCut : modList.plotCurves
     }
 
     // The required SE is a line and bands of the chart's model.
@@ -138,6 +288,18 @@ Page {
         property: "requiredSE"
         value: thresholdShown.checked && isFinite(thresholdField.value) ? thresholdField.value
                                                                         : NaN
+    }
+    Binding {
+        target: modList.frequencyCut
+        property: "requiredSE"
+        value: thresholdShown.checked && isFinite(thresholdField.value) ? thresholdField.value
+                                                                        : NaN
+    }
+    Binding {
+        target: modList
+        property: "cutFrequency"
+        value: cutChoice.currentIndex === 1 && cutFrequencyField.text.trim() !== ""
+               && isFinite(cutFrequencyField.value) ? cutFrequencyField.value * 1e6 : NaN
     }
 
     Connections {

@@ -56,7 +56,7 @@ void CliOptionsTest::initTestCase()
 
 // Every row of the table is a property of the controller of the row's type
 // with a meaning for the help, and the controller has no other writable
-// property besides the three that choose how results are shown.
+// property besides the four that choose how results are shown.
 void CliOptionsTest::everyParameterIsDescribed()
 {
     const SweepController controller;
@@ -73,7 +73,7 @@ void CliOptionsTest::everyParameterIsDescribed()
         if (property.isWritable() && !findParameter(property.name()))
             others.append(property.name());
     }
-    QCOMPARE(others, (QStringList{"selfP", "selectedPosition", "locale"}));
+    QCOMPARE(others, (QStringList{"selfP", "cutFrequency", "selectedPosition", "locale"}));
 }
 
 void CliOptionsTest::setReachesTheSweep_data()

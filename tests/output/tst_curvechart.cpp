@@ -43,6 +43,7 @@ private slots:
     void seAxisLeavesRoomAroundTheValues();
     void frequencyAxisReadsInRoundUnits_data();
     void frequencyAxisReadsInRoundUnits();
+    void parameterAxisKeepsItsTitleAndValues();
     void legendLiesOutsideTheAxes_data();
     void legendLiesOutsideTheAxes();
     void logarithmicAxisLeavesOutNonPositiveFrequencies();
@@ -286,6 +287,34 @@ void TestCurveChart::frequencyAxisReadsInRoundUnits()
     QCOMPARE(m_plot->xAxis->range(), QCPRange(from, to));
     QCOMPARE(m_plot->xAxis->label(), title);
     QCOMPARE(QStringList(m_plot->xAxis->tickVectorLabels().toList()), labels);
+}
+
+// SE against a parameter: its own title, its values as they are (no
+// frequency unit), a linear axis even with the logarithmic frequency
+// chosen, and the frequency axis back once the title is cleared.
+void TestCurveChart::parameterAxisKeepsItsTitleAndValues()
+{
+    m_chart->setCurve("a", "A", Qt::red, {0.01, 0.05, 0.2}, {80, 60, 40});
+    m_chart->setLogFrequency(true);
+    m_chart->setXAxisTitle(QStringLiteral("lVal, м"));
+    m_chart->resetView();
+    m_plot->replot();
+    QCOMPARE(m_plot->xAxis->label(), QStringLiteral("lVal, м"));
+    QCOMPARE(m_plot->xAxis->scaleType(), QCPAxis::stLinear);
+    QCOMPARE(m_plot->xAxis->range(), QCPRange(0.01, 0.2));
+    const QStringList labels = m_plot->xAxis->tickVectorLabels().toList();
+    QVERIFY(!labels.isEmpty());
+    QVERIFY2(labels.contains(QStringLiteral("0.1")), qPrintable(labels.join(' ')));
+    const Readout reading = m_chart->readout(
+        QPointF(m_plot->xAxis->coordToPixel(0.05), m_plot->yAxis->coordToPixel(60)));
+    QVERIFY(reading.plainAxis);
+    QCOMPARE(reading.nearest.value(0).frequency, 0.05);
+
+    m_chart->setCurve("a", "A", Qt::red, {1e6, 1e9}, {80, 40});
+    m_chart->setXAxisTitle(QString());
+    m_plot->replot();
+    QCOMPARE(m_plot->xAxis->scaleType(), QCPAxis::stLogarithmic);
+    QVERIFY(m_plot->xAxis->label().startsWith(QStringLiteral("Частота")));
 }
 
 void TestCurveChart::legendLiesOutsideTheAxes_data()

@@ -289,4 +289,49 @@ WindowTestCase {
         modList.removeallItems()
         modList.nPointsVal = 1000
     }
+    // A sweep over lVal cut across at 100 MHz, then the design question:
+    // the answer the command line gives, drawn against the required level
+    // on the frequency chart.
+    function test_cutAtFrequencyAndDesignQuestion() {
+        var runs = modList.runner
+        modList.nPointsVal = 30
+        modList.secondAxis.name = "lVal"
+        modList.secondAxis.from = 0.01
+        modList.secondAxis.to = 0.1
+        modList.secondAxis.count = 5
+        modList.recalculate()
+        tryVerify(function() { return !runs.busy }, 10000)
+        compare(modList.shownAxisTitle, "lVal, м")
+
+        var cut = pageItem("cutChoice")
+        cut.currentIndex = 1
+        enter(pageItem("cutFrequency"), "100")
+        tryVerify(function() { return plot.curves.length === 1 && plot.curves[0].points === 5 })
+        compare(plot.model.xTitle, "lVal, м")
+        verify(plot.curves[0].label.indexOf("МГц") > 0)
+
+        mouseClick(pageItem("designShown"))
+        enter(pageItem("designRequired"), "40")
+        enter(pageItem("designBandLow"), "100")
+        enter(pageItem("designBandHigh"), "600")
+        compare(modList.designPanel.bandHigh, 6e8)
+        mouseClick(pageItem("designAsk"))
+        tryVerify(function() { return !modList.designPanel.asking }, 10000)
+        verify(modList.designPanel.found)
+        verify(pageItem("designAnswer").text.indexOf("lVal = 0,0347013") >= 0)
+        verify(pageItem("designDetail").text.indexOf("600") >= 0)
+        // Back on the frequency chart, with the level the question asked.
+        compare(cut.currentIndex, 0)
+        compare(pageItem("thresholdShown").checked, true)
+        tryVerify(function() {
+            return plot.curves.some(function(curve) { return curve.key === "designAnswer" })
+        })
+
+        mouseClick(pageItem("designShown"))
+        pageItem("thresholdShown").checked = false
+        modList.secondAxis.name = ""
+        modList.selectedPosition = NaN
+        modList.removeallItems()
+        modList.nPointsVal = 1000
+    }
 }

@@ -1,0 +1,152 @@
+#include "secondaxis.h"
+
+#include "parameterset.h"
+#include "parametertable.h"
+#include "parametervariation.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace
+{
+
+// The table's SI units as the interface writes them.
+QString unitText(const QString &unit)
+{
+    if (unit == QLatin1String("m"))
+        return QCoreApplication::translate("SecondAxis", "м");
+    if (unit == QLatin1String("S/m"))
+        return QCoreApplication::translate("SecondAxis", "См/м");
+    if (unit == QLatin1String("Hz"))
+        return QCoreApplication::translate("SecondAxis", "Гц");
+    return unit;
+}
+
+// The refused values told one by one; past these only their number.
+const int refusedValuesTold = 10;
+
+} // namespace
+
+QString secondAxisTitle(const QString &name)
+{
+    if (name.isEmpty())
+        return QCoreApplication::translate("SecondAxis", "Точка наблюдения, м");
+    const ParameterRow *row = findParameter(name);
+    const QString unit = row ? unitText(QLatin1String(row->unit)) : QString();
+    return unit.isEmpty() ? name : QStringLiteral("%1, %2").arg(name, unit);
+}
+
+QStringList variableParameters(const SweepRequest &request)
+{
+    QStringList names;
+    for (const ParameterRow &row : parameterTable()) {
+        const QString name = QLatin1String(row.name);
+        if (variationProblem(request, name).isEmpty())
+            names.append(name);
+    }
+    return names;
+}
+
+SecondAxis::SecondAxis(const ParameterSet &parameters, QObject *parent)
+    : QObject(parent), m_parameters(parameters)
+{
+    // The choices, the problem and the refused values follow the method and
+    // the other parameters.
+    connect(&parameters, &ParameterSet::changed, this, &SecondAxis::changed);
+}
+
+void SecondAxis::setName(const QString &name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    const ParameterRow *row = findParameter(name);
+    if (row && row->type == QMetaType::Double) {
+        m_from = row->read(m_parameters.request()).toDouble();
+        m_to = 2.0 * m_from;
+    }
+    emit changed();
+}
+
+void SecondAxis::setFrom(double from)
+{
+    if (m_from == from)
+        return;
+    m_from = from;
+    emit changed();
+}
+
+void SecondAxis::setTo(double to)
+{
+    if (m_to == to)
+        return;
+    m_to = to;
+    emit changed();
+}
+
+void SecondAxis::setCount(int count)
+{
+    if (m_count == count)
+        return;
+    m_count = count;
+    emit changed();
+}
+
+QVariantList SecondAxis::choices() const
+{
+    QVariantList list{QVariantMap{{QStringLiteral("name"), QString()},
+                                  {QStringLiteral("title"), secondAxisTitle(QString())}}};
+    for (const QString &name : variableParameters(m_parameters.request()))
+        list.append(QVariantMap{{QStringLiteral("name"), name},
+                                {QStringLiteral("title"), secondAxisTitle(name)}});
+    return list;
+}
+
+VariedParameter SecondAxis::varied() const
+{
+    if (m_name.isEmpty())
+        return VariedParameter();
+    return {m_name, evenlySpaced(m_from, m_to, m_count)};
+}
+
+SweepRequest SecondAxis::applied(const SweepRequest &request) const
+{
+    SweepRequest varied = request;
+    varied.varied = this->varied();
+    return varied;
+}
+
+QString SecondAxis::problem() const
+{
+    if (m_name.isEmpty())
+        return QString();
+    const SweepRequest request = applied(m_parameters.request());
+    const QString unusable = variationProblem(request, m_name);
+    if (!unusable.isEmpty())
+        return unusable;
+    if (request.varied.values.isEmpty())
+        return tr("Нужно хотя бы одно значение");
+    const VariationCheck check = checkVariation(request);
+    if (!check.accepted.isEmpty())
+        return QString();
+    return tr("Ни одно значение %1 не может быть рассчитано: %2")
+        .arg(m_name,
+             check.commonReasons.isEmpty() ? check.refused.first().reasons : check.commonReasons);
+}
+
+QStringList SecondAxis::refused() const
+{
+    QStringList texts;
+    if (m_name.isEmpty() || !variationProblem(m_parameters.request(), m_name).isEmpty())
+        return texts;
+    const QLocale locale(m_parameters.locale());
+    const QVector<RefusedValue> refused = checkVariation(applied(m_parameters.request())).refused;
+    for (int k = 0; k < refused.size() && k < refusedValuesTold; ++k)
+        texts.append(
+            tr("%1 = %2 пропущено: %3")
+                .arg(m_name, locale.toString(refused[k].value, 'g', 6), refused[k].reasons));
+    if (refused.size() > refusedValuesTold)
+        texts.append(
+            tr("и ещё %n значений пропущено", nullptr, int(refused.size() - refusedValuesTold)));
+    return texts;
+}
