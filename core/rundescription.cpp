@@ -25,7 +25,8 @@ QString count(const QLocale &locale, double value)
 }
 
 // The enclosure's parameters on the geometry page of the request's kind
-// that its method reads: lengths in millimetres, counts whole.
+// that its method reads, but the varied one (its range is told with the
+// sweep): lengths in millimetres, counts whole.
 QString geometry(const SweepRequest &request, const QLocale &locale)
 {
     const unsigned kindBit = 1u << request.selType;
@@ -33,7 +34,7 @@ QString geometry(const SweepRequest &request, const QLocale &locale)
     QStringList parts;
     for (const ParameterRow &row : parameterTable()) {
         const bool read = request.fileBool ? row.usage.fileMode : (row.usage.methods & methodBit);
-        if (!(row.usage.kinds & kindBit) || !read)
+        if (!(row.usage.kinds & kindBit) || !read || request.varied.name == row.name)
             continue;
         const QString name = QString::fromLatin1(row.name).chopped(3); // "aVal" -> "a"
         const double value = row.read(request).toDouble();

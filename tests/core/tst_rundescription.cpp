@@ -36,6 +36,16 @@ void RunDescriptionTest::sweep_data()
         << "Shi et al. · a = 300 мм, b = 120 мм, d = 300 мм, t = 1.5 мм, w = 12 мм, l = 12 мм, "
            "x = 100 мм, y = 60 мм · 1–1000 МГц, 1,000 × 10 точек";
 
+    // The varied length is told with its range, not at the value the
+    // parameter page holds.
+    SweepRequest varied;
+    varied.varied.name = "lVal";
+    varied.varied.values = {0.01, 0.02, 0.03};
+    QTest::newRow("a varied parameter")
+        << varied << "en_US"
+        << "Robinson et al. · a = 300 мм, b = 120 мм, d = 300 мм, t = 1.5 мм, w = 12 мм · "
+           "1–1000 МГц, 1,000 точек × 3 значений lVal (0.01 … 0.03)";
+
     SweepRequest array;
     array.selType = 2;
     array.params.funcVal = 6;
