@@ -1,5 +1,6 @@
 #include "secondaxis.h"
 
+#include "numbertext.h"
 #include "parameterset.h"
 #include "parametertable.h"
 #include "parametervariation.h"
@@ -34,6 +35,17 @@ QString secondAxisTitle(const QString &name)
     const ParameterRow *row = findParameter(name);
     const QString unit = row ? unitText(QLatin1String(row->unit)) : QString();
     return unit.isEmpty() ? name : QStringLiteral("%1, %2").arg(name, unit);
+}
+
+QString secondAxisValueText(const QString &name, double value, const QLocale &locale)
+{
+    const ParameterRow *row = name.isEmpty() ? nullptr : findParameter(name);
+    const QString unit = row ? QLatin1String(row->unit) : QStringLiteral("m");
+    if (unit == QLatin1String("m"))
+        return QCoreApplication::translate("SecondAxis", "%1 мм")
+            .arg(decimalText(1000 * value, 4, locale));
+    const QString text = QStringLiteral("%1 = %2").arg(name, decimalText(value, 4, locale));
+    return unit.isEmpty() ? text : QStringLiteral("%1 %2").arg(text, unitText(unit));
 }
 
 QStringList variableParameters(const SweepRequest &request)

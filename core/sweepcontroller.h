@@ -50,6 +50,8 @@ class SweepController : public QObject
     // The title of the shown points' second axis ("Точка наблюдения, м",
     // "lVal, м").
     Q_PROPERTY(QString shownAxisTitle READ shownAxisTitle NOTIFY producedByChanged)
+    // The parameter the shown points vary (empty: the observation points).
+    Q_PROPERTY(QString shownAxisName READ shownAxisName NOTIFY producedByChanged)
     // SE against the second axis, cut across the shown points at
     // cutFrequency (Hz; NaN for none), with the snapshots of the same axis.
     Q_PROPERTY(PlotCurves *frequencyCut READ frequencyCut CONSTANT)
@@ -158,7 +160,11 @@ public:
     }
     QString shownAxisTitle() const
     {
-        return secondAxisTitle(m_results.source().secondAxis());
+        return secondAxisTitle(shownAxisName());
+    }
+    QString shownAxisName() const
+    {
+        return m_results.source().secondAxis();
     }
     PlotCurves *frequencyCut()
     {

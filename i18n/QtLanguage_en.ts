@@ -44,7 +44,7 @@
         <translation>There is no plot to save</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+13"/>
+        <location filename="../plot/readouttext.cpp" line="+14"/>
         <source>%1 дБ</source>
         <translation>%1 dB</translation>
     </message>
@@ -84,12 +84,12 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+28"/>
-        <source>%1 · %2 мм · %3 дБ</source>
-        <translation>%1 · %2 mm · %3 dB</translation>
+        <location filename="../plot/readouttext.cpp" line="+29"/>
+        <source>%1 · %2 · %3 дБ</source>
+        <translation>%1 · %2 · %3 dB</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Курсор: %1, %2</source>
         <translation>Cursor: %1, %2</translation>
     </message>
@@ -464,7 +464,7 @@
         <translation>Forget</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+11"/>
         <source>Выберите цвет</source>
         <translation>Choose a color</translation>
@@ -884,7 +884,7 @@
 <context>
     <name>RunDescription</name>
     <message>
-        <location filename="../core/rundescription.cpp" line="+41"/>
+        <location filename="../core/rundescription.cpp" line="+42"/>
         <source>%1 = %2 мм</source>
         <translation>%1 = %2 mm</translation>
     </message>
@@ -922,7 +922,7 @@
 <context>
     <name>SecondAxis</name>
     <message>
-        <location filename="../core/secondaxis.cpp" line="+17"/>
+        <location filename="../core/secondaxis.cpp" line="+18"/>
         <source>м</source>
         <translation>m</translation>
     </message>
@@ -940,6 +940,11 @@
         <location line="+12"/>
         <source>Точка наблюдения, м</source>
         <translation>Observation point, m</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <location line="+95"/>

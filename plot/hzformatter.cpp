@@ -43,8 +43,8 @@ void HZformatter::setSelectedLocale(const QString &locale)
 }
 
 // The surface's x is the frequency, y the SE and z the position.
-QString HZformatter::pointText(QtDataVisualization::QSurfaceDataProxy *proxy,
-                               const QPoint &point) const
+QString HZformatter::pointText(QtDataVisualization::QSurfaceDataProxy *proxy, const QPoint &point,
+                               const QString &axisName) const
 {
     if (!proxy || point.x() < 0 || point.y() < 0 || point.x() >= proxy->rowCount() ||
         point.y() >= proxy->columnCount())
@@ -52,7 +52,7 @@ QString HZformatter::pointText(QtDataVisualization::QSurfaceDataProxy *proxy,
     const QtDataVisualization::QSurfaceDataItem *item = proxy->itemAt(point);
     if (!item)
         return QString();
-    return pickedPointText(double(item->x()), double(item->z()), double(item->y()),
+    return pickedPointText(double(item->x()), double(item->z()), double(item->y()), axisName,
                            QLocale(m_selectedLocale));
 }
 

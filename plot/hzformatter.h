@@ -25,9 +25,10 @@ public:
     QString selectedLocale() const { return m_selectedLocale; }
 
     // The exact values of the surface's point at `point` (row, column) of
-    // `proxy`, in the chosen locale (pickedPointText); empty for no point.
+    // `proxy`, whose rows are values of `axisName` (empty: observation
+    // points), in the chosen locale (pickedPointText); empty for no point.
     Q_INVOKABLE QString pointText(QtDataVisualization::QSurfaceDataProxy *proxy,
-                                  const QPoint &point) const;
+                                  const QPoint &point, const QString &axisName) const;
 
 public slots:
     void setSelectedLocale(const QString &locale);

@@ -1,6 +1,7 @@
 #include "readouttext.h"
 
 #include <numbertext.h>
+#include <secondaxis.h>
 
 #include <QCoreApplication>
 #include <cmath>
@@ -33,13 +34,15 @@ QString frequencyText(double hertz, const FrequencyUnit &unit, const QLocale &lo
                                        unit.translatedName());
 }
 
-QString pickedPointText(double hertz, double metres, double decibels, const QLocale &locale)
+QString pickedPointText(double hertz, double second, double decibels, const QString &axisName,
+                        const QLocale &locale)
 {
     const FrequencyUnit &unit = frequencyUnit(hertz);
     const QString frequency = QStringLiteral("%1 %2").arg(
         decimalText(hertz / unit.hertz, 4, locale), unit.translatedName());
-    return QCoreApplication::translate("CustomPlotItem", "%1 · %2 мм · %3 дБ")
-        .arg(frequency, decimalText(1000 * metres, 4, locale), locale.toString(decibels, 'f', 2));
+    return QCoreApplication::translate("CustomPlotItem", "%1 · %2 · %3 дБ")
+        .arg(frequency, secondAxisValueText(axisName, second, locale),
+             locale.toString(decibels, 'f', 2));
 }
 
 QString readoutText(const Readout &readout, const QLocale &locale)

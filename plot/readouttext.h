@@ -12,9 +12,11 @@ QString frequencyText(double hertz, const FrequencyUnit &unit, const QLocale &lo
 
 // The exact values of a point picked on the 3D surface, e.g.
 // "2,532 ГГц · 150 мм · 0,73 дБ": the frequency to four significant digits
-// in the largest unit it holds one of, the position in millimetres, the
-// SE to a hundredth of a decibel.
-QString pickedPointText(double hertz, double metres, double decibels, const QLocale &locale);
+// in the largest unit it holds one of, the value of the second axis named
+// `axisName` (empty: the observation point) as secondAxisValueText writes
+// it, the SE to a hundredth of a decibel.
+QString pickedPointText(double hertz, double second, double decibels, const QString &axisName,
+                        const QLocale &locale);
 
 // The readout under the 2D plot: the pointer's frequency and SE on the
 // first line, then "label: SE at frequency" for the nearest point of each

@@ -515,7 +515,8 @@ Page {
                     objectName: "pickedValues"
                     width: Math.min(implicitWidth, parent.width - selectedValue.width - parent.spacing)
                     elide: Text.ElideRight
-                    text: frequencyLabels.pointText(surfDatProx, surfaceSeries.selectedPoint)
+                    text: frequencyLabels.pointText(surfDatProx, surfaceSeries.selectedPoint,
+                                                   modList.shownAxisName)
                           + rootItem.emptyString
                 }
             }

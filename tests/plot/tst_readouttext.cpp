@@ -62,25 +62,32 @@ void TestReadoutText::pickedPointInExactValues_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("hertz");
-    QTest::addColumn<double>("metres");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<QString>("axis");
     QTest::addColumn<double>("decibels");
     QTest::addColumn<QString>("expected");
     QTest::newRow("gigahertz, Russian")
-        << "ru_RU" << 2.53216e9 << 0.15 << 0.7312 << "2,532 ГГц · 150 мм · 0,73 дБ";
+        << "ru_RU" << 2.53216e9 << 0.15 << "" << 0.7312 << "2,532 ГГц · 150 мм · 0,73 дБ";
     QTest::newRow("megahertz, French")
-        << "fr_FR" << 512.3456e6 << 0.0505 << -12.346 << "512,3 МГц · 50,5 мм · -12,35 дБ";
+        << "fr_FR" << 512.3456e6 << 0.0505 << "" << -12.346 << "512,3 МГц · 50,5 мм · -12,35 дБ";
     QTest::newRow("English point")
-        << "en_US" << 1.23456e9 << 0.123456 << 40.0 << "1.235 ГГц · 123.5 мм · 40.00 дБ";
+        << "en_US" << 1.23456e9 << 0.123456 << "" << 40.0 << "1.235 ГГц · 123.5 мм · 40.00 дБ";
+    // A varied length reads as a position does; a count is no length.
+    QTest::newRow("varied slot length")
+        << "ru_RU" << 1e8 << 0.05 << "lVal" << 40.0 << "100 МГц · 50 мм · 40,00 дБ";
+    QTest::newRow("varied hole count")
+        << "ru_RU" << 1e8 << 5.0 << "mapVal" << 40.0 << "100 МГц · mapVal = 5 · 40,00 дБ";
 }
 
 void TestReadoutText::pickedPointInExactValues()
 {
     QFETCH(QString, locale);
     QFETCH(double, hertz);
-    QFETCH(double, metres);
+    QFETCH(double, second);
+    QFETCH(QString, axis);
     QFETCH(double, decibels);
     QFETCH(QString, expected);
-    QCOMPARE(pickedPointText(hertz, metres, decibels, QLocale(locale)), expected);
+    QCOMPARE(pickedPointText(hertz, second, decibels, axis, QLocale(locale)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestReadoutText)
