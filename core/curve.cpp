@@ -2,18 +2,30 @@
 
 #include <cmath>
 
-double nearestPosition(const SurfacePoints &points, double x)
+namespace
+{
+
+// The value of `coordinate` among `points` nearest to x; x itself when there
+// are no points.
+double nearestOf(const SurfacePoints &points, double SurfacePoint::*coordinate, double x)
 {
     double nearest = x;
     double smallestDistance = INFINITY;
     for (const SurfacePoint &point : points) {
-        const double distance = std::fabs(point.position - x);
+        const double distance = std::fabs(point.*coordinate - x);
         if (distance < smallestDistance) {
             smallestDistance = distance;
-            nearest = point.position;
+            nearest = point.*coordinate;
         }
     }
     return nearest;
+}
+
+} // namespace
+
+double nearestPosition(const SurfacePoints &points, double x)
+{
+    return nearestOf(points, &SurfacePoint::position, x);
 }
 
 Curve curveAtPosition(const SurfacePoints &points, double position)
@@ -37,16 +49,7 @@ Curve curveNearestTo(const SurfacePoints &points, double x)
 
 double nearestFrequency(const SurfacePoints &points, double f)
 {
-    double nearest = f;
-    double smallestDistance = INFINITY;
-    for (const SurfacePoint &point : points) {
-        const double distance = std::fabs(point.frequency - f);
-        if (distance < smallestDistance) {
-            smallestDistance = distance;
-            nearest = point.frequency;
-        }
-    }
-    return nearest;
+    return nearestOf(points, &SurfacePoint::frequency, f);
 }
 
 Curve curveAcrossAt(const SurfacePoints &points, double f)
