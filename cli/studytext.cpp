@@ -4,15 +4,6 @@
 
 #include <QStringList>
 
-namespace
-{
-
-// The most values one --vary may ask for; the point bound of the parameter
-// rules still applies to frequencies x values.
-const int largestValueCount = 1000000;
-
-} // namespace
-
 std::optional<VaryText> varyFromText(const QString &text, QString *error)
 {
     const int equals = text.indexOf(QLatin1Char('='));
@@ -31,11 +22,11 @@ std::optional<VaryText> varyFromText(const QString &text, QString *error)
         *error = QStringLiteral("--vary: FROM and TO of \"%1\" must be numbers").arg(text);
         return std::nullopt;
     }
-    if (!whole || vary.count < 2 || vary.count > largestValueCount) {
+    if (!whole || vary.count < 2 || vary.count > largestVariedCount) {
         *error = QStringLiteral("--vary: COUNT of \"%1\" must be a whole number from 2 to %2: "
                                 "a parameter varied over fewer than two values is no axis")
                      .arg(text)
-                     .arg(largestValueCount);
+                     .arg(largestVariedCount);
         return std::nullopt;
     }
     if (*from == *to) {

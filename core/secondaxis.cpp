@@ -114,10 +114,23 @@ QVariantList SecondAxis::choices() const
     return list;
 }
 
+// Why the range makes no axis (as --vary refuses it); empty when it does.
+QString SecondAxis::rangeProblem() const
+{
+    if (m_count < 2 || m_count > largestVariedCount)
+        return tr("Число значений должно быть целым от 2 до %1").arg(largestVariedCount);
+    if (m_from == m_to)
+        return tr("Начало и конец диапазона совпадают");
+    return QString();
+}
+
 VariedParameter SecondAxis::varied() const
 {
     if (m_name.isEmpty())
         return VariedParameter();
+    // A range that is no axis yields no values, and no list is built for it.
+    if (!rangeProblem().isEmpty())
+        return {m_name, {}};
     return {m_name, evenlySpaced(m_from, m_to, m_count)};
 }
 
@@ -136,8 +149,9 @@ QString SecondAxis::problem() const
     const QString unusable = variationProblem(request, m_name);
     if (!unusable.isEmpty())
         return unusable;
-    if (request.varied.values.isEmpty())
-        return tr("Нужно хотя бы одно значение");
+    const QString range = rangeProblem();
+    if (!range.isEmpty())
+        return range;
     const VariationCheck check = checkVariation(request);
     if (!check.accepted.isEmpty())
         return QString();

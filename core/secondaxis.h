@@ -75,6 +75,7 @@ signals:
     void changed();
 
 private:
+    QString rangeProblem() const;
     VariedParameter varied() const;
 
     const ParameterSet &m_parameters;

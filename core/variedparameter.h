@@ -14,6 +14,10 @@ struct VariedParameter {
     bool active() const { return !name.isEmpty(); }
 };
 
+// The most values one sweep may vary a parameter over; the point bound of
+// the parameter rules still applies to frequencies x values.
+constexpr int largestVariedCount = 1000000;
+
 // `count` evenly spaced values from `from` to `to`, both ends included
 // exactly; empty for a count below 1, {from} for a count of 1.
 QVector<double> evenlySpaced(double from, double to, int count);

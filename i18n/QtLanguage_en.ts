@@ -947,12 +947,17 @@
         <translation>%1 mm</translation>
     </message>
     <message>
-        <location line="+95"/>
-        <source>Нужно хотя бы одно значение</source>
-        <translation>At least one value is needed</translation>
+        <location line="+76"/>
+        <source>Число значений должно быть целым от 2 до %1</source>
+        <translation>The number of values must be a whole number from 2 to %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <source>Начало и конец диапазона совпадают</source>
+        <translation>The range starts and ends at the same value</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Ни одно значение %1 не может быть рассчитано: %2</source>
         <translation>No value of %1 can be computed: %2</translation>
     </message>

@@ -947,12 +947,17 @@
         <translation>%1 mm</translation>
     </message>
     <message>
-        <location line="+95"/>
-        <source>Нужно хотя бы одно значение</source>
-        <translation>Il faut au moins une valeur</translation>
+        <location line="+76"/>
+        <source>Число значений должно быть целым от 2 до %1</source>
+        <translation>Le nombre de valeurs doit être un entier de 2 à %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <source>Начало и конец диапазона совпадают</source>
+        <translation>La plage commence et finit à la même valeur</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Ни одно значение %1 не может быть рассчитано: %2</source>
         <translation>Aucune valeur de %1 ne peut être calculée : %2</translation>
     </message>

@@ -17,6 +17,8 @@ private slots:
     void choicesAreTheNumbersTheMethodReads();
     void refusedValuesAreListedAndSkipped();
     void noComputableValueRunsNothing();
+    void rangeThatIsNoAxisRunsNothing_data();
+    void rangeThatIsNoAxisRunsNothing();
     void resultFileKeepsTheAxis_data();
     void resultFileKeepsTheAxis();
     void cutAcrossAtOneFrequency();
@@ -118,6 +120,39 @@ void SecondAxisTest::noComputableValueRunsNothing()
     runAndWait(controller);
     QCOMPARE(controller.items().size(), 50 * 10);
     QCOMPARE(controller.shownAxisTitle(), QStringLiteral("Точка наблюдения, м"));
+}
+
+// The window refuses what --vary refuses: fewer than two values, more
+// than a sweep may hold (without building that list), or no range at all.
+void SecondAxisTest::rangeThatIsNoAxisRunsNothing_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("count");
+    QTest::newRow("no value") << 0.01 << 0.1 << 0;
+    QTest::newRow("one value") << 0.01 << 0.1 << 1;
+    QTest::newRow("negative count") << 0.01 << 0.1 << -5;
+    QTest::newRow("past the largest count") << 0.01 << 0.1 << largestVariedCount + 1;
+    QTest::newRow("largest int") << 0.01 << 0.1 << std::numeric_limits<int>::max();
+    QTest::newRow("from equals to") << 0.05 << 0.05 << 10;
+}
+
+void SecondAxisTest::rangeThatIsNoAxisRunsNothing()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, count);
+    SweepController controller;
+    controller.set_nPointsVal(50);
+    controller.secondAxis()->setName(QStringLiteral("lVal"));
+    controller.secondAxis()->setFrom(from);
+    controller.secondAxis()->setTo(to);
+    controller.secondAxis()->setCount(count);
+    QVERIFY(!controller.secondAxis()->problem().isEmpty());
+    QVERIFY(controller.secondAxis()->refused().isEmpty());
+    runAndWait(controller);
+    QVERIFY(controller.items().isEmpty());
+    QCOMPARE(controller.runNotice(), controller.secondAxis()->problem());
 }
 
 void SecondAxisTest::resultFileKeepsTheAxis_data()
