@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rangefield.h"
 #include "variedparameter.h"
 
 #include <QLocale>
@@ -48,6 +49,10 @@ class SecondAxis : public QObject
     // "NAME = value пропущено: reasons" of the values the rules refuse,
     // which a run skips; past the tenth only their number.
     Q_PROPERTY(QStringList refused READ refused NOTIFY changed)
+    // The fields of the range on the calculation page.
+    Q_PROPERTY(RangeField *fromField  READ fromField  CONSTANT)
+    Q_PROPERTY(RangeField *toField    READ toField    CONSTANT)
+    Q_PROPERTY(RangeField *countField READ countField CONSTANT)
     // clang-format on
 
 public:
@@ -63,6 +68,10 @@ public:
     int count() const { return m_count; }
     void setCount(int count);
 
+    RangeField *fromField() const { return m_fromField; }
+    RangeField *toField() const { return m_toField; }
+    RangeField *countField() const { return m_countField; }
+
     QVariantList choices() const;
     QString problem() const;
     QStringList refused() const;
@@ -76,6 +85,7 @@ signals:
 
 private:
     QString rangeProblem() const;
+    void showRange();
     VariedParameter varied() const;
 
     const ParameterSet &m_parameters;
@@ -83,4 +93,8 @@ private:
     double m_from = 0.0;
     double m_to = 0.0;
     int m_count = 10;
+    bool m_decimalComma;
+    RangeField *m_fromField;
+    RangeField *m_toField;
+    RangeField *m_countField;
 };
