@@ -60,6 +60,16 @@ QString secondAxisValueText(const QString &name, double value, const QLocale &lo
     return unit.isEmpty() ? text : QStringLiteral("%1 %2").arg(text, unitText(unit));
 }
 
+QString secondAxisNamedValue(const QString &name, double value, const QLocale &locale)
+{
+    const ParameterRow *row = findParameter(name);
+    const QString text = secondAxisValueText(name, value, locale);
+    // Only lengths are written without their name.
+    return row && QLatin1String(row->unit) == QLatin1String("m")
+               ? QStringLiteral("%1 = %2").arg(name, text)
+               : text;
+}
+
 QStringList variableParameters(const SweepRequest &request)
 {
     QStringList names;

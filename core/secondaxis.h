@@ -22,6 +22,10 @@ QString secondAxisTitle(const QString &name);
 // another parameter as "NAME = VALUE UNIT" ("napVal = 5").
 QString secondAxisValueText(const QString &name, double value, const QLocale &locale);
 
+// The same value named, as a line about one cut of the surface says it:
+// "lVal = 18 мм", "napVal = 5".
+QString secondAxisNamedValue(const QString &name, double value, const QLocale &locale);
+
 // The number parameters the request's method reads that may be a sweep's
 // second axis or a design question's unknown, in the table's order.
 QStringList variableParameters(const SweepRequest &request);

@@ -1035,12 +1035,12 @@
         <translation>Data file “%1”</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 точек наблюдения</source>
         <translation>%1 observation points</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1–%2 МГц, %3 × %4 точек</source>
         <translation>%1–%2 MHz, %3 × %4 points</translation>
     </message>
@@ -1113,7 +1113,7 @@
         <translation>The number of values must be a whole number from 2 to %1</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+153"/>
         <source>Начало и конец диапазона совпадают</source>
         <translation>The range starts and ends at the same value</translation>
     </message>
@@ -1170,7 +1170,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+90"/>
+        <location filename="../core/sweepcontroller.cpp" line="+91"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -1181,10 +1181,8 @@
     </message>
     <message>
         <location line="+12"/>
-        <source>%1
-Точка наблюдения: %2 мм</source>
-        <translation>%1
-Observation point: %2 mm</translation>
+        <source>Точка наблюдения: %1 мм</source>
+        <translation>Observation point: %1 mm</translation>
     </message>
     <message>
         <location filename="../core/overlaycurves.cpp" line="+57"/>

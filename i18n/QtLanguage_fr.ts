@@ -331,7 +331,7 @@
     <message>
         <location line="+10"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1035,12 +1035,12 @@
         <translation>Fichier de données « %1 »</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 точек наблюдения</source>
         <translation>%1 points d’observation</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1–%2 МГц, %3 × %4 точек</source>
         <translation>%1–%2 MHz, %3 × %4 points</translation>
     </message>
@@ -1113,7 +1113,7 @@
         <translation>Le nombre de valeurs doit être un entier de 2 à %1</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+153"/>
         <source>Начало и конец диапазона совпадают</source>
         <translation>La plage commence et finit à la même valeur</translation>
     </message>
@@ -1170,7 +1170,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+90"/>
+        <location filename="../core/sweepcontroller.cpp" line="+91"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -1181,10 +1181,8 @@
     </message>
     <message>
         <location line="+12"/>
-        <source>%1
-Точка наблюдения: %2 мм</source>
-        <translation>%1
-Point d’observation : %2 mm</translation>
+        <source>Точка наблюдения: %1 мм</source>
+        <translation>Point d’observation : %1 mm</translation>
     </message>
     <message>
         <location filename="../core/overlaycurves.cpp" line="+57"/>

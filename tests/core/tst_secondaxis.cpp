@@ -1,3 +1,4 @@
+#include "curve.h"
 #include "designquestion.h"
 #include "parametersweep.h"
 #include "parametervariation.h"
@@ -22,6 +23,7 @@ private slots:
     void resultFileKeepsTheAxis_data();
     void resultFileKeepsTheAxis();
     void cutAcrossAtOneFrequency();
+    void curveAtTheSelectedValue();
     void panelAnswersAsTheCommandLine_data();
     void panelAnswersAsTheCommandLine();
 
@@ -297,4 +299,43 @@ void SecondAxisTest::panelAnswersAsTheCommandLine()
 }
 
 QTEST_MAIN(SecondAxisTest)
+// The 2D page's curve of a surface that varied a parameter is the run at
+// that parameter's selected value and the observation point the run used:
+// its header named the value as the observation point ("18 мм" for
+// lVal = 18 mm) and the comparison of methods ran there, at the page's
+// aperture width.
+void SecondAxisTest::curveAtTheSelectedValue()
+{
+    SweepController controller;
+    controller.set_nPointsVal(40);
+    controller.secondAxis()->setName(QStringLiteral("lVal"));
+    controller.secondAxis()->setFrom(0.01);
+    controller.secondAxis()->setTo(0.1);
+    controller.secondAxis()->setCount(5);
+    runAndWait(controller);
+    const double width = nearestPosition(controller.items(), 0.0325);
+    controller.setSelectedPosition(width);
+    QVERIFY2(controller.curveCaption().endsWith(
+                 QStringLiteral("\nТочка наблюдения: 150 мм, lVal = 32,5 мм")),
+             qPrintable(controller.curveCaption()));
+
+    QSignalSpy compared(controller.runner(), &CalculationRunner::methodsCompared);
+    QVERIFY(controller.compareMethods());
+    QVERIFY(compared.wait(hangMilliseconds));
+    const QVector<MethodCurve> curves =
+        compared.first().at(0).value<MethodComparison>().curves.value();
+    const auto robinson = std::find_if(curves.begin(), curves.end(), [](const MethodCurve &curve) {
+        return curve.method == shielding::Robinson;
+    });
+    QVERIFY(robinson != curves.end());
+    SurfacePoints shown;
+    for (const SurfacePoint &point : controller.items()) {
+        if (point.position == width)
+            shown.append(point);
+    }
+    QCOMPARE(robinson->curve.values.size(), shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(robinson->curve.values[i], shown[i].se);
+}
+
 #include "tst_secondaxis.moc"

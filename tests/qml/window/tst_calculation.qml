@@ -210,7 +210,7 @@ WindowTestCase {
             { tag: "no positions, in English", field: "pstepVal", text: "0", value: 0, locale: "en_US",
               message: "Observation points: The count must be a whole positive number" },
             { tag: "half a point, in French", field: "nPoints", text: "2,5", value: 2.5, locale: "fr_FR",
-              message: "Nombre de points\u00a0: Le nombre doit être un entier positif" },
+              message: "Nombre de points : Le nombre doit être un entier positif" },
             { tag: "integration step, in English", field: "integralVal", text: "many", value: 100,
               locale: "en_US", method: 1 }
         ]
@@ -304,7 +304,7 @@ WindowTestCase {
               message: "Second axis (values): The number of values must be a whole number from 2 to 1000000" },
             { tag: "count with a fraction", locale: "fr_FR", shown: "0,012", field: "secondAxisCount",
               text: "7,5", property: "count", value: 5,
-              message: "Second axe (valeurs)\u00a0: Le nombre de valeurs doit être un entier de 2 à 1000000" },
+              message: "Second axe (valeurs) : Le nombre de valeurs doit être un entier de 2 à 1000000" },
             { tag: "count taken", locale: "en_US", shown: "0.012", field: "secondAxisCount", text: "12",
               property: "count", value: 12 }
         ]

@@ -151,9 +151,9 @@ WindowTestCase {
             { tag: "thickness, in English", kind: 1, field: "tTf", text: "-1", locale: "en_US",
               message: "Thickness: The size must be a positive number" },
             { tag: "fractional count, in French", kind: 2, field: "mapTf", text: "1,5", locale: "fr_FR",
-              message: "Nombre d'ouvertures (Hor.) : Le nombre doit être un entier positif" },
+              message: "Nombre d'ouvertures (Hor.) : Le nombre doit être un entier positif" },
             { tag: "aperture height, in French", kind: 1, field: "wTf", text: "0", locale: "fr_FR",
-              message: "Hauteur : La dimension doit être un nombre positif" }
+              message: "Hauteur : La dimension doit être un nombre positif" }
         ]
     }
 
