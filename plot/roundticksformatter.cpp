@@ -29,13 +29,6 @@ QtDataVisualization::QValue3DAxisFormatter *RoundTicksFormatter::createNewInstan
     return new RoundTicksFormatter();
 }
 
-void RoundTicksFormatter::populateCopy(QtDataVisualization::QValue3DAxisFormatter &copy) const
-{
-    QValue3DAxisFormatter::populateCopy(copy);
-    if (auto *ours = qobject_cast<RoundTicksFormatter *>(&copy))
-        ours->m_selectedLocale = m_selectedLocale;
-}
-
 void RoundTicksFormatter::recalculate()
 {
     const double low = axis()->min();

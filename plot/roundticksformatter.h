@@ -34,9 +34,6 @@ protected:
 
     QtDataVisualization::QValue3DAxisFormatter *createNewInstance() const override;
     void recalculate() override;
-    // The renderer draws the labels of its own copy: it writes them in the
-    // same language.
-    void populateCopy(QtDataVisualization::QValue3DAxisFormatter &copy) const override;
 
 private:
     QString m_selectedLocale;

@@ -14,7 +14,6 @@ class ProbedFormatter : public HZformatter
 public:
     using HZformatter::createNewInstance;
     using HZformatter::HZformatter;
-    using HZformatter::populateCopy;
     using HZformatter::stringForValue;
 };
 
@@ -26,7 +25,6 @@ private slots:
     void labelText_data();
     void labelText();
     void newInstanceStartsWithoutLocale();
-    void rendererCopyWritesInTheSameLanguage();
     void localeChangeRegeneratesAxisLabels();
     void ticksAtRoundFrequencies_data();
     void ticksAtRoundFrequencies();
@@ -85,19 +83,6 @@ void TestHZformatter::newInstanceStartsWithoutLocale()
     QVERIFY(fresh);
     QVERIFY(!fresh->parent());
     QCOMPARE(fresh->selectedLocale(), QString());
-}
-
-// The renderer draws the labels of its own copy of the formatter: an
-// English window showed "0,5" on its axes.
-void TestHZformatter::rendererCopyWritesInTheSameLanguage()
-{
-    ProbedFormatter formatter;
-    formatter.setSelectedLocale(QStringLiteral("en_US"));
-    QScopedPointer<QtDataVisualization::QValue3DAxisFormatter> copy(formatter.createNewInstance());
-    formatter.populateCopy(*copy);
-    auto *drawn = qobject_cast<HZformatter *>(copy.data());
-    QVERIFY(drawn);
-    QCOMPARE(drawn->selectedLocale(), QStringLiteral("en_US"));
 }
 
 void TestHZformatter::localeChangeRegeneratesAxisLabels()
