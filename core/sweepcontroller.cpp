@@ -68,6 +68,9 @@ void SweepController::setLocale(const QString &locale)
         return;
     m_locale = locale;
     emit localeChanged();
+    // The curves' names and numbers in the new language.
+    drawChart();
+    relabelMethodCurves(m_plotCurves);
 }
 
 QVariantList SweepController::methodsOfKind(int kind) const

@@ -32,7 +32,7 @@
         <translation>SE, dB</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+34"/>
+        <location filename="../core/overlaycurves.cpp" line="+35"/>
         <location filename="../plot/customplotitem.cpp" line="+39"/>
         <source>Расчёт</source>
         <translation>Result</translation>
@@ -606,7 +606,7 @@
 <context>
     <name>MethodBias</name>
     <message>
-        <location filename="../core/methodbias.cpp" line="+80"/>
+        <location filename="../core/methodbias.cpp" line="+81"/>
         <source>с полноволновым расчётом не сравнивался: корпус этого метода им не моделируется</source>
         <translation>not compared with the full-wave check: it does not model this method&apos;s enclosure</translation>
     </message>
@@ -622,6 +622,11 @@
         <location line="+8"/>
         <source> — для сравнения вариантов, а не для абсолютной ЭЭ</source>
         <translation> — for trends between designs, not for absolute SE</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1175,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+91"/>
+        <location filename="../core/sweepcontroller.cpp" line="+94"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>

@@ -32,7 +32,7 @@
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+34"/>
+        <location filename="../core/overlaycurves.cpp" line="+35"/>
         <location filename="../plot/customplotitem.cpp" line="+39"/>
         <source>Расчёт</source>
         <translation>Résultat</translation>
@@ -606,7 +606,7 @@
 <context>
     <name>MethodBias</name>
     <message>
-        <location filename="../core/methodbias.cpp" line="+80"/>
+        <location filename="../core/methodbias.cpp" line="+81"/>
         <source>с полноволновым расчётом не сравнивался: корпус этого метода им не моделируется</source>
         <translation>non comparé au calcul pleine onde : il ne modélise pas le boîtier de cette méthode</translation>
     </message>
@@ -622,6 +622,11 @@
         <location line="+8"/>
         <source> — для сравнения вариантов, а не для абсолютной ЭЭ</source>
         <translation> — pour comparer des variantes, pas pour une EB absolue</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1175,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+91"/>
+        <location filename="../core/sweepcontroller.cpp" line="+94"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>

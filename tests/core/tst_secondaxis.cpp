@@ -2,6 +2,7 @@
 #include "designquestion.h"
 #include "parametersweep.h"
 #include "parametervariation.h"
+#include "plotcurves.h"
 #include "resultaxis.h"
 #include "sweepcontroller.h"
 #include "waiting.h"
@@ -24,6 +25,7 @@ private slots:
     void resultFileKeepsTheAxis();
     void cutAcrossAtOneFrequency();
     void curveAtTheSelectedValue();
+    void curveLabelFollowsTheLocale();
     void panelAnswersAsTheCommandLine_data();
     void panelAnswersAsTheCommandLine();
 
@@ -336,6 +338,29 @@ void SecondAxisTest::curveAtTheSelectedValue()
     QCOMPARE(robinson->curve.values.size(), shown.size());
     for (int i = 0; i < shown.size(); ++i)
         QCOMPARE(robinson->curve.values[i], shown[i].se);
+}
+
+// The 2D page's curves are named anew when the language changes: the
+// shown curve kept "lVal = 0.0325" from English in a French window.
+void SecondAxisTest::curveLabelFollowsTheLocale()
+{
+    SweepController controller;
+    controller.setLocale(QStringLiteral("en_US"));
+    controller.set_nPointsVal(40);
+    controller.secondAxis()->setName(QStringLiteral("lVal"));
+    controller.secondAxis()->setFrom(0.01);
+    controller.secondAxis()->setTo(0.1);
+    controller.secondAxis()->setCount(5);
+    runAndWait(controller);
+    controller.setSelectedPosition(0.0325);
+    const PlotCurves &curves = *controller.plotCurves();
+    const int shown = curves.indexOf(PlotCurves::keyOf(PlotCurves::ShownCurve));
+    QVERIFY(shown >= 0);
+    QVERIFY2(curves.rows()[shown].label.endsWith(QStringLiteral("lVal = 0.0325")),
+             qPrintable(curves.rows()[shown].label));
+    controller.setLocale(QStringLiteral("fr_FR"));
+    QVERIFY2(curves.rows()[shown].label.endsWith(QStringLiteral("lVal = 0,0325")),
+             qPrintable(curves.rows()[shown].label));
 }
 
 #include "tst_secondaxis.moc"
