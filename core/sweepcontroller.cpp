@@ -45,8 +45,11 @@ SweepController::SweepController(QObject *parent) : QObject(parent)
     connect(&m_results, &ShownResults::pointsAboutToBeReset, this,
             [this] { emit preItemsRemoved(0, int(m_results.points().size())); });
     connect(&m_results, &ShownResults::pointRemoved, this, &SweepController::postItemRemoved);
-    // A comparison was made for the points it replaced.
+    // A comparison was made for the points it replaced, at the row then
+    // selected.
     connect(&m_results, &ShownResults::pointsReplaced, this,
+            [this] { m_plotCurves.clear(PlotCurves::MethodCurve); });
+    connect(&m_results, &ShownResults::selectedPositionChanged, this,
             [this] { m_plotCurves.clear(PlotCurves::MethodCurve); });
     connect(&m_results, &ShownResults::pointsReplaced, this, &SweepController::drawChart);
     connect(&m_results, &ShownResults::selectedPositionChanged, this, &SweepController::drawChart);

@@ -8,6 +8,7 @@
 #include "waiting.h"
 
 #include <QtTest>
+#include <algorithm>
 
 // The window's side of a parameter as the second axis: the choice and its
 // checks, the run, the file that keeps the axis, the cut across at one
@@ -338,6 +339,17 @@ void SecondAxisTest::curveAtTheSelectedValue()
     QCOMPARE(robinson->curve.values.size(), shown.size());
     for (int i = 0; i < shown.size(); ++i)
         QCOMPARE(robinson->curve.values[i], shown[i].se);
+
+    // Another row selected, the comparison is of a curve no longer shown.
+    const auto methodCurves = [&controller] {
+        const QVector<PlotCurves::Row> &rows = controller.plotCurves()->rows();
+        return std::count_if(rows.begin(), rows.end(), [](const PlotCurves::Row &row) {
+            return row.kind == PlotCurves::MethodCurve;
+        });
+    };
+    QVERIFY(methodCurves() > 0);
+    controller.setSelectedPosition(nearestPosition(controller.items(), 0.055));
+    QCOMPARE(methodCurves(), 0);
 }
 
 // The 2D page's curves are named anew when the language changes: the
