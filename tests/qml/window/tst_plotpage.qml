@@ -200,9 +200,9 @@ WindowTestCase {
         modList.removeallItems()
     }
 
-    // Every method of the kind beside the shown curve at one press; the
-    // caption says what produced the shown points, and snapshots are drawn
-    // as curves of their own.
+    // Every method of the kind beside the shown curve at one press, the
+    // axes still readable; the caption says what produced the shown points,
+    // and snapshots are drawn as curves of their own.
     function test_compareMethodsSnapshotsAndCaption() {
         modList.removeallItems()
         compare(plot.caption, "")
@@ -229,6 +229,12 @@ WindowTestCase {
         tryCompare(modList, "comparing", false)
         compare(methodCurveCount(), modList.methodsOfKind(modList.selType).length)
         curveSwitch("method_robinson")
+        // At the window's smallest size the switches and the legend leave
+        // the axes their height: the page scrolls instead.
+        compare(win.width, 740)
+        tryVerify(function() { return plot.axesRect.height >= page.minimumAxesHeight }, 5000,
+                  String(plot.axesRect))
+        verify(pageItem("pageArea").contentHeight > pageItem("pageArea").height)
 
         modList.saveOne()
         modList.selectedPosition = 0.15
