@@ -116,11 +116,29 @@ QVariantList ParameterSet::problems() const
     return list;
 }
 
+void ParameterSet::setSecondAxis(const VariedParameter &varied)
+{
+    if (varied.name == m_secondAxis.name && varied.values == m_secondAxis.values)
+        return;
+    m_secondAxis = varied;
+    emit changed();
+}
+
+SweepRequest ParameterSet::estimatedRequest() const
+{
+    SweepRequest request = m_request;
+    request.varied = m_secondAxis;
+    return request;
+}
+
 // Counts that are no whole positive numbers give no estimate ("-5 points"
-// made "-0.00005 s", no positions "Infinity" MB).
+// made "-0.00005 s", no positions "Infinity" MB), nor does a second axis
+// that has no values to vary over.
 bool ParameterSet::countsRefused() const
 {
     const RuleContext context = windowContext(m_request);
+    if (m_secondAxis.active() && m_secondAxis.values.isEmpty())
+        return true;
     return !problemOf(QStringLiteral("nPointsVal"), m_request, context).isEmpty() ||
            !problemOf(QStringLiteral("pstepVal"), m_request, context).isEmpty();
 }
@@ -129,25 +147,25 @@ double ParameterSet::estimatedSeconds() const
 {
     if (countsRefused())
         return std::numeric_limits<double>::quiet_NaN();
-    return estimateRun(m_request, EstimateFace::Window).seconds;
+    return estimateRun(estimatedRequest(), EstimateFace::Window).seconds;
 }
 
 double ParameterSet::estimatedMegabytes() const
 {
     if (countsRefused())
         return std::numeric_limits<double>::quiet_NaN();
-    return estimateRun(m_request, EstimateFace::Window).megabytes;
+    return estimateRun(estimatedRequest(), EstimateFace::Window).megabytes;
 }
 
 double ParameterSet::complexity() const
 {
-    return complexityOf(estimateRun(m_request, EstimateFace::Window));
+    return complexityOf(estimateRun(estimatedRequest(), EstimateFace::Window));
 }
 
 // A run the rules refuse does not start, so it has nothing to ask first.
 bool ParameterSet::heavy() const
 {
-    return isHeavy(estimateRun(m_request, EstimateFace::Window)) &&
+    return isHeavy(estimateRun(estimatedRequest(), EstimateFace::Window)) &&
            problemsIn(m_request, windowContext(m_request)).isEmpty();
 }
 

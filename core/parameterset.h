@@ -66,6 +66,10 @@ public:
     }
 
     QVariantList problems() const;
+    // The values of the parameter the surface's second axis varies (none:
+    // the observation points are the axis): the estimates count the run's
+    // points with them, as the run will.
+    void setSecondAxis(const VariedParameter &varied);
     double estimatedSeconds() const;
     double estimatedMegabytes() const;
     double complexity() const;
@@ -102,6 +106,7 @@ signals:
     void localeChanged();
 
 private:
+    SweepRequest estimatedRequest() const;
     friend class Parameter;
     // The rows by their place in the table.
     enum class Row {
@@ -119,6 +124,7 @@ private:
     bool countsRefused() const;
 
     SweepRequest m_request;
+    VariedParameter m_secondAxis;
     SweepRequest m_draft;
     QVector<Parameter *> m_parameters;
     RecentFiles m_recentFiles{QStringLiteral("parameterFiles")};

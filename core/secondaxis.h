@@ -83,6 +83,9 @@ public:
     // The request with this axis as its varied parameter (none for the
     // observation points).
     SweepRequest applied(const SweepRequest &request) const;
+    // The values the axis varies its parameter over (none for the
+    // observation points, an empty list for a range that is no axis).
+    VariedParameter varied() const;
 
 signals:
     void changed();
@@ -90,7 +93,6 @@ signals:
 private:
     QString rangeProblem() const;
     void showRange();
-    VariedParameter varied() const;
 
     const ParameterSet &m_parameters;
     QString m_name;

@@ -19,6 +19,9 @@
 SweepController::SweepController(QObject *parent) : QObject(parent)
 {
     connect(&m_parameters, &ParameterSet::changed, this, &SweepController::parametersChanged);
+    // The footer's estimates count the values the second axis will vary.
+    connect(&m_secondAxis, &SecondAxis::changed, this,
+            [this] { m_parameters.setSecondAxis(m_secondAxis.varied()); });
     connect(&m_runner, &CalculationRunner::progressChanged, this,
             &SweepController::progressChanged);
     connect(&m_runner, &CalculationRunner::iterationsChanged, this, &SweepController::iterChanged);

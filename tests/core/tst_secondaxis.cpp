@@ -7,6 +7,8 @@
 #include "sweepcontroller.h"
 #include "waiting.h"
 
+#include <estimates.h>
+
 #include <QtTest>
 #include <algorithm>
 
@@ -22,6 +24,7 @@ private slots:
     void noComputableValueRunsNothing();
     void rangeThatIsNoAxisRunsNothing_data();
     void rangeThatIsNoAxisRunsNothing();
+    void estimatesCountTheAxisValues();
     void resultFileKeepsTheAxis_data();
     void resultFileKeepsTheAxis();
     void cutAcrossAtOneFrequency();
@@ -158,6 +161,34 @@ void SecondAxisTest::rangeThatIsNoAxisRunsNothing()
     runAndWait(controller);
     QVERIFY(controller.items().isEmpty());
     QCOMPARE(controller.runNotice(), controller.secondAxis()->problem());
+}
+
+// The footer's estimates count the values the axis varies, as the run
+// does, not the observation points; a range that is no axis has none.
+void SecondAxisTest::estimatesCountTheAxisValues()
+{
+    SweepController controller;
+    controller.set_nPointsVal(100000);
+    controller.set_pstepVal(10);
+    const ParameterSet &parameters = *controller.parameters();
+    const double tenPositions = parameters.estimatedSeconds();
+    QVERIFY(tenPositions > 0);
+    QSignalSpy changed(controller.parameters(), &ParameterSet::changed);
+    lightVariedSweep(controller);
+    controller.set_nPointsVal(100000);
+    QVERIFY(changed.count() > 0);
+    const auto secondsFor = [](double points) {
+        return twoSignificantDigits(estimatedSeconds(points, shielding::Robinson));
+    };
+    QCOMPARE(tenPositions, secondsFor(100000.0 * 10));
+    QCOMPARE(parameters.estimatedSeconds(), secondsFor(100000.0 * 40));
+    controller.secondAxis()->setCount(400);
+    QCOMPARE(parameters.estimatedSeconds(), secondsFor(100000.0 * 400));
+    QVERIFY(parameters.estimatedMegabytes() > 0);
+    controller.secondAxis()->setCount(1);
+    QVERIFY(std::isnan(parameters.estimatedSeconds()));
+    controller.secondAxis()->setName(QString());
+    QCOMPARE(parameters.estimatedSeconds(), tenPositions);
 }
 
 void SecondAxisTest::resultFileKeepsTheAxis_data()
