@@ -51,6 +51,16 @@ void lightVariedSweep(SweepController &controller)
     controller.secondAxis()->setCount(40);
 }
 
+// 40 frequencies at five aperture widths lVal from 10 to 100 mm.
+void fiveApertureWidths(SweepController &controller)
+{
+    controller.set_nPointsVal(40);
+    controller.secondAxis()->setName(QStringLiteral("lVal"));
+    controller.secondAxis()->setFrom(0.01);
+    controller.secondAxis()->setTo(0.1);
+    controller.secondAxis()->setCount(5);
+}
+
 QVector<double> positionsOf(const SurfacePoints &points)
 {
     QVector<double> positions;
@@ -341,11 +351,7 @@ QTEST_MAIN(SecondAxisTest)
 void SecondAxisTest::curveAtTheSelectedValue()
 {
     SweepController controller;
-    controller.set_nPointsVal(40);
-    controller.secondAxis()->setName(QStringLiteral("lVal"));
-    controller.secondAxis()->setFrom(0.01);
-    controller.secondAxis()->setTo(0.1);
-    controller.secondAxis()->setCount(5);
+    fiveApertureWidths(controller);
     runAndWait(controller);
     const double width = nearestPosition(controller.items(), 0.0325);
     controller.setSelectedPosition(width);
@@ -389,11 +395,7 @@ void SecondAxisTest::curveLabelFollowsTheLocale()
 {
     SweepController controller;
     controller.setLocale(QStringLiteral("en_US"));
-    controller.set_nPointsVal(40);
-    controller.secondAxis()->setName(QStringLiteral("lVal"));
-    controller.secondAxis()->setFrom(0.01);
-    controller.secondAxis()->setTo(0.1);
-    controller.secondAxis()->setCount(5);
+    fiveApertureWidths(controller);
     runAndWait(controller);
     controller.setSelectedPosition(0.0325);
     const PlotCurves &curves = *controller.plotCurves();
