@@ -33,6 +33,11 @@ for name in "${names[@]}"; do
     nice -n 10 "$build/bin/calyxon-cli" --params "$here/enclosures/$name.json" \
         --fullwave "$preset" --fullwave-model "$model" --csv "$work/$name.csv" \
         --language en >"$work/$name.log" 2>&1 || { cat "$work/$name.log"; exit 1; }
+    # The header keeps the run's line: it must be the English one.
+    if grep -q "no translation catalogue" "$work/$name.log"; then
+        cat "$work/$name.log"
+        exit 1
+    fi
     seconds=$(($(date +%s) - start))
     python3 "$here/store_curve.py" --csv "$work/$name.csv" --log "$work/$name.log" \
         --enclosure "$name" --preset "$preset" --model "$model" --openems "$version" \
