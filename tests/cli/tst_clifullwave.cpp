@@ -35,7 +35,7 @@ void writeText(const QString &path, const QByteArray &text)
 void finishJob(const QString &folder, int probes)
 {
     QVERIFY(writeSolverOutput(folder, probes));
-    writeText(folder + "/" + fullwave::solverLogFileName, finishedLogText());
+    writeText(folder + "/" + fullwave::solverLogFileName, finishedLogText(folder));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void finishTask(const QString &folder)
     QVERIFY(writeSolverOutput(folder, 1));
     QFile log(folder + "/" + fullwave::solverLogFileName);
     QVERIFY(log.open(QIODevice::WriteOnly));
-    log.write(finishedLogText());
+    log.write(finishedLogText(folder));
 }
 
 // Runs the program with the stand-in solver first on PATH, its cache and
