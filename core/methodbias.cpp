@@ -1,4 +1,5 @@
 #include "methodbias.h"
+#include "methodname.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -96,7 +97,10 @@ QString methodBiasLine(shielding::MethodIndex method)
 
 QString requestBiasLine(const SweepRequest &request)
 {
-    if (request.fileBool || !shielding::findMethod(request.params.funcVal))
+    const shielding::MethodInfo *method = shielding::findMethod(request.params.funcVal);
+    if (request.fileBool || !method)
         return QString();
-    return methodBiasLine(shielding::MethodIndex(request.params.funcVal));
+    // Named, as the command line names it: the line stands alone on the
+    // results page, away from the method's choice.
+    return QStringLiteral("%1: %2").arg(methodDisplayName(*method), methodBiasLine(method->index));
 }

@@ -64,6 +64,6 @@ bool trendsOnly(const MethodBias &bias);
 // Says so when the method was not measured.
 QString methodBiasLine(shielding::MethodIndex method);
 
-// The line of the request's method; empty in the data-file mode, which
+// The line of the request's method after its name ("Robinson et al.: …"); empty in the data-file mode, which
 // computes no method.
 QString requestBiasLine(const SweepRequest &request);

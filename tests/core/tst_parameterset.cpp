@@ -297,17 +297,16 @@ void ParameterSetTest::estimatesWaitForCountsThatAreCounts()
     QVERIFY(std::isfinite(set.estimatedSeconds()));
 }
 
-// The line beside the method is the chosen method's, announced with the
-// choice, and there is none in the data-file mode, which uses no method.
+// The line beside the method is the chosen method's, named and announced
+// with the choice, and there is none in the data-file mode, which uses no method.
 void ParameterSetTest::methodBiasFollowsTheMethod()
 {
     ParameterSet set;
-    QCOMPARE(set.methodBias(), methodBiasLine(shielding::Robinson));
+    QCOMPARE(set.methodBias(), "Robinson et al.: " + methodBiasLine(shielding::Robinson));
     QSignalSpy changed(&set, &ParameterSet::changed);
     set.funcVal()->setValue(int(shielding::Shi));
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(set.methodBias(), methodBiasLine(shielding::Shi));
-    QVERIFY(set.methodBias() != methodBiasLine(shielding::Robinson));
+    QCOMPARE(set.methodBias(), "Shi et al.: " + methodBiasLine(shielding::Shi));
     set.fileBool()->setValue(true);
     QCOMPARE(set.methodBias(), QString());
 }

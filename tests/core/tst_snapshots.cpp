@@ -492,21 +492,24 @@ void SnapshotsTest::producedBySaysWhatIsShown()
     QVERIFY2(list.producedBy().startsWith(QStringLiteral("Robinson et al. · a = 300 мм")),
              qPrintable(list.producedBy()));
     QVERIFY(changed.count() > 0);
-    QCOMPARE(list.results()->methodBias(), methodBiasLine(shielding::Robinson));
+    QCOMPARE(list.results()->methodBias(),
+             "Robinson et al.: " + methodBiasLine(shielding::Robinson));
     list.saveOne();
 
     // The lines follow the shown points, not the parameters written since.
     list.setProperty("funcVal", 3);
     QVERIFY(list.producedBy().startsWith(QStringLiteral("Robinson et al.")));
-    QCOMPARE(list.results()->methodBias(), methodBiasLine(shielding::Robinson));
+    QCOMPARE(list.results()->methodBias(),
+             "Robinson et al.: " + methodBiasLine(shielding::Robinson));
     QVERIFY(calculate(list));
     QVERIFY(list.producedBy().startsWith(QStringLiteral("Vessik · ")));
-    QCOMPARE(list.results()->methodBias(), methodBiasLine(shielding::Vessik));
+    QCOMPARE(list.results()->methodBias(), "Vessik: " + methodBiasLine(shielding::Vessik));
     list.saveTwo();
 
     QVERIFY(deliveredAfter(list, [&] { list.showOne(); }));
     QVERIFY(list.producedBy().startsWith(QStringLiteral("Снимок 1: Robinson et al.")));
-    QCOMPARE(list.results()->methodBias(), methodBiasLine(shielding::Robinson));
+    QCOMPARE(list.results()->methodBias(),
+             "Robinson et al.: " + methodBiasLine(shielding::Robinson));
     QVERIFY(deliveredAfter(list, [&] { list.differenceBetweenSaves(); }));
     QCOMPARE(list.producedBy(), QStringLiteral("Разность снимков 1 и 2"));
     QCOMPARE(list.results()->methodBias(), QString());
