@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Recomputes the full-wave SE curves of the fidelity enclosures with
 # calyxon-cli and stores them, small, in bench/fidelity/curves/: one CSV per
-# enclosure, preset and model, holding the full-wave SE at every observation
-# point of the enclosure's sweep, with a header naming the solver's version,
-# the preset, the model, the cells, the time steps run and the date.
+# enclosure and preset, NAME-PRESET.csv (a run replaces its preset's curve
+# and keeps the other preset's), holding the full-wave SE at every
+# observation point of the enclosure's sweep, with a header naming the
+# solver's version, the preset, the model, the cells, the time steps run and
+# the date.
 #
 #   bench/fidelity/run-fullwave.sh [BUILD_DIR] [coarse|fine] [symmetric|whole] [ENCLOSURE...]
 #
@@ -41,6 +43,6 @@ for name in "${names[@]}"; do
     seconds=$(($(date +%s) - start))
     python3 "$here/store_curve.py" --csv "$work/$name.csv" --log "$work/$name.log" \
         --enclosure "$name" --preset "$preset" --model "$model" --openems "$version" \
-        --seconds "$seconds" --out "$here/curves/$name.csv"
+        --seconds "$seconds" --out "$here/curves/$name-$preset.csv"
     echo "$name $preset $model: ${seconds} s"
 done
