@@ -31,6 +31,8 @@ void registerInterfaceTypes()
                                                 QStringLiteral("Held by the controller"));
     qmlRegisterUncreatableType<SecondAxis>("SfModel", 1, 0, "SecondAxis",
                                            QStringLiteral("Held by the controller"));
+    qmlRegisterUncreatableType<RangeField>("SfModel", 1, 0, "RangeField",
+                                           QStringLiteral("Held by the second axis"));
     qmlRegisterUncreatableType<DesignPanel>("SfModel", 1, 0, "DesignPanel",
                                             QStringLiteral("Held by the controller"));
     registerEnclosureViewTypes();

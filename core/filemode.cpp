@@ -3,6 +3,7 @@
 #include "numberfield.h"
 
 #include "filelines.h"
+#include "observationpositions.h"
 #include "pointlimit.h"
 
 #include <filedata.h>
@@ -73,21 +74,21 @@ std::optional<int> evaluateDataFile(const SweepRequest &request, const QVector<D
     const int first = points.size();
     const double positions = observationPointCount(request);
     int appended = 0;
-    for (double x = p.pVal; x <= p.dVal; x += step) {
+    const bool walked = visitPositions(request, [&](double x) {
         for (const DataLine &line : lines) {
             if (appended % WorkHooks::stepsPerLook == 0 &&
-                !hooks.goOn(std::min(100.0 * appended / (positions * lines.size()), 100.0))) {
-                points.resize(first);
-                return std::nullopt;
-            }
+                !hooks.goOn(std::min(100.0 * appended / (positions * lines.size()), 100.0)))
+                return false;
             const double se =
                 shielding::fileSE(p.aVal, p.dVal, x, line.frequency, unitFactor, line.value);
             points.append({line.frequency * unitFactor, se, x});
             ++appended;
         }
-        // pVal == dVal gives a zero step: that single position is all.
-        if (!(x + step > x))
-            break;
+        return true;
+    });
+    if (!walked) {
+        points.resize(first);
+        return std::nullopt;
     }
     return appended;
 }

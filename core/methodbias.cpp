@@ -102,5 +102,6 @@ QString requestBiasLine(const SweepRequest &request)
         return QString();
     // Named, as the command line names it: the line stands alone on the
     // results page, away from the method's choice.
-    return QStringLiteral("%1: %2").arg(methodDisplayName(*method), methodBiasLine(method->index));
+    return QCoreApplication::translate("MethodBias", "%1: %2")
+        .arg(methodDisplayName(*method), methodBiasLine(method->index));
 }

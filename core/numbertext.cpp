@@ -1,5 +1,6 @@
 #include "numbertext.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -66,4 +67,29 @@ QString countText(double count, const QLocale &locale)
     const int exponent = int(std::floor(std::log10(rounded)));
     const double mantissa = rounded / std::pow(10.0, exponent);
     return sign + decimalText(mantissa, 3, locale) + QStringLiteral("·10") + superscript(exponent);
+}
+
+std::optional<double> fieldNumber(const QString &text, bool decimalComma)
+{
+    static const QRegularExpression decimal(
+        QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    QString number = text;
+    const int comma = number.indexOf(QLatin1Char(','));
+    if (decimalComma && comma >= 0)
+        number[comma] = QLatin1Char('.');
+    if (!decimal.match(number).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QString fieldText(double value, bool decimalComma)
+{
+    const double magnitude = std::fabs(value);
+    const bool fixed = magnitude == 0.0 || (magnitude >= 1e-6 && magnitude < 1e21);
+    QString text = QString::number(value, fixed ? 'f' : 'g', QLocale::FloatingPointShortest);
+    if (decimalComma)
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
 }

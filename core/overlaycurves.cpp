@@ -1,6 +1,7 @@
 #include "overlaycurves.h"
 
 #include "curve.h"
+#include "methodname.h"
 #include "rundescription.h"
 #include "secondaxis.h"
 
@@ -144,6 +145,16 @@ void drawModelWarnings(PlotCurves &curves, const ShownResults &results,
     curves.setBand(PlotCurves::WarningBand, ranges);
 }
 
+namespace
+{
+
+QString methodCurveKey(const shielding::MethodInfo &method)
+{
+    return QStringLiteral("method_") + QLatin1String(method.commandLineName);
+}
+
+} // namespace
+
 void drawMethodCurves(PlotCurves &curves, const MethodComparison &comparison)
 {
     if (!comparison.curves)
@@ -152,9 +163,23 @@ void drawMethodCurves(PlotCurves &curves, const MethodComparison &comparison)
     for (const MethodCurve &entry : *comparison.curves) {
         if (entry.curve.frequencies.isEmpty())
             continue;
-        const shielding::MethodInfo *method = shielding::findMethod(entry.method);
-        methods.append({QStringLiteral("method_") + QLatin1String(method->commandLineName),
-                        entry.name, entry.curve});
+        methods.append(
+            {methodCurveKey(*shielding::findMethod(entry.method)), entry.name, entry.curve});
     }
     curves.setCurves(PlotCurves::MethodCurve, methods);
+}
+
+void relabelMethodCurves(PlotCurves &curves)
+{
+    QVector<PlotCurves::Entry> methods;
+    for (const PlotCurves::Row &row : curves.rows()) {
+        if (row.kind != PlotCurves::MethodCurve)
+            continue;
+        for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
+            if (methodCurveKey(method) == row.key)
+                methods.append({row.key, methodDisplayName(method), row.curve});
+        }
+    }
+    if (!methods.isEmpty())
+        curves.setCurves(PlotCurves::MethodCurve, methods);
 }

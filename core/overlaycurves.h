@@ -31,3 +31,5 @@ void drawModelWarnings(PlotCurves &curves, const ShownResults &results,
 // Every method of a comparison that computed a point; a stopped one
 // leaves the curves as they were.
 void drawMethodCurves(PlotCurves &curves, const MethodComparison &comparison);
+// The methods' curves named again, in the interface's new language.
+void relabelMethodCurves(PlotCurves &curves);

@@ -1,11 +1,9 @@
 #include "parameter.h"
 
+#include "fieldlabels.h"
+#include "numbertext.h"
 #include "parameterset.h"
 #include "parametertable.h"
-
-#include <QLocale>
-#include <QRegularExpression>
-#include <cmath>
 
 Parameter::Parameter(const ParameterRow &row, ParameterSet &set)
     : QObject(&set), m_row(row), m_set(set), m_text(textOf(value(), set.decimalComma()))
@@ -25,6 +23,23 @@ QString Parameter::unit() const
 QString Parameter::meaning() const
 {
     return QLatin1String(m_row.meaning);
+}
+
+QString Parameter::caption() const
+{
+    return fieldCaption(name());
+}
+
+QString Parameter::heading() const
+{
+    return fieldHeading(name());
+}
+
+QString Parameter::message() const
+{
+    if (m_problem.isEmpty())
+        return QString();
+    return namedProblem(parameterFieldName(name()), m_problem);
 }
 
 QVariant Parameter::value() const
@@ -71,41 +86,21 @@ bool Parameter::commit()
     return true;
 }
 
-// "." is always the decimal sign; an interface whose language writes a
-// decimal comma (Russian, French) also takes it ("0,5").  Anything else (a second sign, thousands
-// separators, letters, a unit) is no number, so a mistyped value never
-// reaches the calculation.
 QVariant Parameter::valueOf(const QString &text, bool decimalComma) const
 {
     if (m_row.type == QMetaType::Double) {
-        static const QRegularExpression decimal(
-            QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-        QString number = text;
-        const int comma = number.indexOf(QLatin1Char(','));
-        if (decimalComma && comma >= 0)
-            number[comma] = QLatin1Char('.');
-        bool ok = false;
-        const double value = decimal.match(number).hasMatch() ? number.toDouble(&ok) : 0.0;
-        return ok ? QVariant(value) : QVariant();
+        const std::optional<double> number = fieldNumber(text, decimalComma);
+        return number ? QVariant(*number) : QVariant();
     }
     QVariant typed = text;
     return typed.convert(m_row.type) ? typed : QVariant();
 }
 
-// Numbers as people write them: "0.3" ("0,3"), "3000000000", and an
-// exponent only for the very small and very large ("1e-08"), without
-// thousands separators, so that the text reads back as the same value.
 QString Parameter::textOf(const QVariant &value, bool decimalComma)
 {
     if (value.userType() != QMetaType::Double)
         return value.toString();
-    const double number = value.toDouble();
-    const double magnitude = std::fabs(number);
-    const bool fixed = magnitude == 0.0 || (magnitude >= 1e-6 && magnitude < 1e21);
-    QString text = QString::number(number, fixed ? 'f' : 'g', QLocale::FloatingPointShortest);
-    if (decimalComma)
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
+    return fieldText(value.toDouble(), decimalComma);
 }
 
 void Parameter::showValue()

@@ -18,11 +18,18 @@ class Parameter : public QObject
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString unit READ unit CONSTANT)
     Q_PROPERTY(QString meaning READ meaning CONSTANT)
+    // The caption beside the parameter's field and the heading it stands
+    // under, in the interface's language (read again when it changes).
+    Q_PROPERTY(QString caption READ caption CONSTANT)
+    Q_PROPERTY(QString heading READ heading CONSTANT)
     Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     // Why the text cannot be used, in the interface's language; empty when
     // it can or when the window does not ask for the parameter.
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
+    // The problem as the line under the page tells it, naming the field
+    // ("Кол-во точек: Количество должно быть …"); empty without one.
+    Q_PROPERTY(QString message READ message NOTIFY problemChanged)
 
 public:
     Parameter(const ParameterRow &row, ParameterSet &set);
@@ -31,6 +38,8 @@ public:
     QString name() const;
     QString unit() const;
     QString meaning() const;
+    QString caption() const;
+    QString heading() const;
 
     QVariant value() const;
     // A value of another type is converted; one that does not convert is
@@ -39,6 +48,7 @@ public:
     QString text() const { return m_text; }
     void setText(const QString &text);
     QString problem() const { return m_problem; }
+    QString message() const;
 
     // Whether the pages of enclosure kind `kind` (1 one aperture, 2 array,
     // 3 cylinder) show the field: its geometry page, or the calculation
@@ -48,11 +58,12 @@ public:
     // holds no value.
     Q_INVOKABLE bool commit();
 
-    // The value the text spells, with the decimal comma allowed or not; an
-    // invalid QVariant when it spells none (a number field's NaN).
+    // The value the text spells, with the decimal comma allowed or not
+    // (fieldNumber); an invalid QVariant when it spells none (a number
+    // field's NaN).
     QVariant valueOf(const QString &text, bool decimalComma) const;
-    // The text a field shows for a value, with the interface's decimal sign
-    // (a comma in Russian and French).
+    // The text a field shows for a value (fieldText), with the interface's
+    // decimal sign (a comma in Russian and French).
     static QString textOf(const QVariant &value, bool decimalComma);
 
 signals:

@@ -2,6 +2,7 @@
 
 #include "checkedsavefile.h"
 #include "estimates.h"
+#include "fieldlabels.h"
 #include "methodbias.h"
 #include "modelwarnings.h"
 #include "parameterfile.h"
@@ -106,9 +107,12 @@ void ParameterSet::setLocale(const QString &locale)
 QVariantList ParameterSet::problems() const
 {
     QVariantList list;
-    for (const ParameterProblem &problem : problemsIn(m_request, windowContext(m_request)))
+    for (const ParameterProblem &problem : problemsIn(m_request, windowContext(m_request))) {
+        const QString message =
+            namedProblem(parameterFieldName(problem.parameter), problem.message);
         list.append(QVariantMap{{QStringLiteral("parameter"), problem.parameter},
-                                {QStringLiteral("message"), problem.message}});
+                                {QStringLiteral("message"), message}});
+    }
     return list;
 }
 

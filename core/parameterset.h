@@ -21,7 +21,7 @@ class ParameterSet : public QObject
 {
     Q_OBJECT
     // Every problem of the values in use as the window uses them: a list of
-    // {parameter, message}.
+    // {parameter, message}, the message naming the field as the page does.
     Q_PROPERTY(QVariantList problems READ problems NOTIFY changed)
     // The footer's estimates of the chosen sweep: NaN while the counts they
     // follow from are refused.

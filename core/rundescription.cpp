@@ -1,6 +1,7 @@
 #include "rundescription.h"
 
 #include "methodname.h"
+#include "observationpositions.h"
 #include "parametertable.h"
 
 #include <QCoreApplication>
@@ -60,12 +61,13 @@ QString describeSweep(const SweepRequest &request, const QLocale &locale)
         const shielding::MethodInfo *method = shielding::findMethod(p.funcVal);
         producer = method ? methodDisplayName(*method) : QString::number(p.funcVal);
     }
-    QString sweep = request.fileBool
-                        ? QCoreApplication::translate("RunDescription", "%1 точек наблюдения")
-                              .arg(count(locale, request.pstepVal))
-                        : QCoreApplication::translate("RunDescription", "%1–%2 МГц, %3 × %4 точек")
-                              .arg(number(locale, p.fMinVal / 1e6), number(locale, p.fMaxVal / 1e6),
-                                   count(locale, p.nPointsVal), count(locale, request.pstepVal));
+    const QString positions = count(locale, double(positionCount(request)));
+    QString sweep =
+        request.fileBool
+            ? QCoreApplication::translate("RunDescription", "%1 точек наблюдения").arg(positions)
+            : QCoreApplication::translate("RunDescription", "%1–%2 МГц, %3 × %4 точек")
+                  .arg(number(locale, p.fMinVal / 1e6), number(locale, p.fMaxVal / 1e6),
+                       count(locale, p.nPointsVal), positions);
     const QVector<double> &values = request.varied.values;
     if (request.varied.active() && !request.fileBool && !values.isEmpty())
         sweep =

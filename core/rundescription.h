@@ -20,7 +20,7 @@ struct PointsSource {
 
 // One line in the interface's language: the method (or the data file), the
 // enclosure's parameters the method reads, in millimetres, and the sweep's
-// frequencies and points, e.g.
+// frequencies and the observation points its run walks, e.g.
 // "Robinson et al. · a = 300 мм, b = 120 мм, … · 1–1000 МГц, 10 000 × 11 точек".
 QString describeSweep(const SweepRequest &request, const QLocale &locale);
 

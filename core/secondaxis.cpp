@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <cmath>
 
 namespace
 {
@@ -25,6 +26,17 @@ QString unitText(const QString &unit)
 
 // The refused values told one by one; past these only their number.
 const int refusedValuesTold = 10;
+
+QString countProblem()
+{
+    return SecondAxis::tr("Число значений должно быть целым от 2 до %1").arg(largestVariedCount);
+}
+
+// The words of the range's fields on the calculation page.
+const char *const axisHeading = QT_TRANSLATE_NOOP("SecondAxis", "Вторая ось");
+const char *const fromCaption = QT_TRANSLATE_NOOP("SecondAxis", "от");
+const char *const toCaption = QT_TRANSLATE_NOOP("SecondAxis", "до");
+const char *const countCaption = QT_TRANSLATE_NOOP("SecondAxis", "значений");
 
 } // namespace
 
@@ -48,6 +60,16 @@ QString secondAxisValueText(const QString &name, double value, const QLocale &lo
     return unit.isEmpty() ? text : QStringLiteral("%1 %2").arg(text, unitText(unit));
 }
 
+QString secondAxisNamedValue(const QString &name, double value, const QLocale &locale)
+{
+    const ParameterRow *row = findParameter(name);
+    const QString text = secondAxisValueText(name, value, locale);
+    // Only lengths are written without their name.
+    return row && QLatin1String(row->unit) == QLatin1String("m")
+               ? QStringLiteral("%1 = %2").arg(name, text)
+               : text;
+}
+
 QStringList variableParameters(const SweepRequest &request)
 {
     QStringList names;
@@ -60,11 +82,47 @@ QStringList variableParameters(const SweepRequest &request)
 }
 
 SecondAxis::SecondAxis(const ParameterSet &parameters, QObject *parent)
-    : QObject(parent), m_parameters(parameters)
+    : QObject(parent), m_parameters(parameters), m_decimalComma(parameters.decimalComma())
 {
+    const auto comma = [this] { return m_parameters.decimalComma(); };
+    m_fromField = new RangeField(
+        QStringLiteral("from"), "SecondAxis", fromCaption, axisHeading,
+        {[this] { return m_from; }, [this](double v) { setFrom(v); }, nullptr, comma}, this);
+    m_toField = new RangeField(
+        QStringLiteral("to"), "SecondAxis", toCaption, axisHeading,
+        {[this] { return m_to; }, [this](double v) { setTo(v); }, nullptr, comma}, this);
+    // Whole counts the sweep may vary over; 3000000000 is refused, not
+    // wrapped round to a negative count.
+    const auto refuseCount = [](double count) {
+        return count >= 2 && count <= largestVariedCount && count == std::trunc(count)
+                   ? QString()
+                   : countProblem();
+    };
+    m_countField = new RangeField(QStringLiteral("count"), "SecondAxis", countCaption, axisHeading,
+                                  {[this] { return double(m_count); },
+                                   [this](double v) { setCount(int(v)); }, refuseCount, comma},
+                                  this);
     // The choices, the problem and the refused values follow the method and
-    // the other parameters.
-    connect(&parameters, &ParameterSet::changed, this, &SecondAxis::changed);
+    // the other parameters; the fields' verdicts follow the language.
+    connect(&parameters, &ParameterSet::changed, this, [this] {
+        for (RangeField *field : {m_fromField, m_toField, m_countField})
+            field->judge();
+        emit changed();
+    });
+    connect(&parameters, &ParameterSet::localeChanged, this, [this] {
+        const bool wasComma = m_decimalComma;
+        m_decimalComma = m_parameters.decimalComma();
+        for (RangeField *field : {m_fromField, m_toField, m_countField})
+            field->renotate(wasComma);
+    });
+}
+
+// Each field shows the value in use, also when the value written was the
+// one in use but the text still spelled another.
+void SecondAxis::showRange()
+{
+    for (RangeField *field : {m_fromField, m_toField, m_countField})
+        field->showValue();
 }
 
 void SecondAxis::setName(const QString &name)
@@ -77,31 +135,35 @@ void SecondAxis::setName(const QString &name)
         m_from = row->read(m_parameters.request()).toDouble();
         m_to = 2.0 * m_from;
     }
+    showRange();
     emit changed();
 }
 
 void SecondAxis::setFrom(double from)
 {
-    if (m_from == from)
-        return;
+    const bool same = m_from == from;
     m_from = from;
-    emit changed();
+    showRange();
+    if (!same)
+        emit changed();
 }
 
 void SecondAxis::setTo(double to)
 {
-    if (m_to == to)
-        return;
+    const bool same = m_to == to;
     m_to = to;
-    emit changed();
+    showRange();
+    if (!same)
+        emit changed();
 }
 
 void SecondAxis::setCount(int count)
 {
-    if (m_count == count)
-        return;
+    const bool same = m_count == count;
     m_count = count;
-    emit changed();
+    showRange();
+    if (!same)
+        emit changed();
 }
 
 QVariantList SecondAxis::choices() const
@@ -118,7 +180,7 @@ QVariantList SecondAxis::choices() const
 QString SecondAxis::rangeProblem() const
 {
     if (m_count < 2 || m_count > largestVariedCount)
-        return tr("Число значений должно быть целым от 2 до %1").arg(largestVariedCount);
+        return countProblem();
     if (m_from == m_to)
         return tr("Начало и конец диапазона совпадают");
     return QString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rangefield.h"
 #include "variedparameter.h"
 
 #include <QLocale>
@@ -20,6 +21,10 @@ QString secondAxisTitle(const QString &name);
 // or any other length in millimetres to four significant digits ("150 мм"),
 // another parameter as "NAME = VALUE UNIT" ("napVal = 5").
 QString secondAxisValueText(const QString &name, double value, const QLocale &locale);
+
+// The same value named, as a line about one cut of the surface says it:
+// "lVal = 18 мм", "napVal = 5".
+QString secondAxisNamedValue(const QString &name, double value, const QLocale &locale);
 
 // The number parameters the request's method reads that may be a sweep's
 // second axis or a design question's unknown, in the table's order.
@@ -48,6 +53,10 @@ class SecondAxis : public QObject
     // "NAME = value пропущено: reasons" of the values the rules refuse,
     // which a run skips; past the tenth only their number.
     Q_PROPERTY(QStringList refused READ refused NOTIFY changed)
+    // The fields of the range on the calculation page.
+    Q_PROPERTY(RangeField *fromField  READ fromField  CONSTANT)
+    Q_PROPERTY(RangeField *toField    READ toField    CONSTANT)
+    Q_PROPERTY(RangeField *countField READ countField CONSTANT)
     // clang-format on
 
 public:
@@ -63,6 +72,10 @@ public:
     int count() const { return m_count; }
     void setCount(int count);
 
+    RangeField *fromField() const { return m_fromField; }
+    RangeField *toField() const { return m_toField; }
+    RangeField *countField() const { return m_countField; }
+
     QVariantList choices() const;
     QString problem() const;
     QStringList refused() const;
@@ -76,6 +89,7 @@ signals:
 
 private:
     QString rangeProblem() const;
+    void showRange();
     VariedParameter varied() const;
 
     const ParameterSet &m_parameters;
@@ -83,4 +97,8 @@ private:
     double m_from = 0.0;
     double m_to = 0.0;
     int m_count = 10;
+    bool m_decimalComma;
+    RangeField *m_fromField;
+    RangeField *m_toField;
+    RangeField *m_countField;
 };

@@ -1,5 +1,6 @@
 #include "sweep.h"
 
+#include "observationpositions.h"
 #include "pointlimit.h"
 
 #include <dispatch.h>
@@ -10,12 +11,6 @@
 
 namespace
 {
-
-// Positions are compared in whole thousandths of a metre.
-double millimetres(double x)
-{
-    return std::trunc(1000.0 * x);
-}
 
 double progressIncrement(const shielding::MethodParameters &p, double step)
 {
@@ -80,16 +75,11 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
     if (expected <= maximumPointCount())
         points.reserve(points.size() + int(expected));
 
-    const double lastPosition = millimetres(p.dVal);
-    double x = p.pVal;
-    bool morePositions = millimetres(x) <= lastPosition;
-    while (morePositions) {
+    const bool walked = visitPositions(request, [&](double x) {
         for (qint64 i = 0; double(i) < p.nPointsVal; ++i) {
             if (hooks.stopRequested && hooks.stopRequested()) {
                 qDebug() << "we need to escape";
-                points.resize(points.size() - outcome.pointCount);
-                outcome.interrupted = true;
-                return outcome;
+                return false;
             }
             progressSum += increment;
             if (hooks.progress)
@@ -106,15 +96,11 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
             points.append({f, se, x, std::isnan(both.magnetic) ? 0.0 : both.magnetic});
             ++outcome.pointCount;
         }
-        const double next = x + step;
-        morePositions = millimetres(next) < lastPosition;
-        // A step that does not move towards dVal would never end the loop.
-        if (morePositions && !(next > x)) {
-            qDebug() << "Observation points stop at" << x << "m: the position step" << step
-                     << "does not advance towards" << p.dVal;
-            break;
-        }
-        x = next;
+        return true;
+    });
+    if (!walked) {
+        points.resize(points.size() - outcome.pointCount);
+        outcome.interrupted = true;
     }
     return outcome;
 }

@@ -6,6 +6,7 @@
 #include "modelwarnings.h"
 #include "numbertext.h"
 #include "overlaycurves.h"
+#include "parametertable.h"
 #include "resultfile.h"
 #include "runnotice.h"
 
@@ -44,8 +45,11 @@ SweepController::SweepController(QObject *parent) : QObject(parent)
     connect(&m_results, &ShownResults::pointsAboutToBeReset, this,
             [this] { emit preItemsRemoved(0, int(m_results.points().size())); });
     connect(&m_results, &ShownResults::pointRemoved, this, &SweepController::postItemRemoved);
-    // A comparison was made for the points it replaced.
+    // A comparison was made for the points it replaced, at the row then
+    // selected.
     connect(&m_results, &ShownResults::pointsReplaced, this,
+            [this] { m_plotCurves.clear(PlotCurves::MethodCurve); });
+    connect(&m_results, &ShownResults::selectedPositionChanged, this,
             [this] { m_plotCurves.clear(PlotCurves::MethodCurve); });
     connect(&m_results, &ShownResults::pointsReplaced, this, &SweepController::drawChart);
     connect(&m_results, &ShownResults::selectedPositionChanged, this, &SweepController::drawChart);
@@ -67,6 +71,9 @@ void SweepController::setLocale(const QString &locale)
         return;
     m_locale = locale;
     emit localeChanged();
+    // The curves' names and numbers in the new language.
+    drawChart();
+    relabelMethodCurves(m_plotCurves);
 }
 
 QVariantList SweepController::methodsOfKind(int kind) const
@@ -100,18 +107,33 @@ QString SweepController::curveCaption() const
     const QString source = producedBy();
     if (source.isEmpty())
         return source;
+    const QLocale locale(m_locale);
+    QString cut = tr("Точка наблюдения: %1 мм").arg(decimalText(1000 * curvePosition(), 4, locale));
+    const QString axis = m_results.source().secondAxis();
+    if (const std::optional<double> row = selectedRow(); row && !axis.isEmpty())
+        cut = QStringLiteral("%1, %2").arg(cut, secondAxisNamedValue(axis, *row, locale));
     // A line of its own, so that it stays in view however long the first.
-    return tr("%1\nТочка наблюдения: %2 мм")
-        .arg(source, decimalText(1000 * curvePosition(), 4, QLocale(m_locale)));
+    return QStringLiteral("%1\n%2").arg(source, cut);
 }
 
-// The selected row's position among the shown points; the first
-// observation point when no row is selected or nothing is shown.
-double SweepController::curvePosition() const
+std::optional<double> SweepController::selectedRow() const
 {
     if (m_results.points().isEmpty() || !m_results.hasSelection())
-        return m_parameters.request().params.pVal;
+        return std::nullopt;
     return nearestPosition(m_results.points(), m_results.selectedPosition());
+}
+
+// The selected row's position; on a surface that varied a parameter the
+// observation point of its run; the first observation point when no row
+// is selected or nothing is shown.
+double SweepController::curvePosition() const
+{
+    const std::optional<double> row = selectedRow();
+    if (!row)
+        return m_parameters.request().params.pVal;
+    if (!m_results.source().secondAxis().isEmpty())
+        return m_results.source().request.params.pVal;
+    return *row;
 }
 
 QString SweepController::comparisonProblem() const
@@ -124,7 +146,15 @@ bool SweepController::compareMethods()
     if (refuseWhileRunning("compareMethods") || !comparisonProblem().isEmpty())
         return false;
     setComparing(true);
-    m_runner.compare(m_parameters.request(), curvePosition());
+    // The methods are compared on the 2D page's curve: on a surface that
+    // varied a parameter, at the selected row's value of it.
+    SweepRequest request = m_parameters.request();
+    const std::optional<double> row = selectedRow();
+    const ParameterRow *axis = findParameter(m_results.source().secondAxis());
+    QVariant value = row.value_or(0.0);
+    if (row && axis && value.convert(axis->type))
+        axis->write(request, value);
+    m_runner.compare(request, curvePosition());
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 // The controller behind the window: it offers the commands on its
 // parameter set (ParameterSet) and the shown results.  Its runner computes on a thread of
@@ -359,6 +360,9 @@ private:
     void setComparing(bool comparing);
     void endRun();
     void deliver(const SurfacePoints &points, Shown what, const PointsSource &source);
+    // The row of the shown points the 2D page's curve is; none when no row
+    // is selected or nothing is shown.
+    std::optional<double> selectedRow() const;
     double curvePosition() const;
     void reviewRun(const CalculationResult &result);
     void setRunNotice(const QString &notice);

@@ -32,7 +32,7 @@
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+34"/>
+        <location filename="../core/overlaycurves.cpp" line="+35"/>
         <location filename="../plot/customplotitem.cpp" line="+39"/>
         <source>Расчёт</source>
         <translation>Résultat</translation>
@@ -194,6 +194,144 @@
         <location line="+33"/>
         <source>Поиск остановлен</source>
         <translation>Recherche arrêtée</translation>
+    </message>
+</context>
+<context>
+    <name>FieldLabels</name>
+    <message>
+        <location filename="../core/fieldlabels.cpp" line="+17"/>
+        <source>Расположение</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Расстояние между центрами апертур</source>
+        <translation>Entraxe des ouvertures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Количество апертур</source>
+        <translation>Nombre d&apos;ouvertures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Гор.</source>
+        <translation>Hor.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Верт.</source>
+        <translation>Vert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Толщина</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>σ (С/м)</source>
+        <translation>σ (S/m)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Радиус</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Высота</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ширина</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F min</source>
+        <translation>F min</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F max</source>
+        <translation>F max</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Кол-во точек</source>
+        <translation>Nombre de points</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Кол-во точек наблюдения</source>
+        <translation>Points d&apos;observation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шаг интегрирования</source>
+        <translation>Pas d&apos;intégration</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -393,12 +531,7 @@
         <translation>Le calcul n&apos;a pas démarré : %1</translation>
     </message>
     <message>
-        <location line="+98"/>
-        <source>Частота, Гц</source>
-        <translation>Fréquence, Hz</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+120"/>
         <location line="+49"/>
         <source>ЭЭ, дБ</source>
         <translation>EB, dB</translation>
@@ -473,7 +606,7 @@
 <context>
     <name>MethodBias</name>
     <message>
-        <location filename="../core/methodbias.cpp" line="+80"/>
+        <location filename="../core/methodbias.cpp" line="+81"/>
         <source>с полноволновым расчётом не сравнивался: корпус этого метода им не моделируется</source>
         <translation>non comparé au calcul pleine onde : il ne modélise pas le boîtier de cette méthode</translation>
     </message>
@@ -489,6 +622,11 @@
         <location line="+8"/>
         <source> — для сравнения вариантов, а не для абсолютной ЭЭ</source>
         <translation> — pour comparer des variantes, pas pour une EB absolue</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -825,7 +963,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../plot/hzformatter.cpp" line="+97"/>
+        <location filename="../plot/hzformatter.cpp" line="+65"/>
         <source>×10³</source>
         <translation>×10³</translation>
     </message>
@@ -838,6 +976,14 @@
         <location line="+2"/>
         <source>×10⁹</source>
         <translation>×10⁹</translation>
+    </message>
+</context>
+<context>
+    <name>RangeField</name>
+    <message>
+        <location filename="../core/rangefield.cpp" line="+36"/>
+        <source>Значение должно быть числом</source>
+        <translation>La valeur doit être un nombre</translation>
     </message>
 </context>
 <context>
@@ -884,7 +1030,7 @@
 <context>
     <name>RunDescription</name>
     <message>
-        <location filename="../core/rundescription.cpp" line="+42"/>
+        <location filename="../core/rundescription.cpp" line="+43"/>
         <source>%1 = %2 мм</source>
         <translation>%1 = %2 mm</translation>
     </message>
@@ -894,12 +1040,12 @@
         <translation>Fichier de données « %1 »</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 точек наблюдения</source>
         <translation>%1 points d’observation</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1–%2 МГц, %3 × %4 точек</source>
         <translation>%1–%2 MHz, %3 × %4 points</translation>
     </message>
@@ -922,7 +1068,7 @@
 <context>
     <name>SecondAxis</name>
     <message>
-        <location filename="../core/secondaxis.cpp" line="+18"/>
+        <location filename="../core/secondaxis.cpp" line="+19"/>
         <source>м</source>
         <translation>m</translation>
     </message>
@@ -937,7 +1083,27 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
+        <source>Вторая ось</source>
+        <translation>Second axe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>от</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>до</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>значений</source>
+        <translation>valeurs</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Точка наблюдения, м</source>
         <translation>Point d&apos;observation, m</translation>
     </message>
@@ -947,12 +1113,12 @@
         <translation>%1 mm</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="-25"/>
         <source>Число значений должно быть целым от 2 до %1</source>
         <translation>Le nombre de valeurs doit être un entier de 2 à %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+153"/>
         <source>Начало и конец диапазона совпадают</source>
         <translation>La plage commence et finit à la même valeur</translation>
     </message>
@@ -1009,7 +1175,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+90"/>
+        <location filename="../core/sweepcontroller.cpp" line="+94"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -1020,10 +1186,8 @@
     </message>
     <message>
         <location line="+12"/>
-        <source>%1
-Точка наблюдения: %2 мм</source>
-        <translation>%1
-Point d’observation : %2 mm</translation>
+        <source>Точка наблюдения: %1 мм</source>
+        <translation>Point d’observation : %1 mm</translation>
     </message>
     <message>
         <location filename="../core/overlaycurves.cpp" line="+57"/>
@@ -1094,82 +1258,22 @@ Point d’observation : %2 mm</translation>
         <translation>Calcul</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+103"/>
         <source>Источник</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>F min</source>
-        <translation>F min</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>F max</source>
-        <translation>F max</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Кол-во точек</source>
-        <translation>Nombre de points</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>n</source>
-        <translation>n</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location line="+64"/>
         <source>Точка наблюдения</source>
         <translation>Point d&apos;observation</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Кол-во точек наблюдения</source>
-        <translation>Points d&apos;observation</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Вторая ось</source>
-        <translation>Second axe</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>от</source>
-        <translation>de</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>до</source>
-        <translation>à</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>значений</source>
-        <translation>valeurs</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+80"/>
         <source>Функция</source>
         <translation>Méthode</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Шаг интегрирования</source>
-        <translation>Pas d&apos;intégration</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+47"/>
         <source>Правило Рунге</source>
         <translation>Règle de Runge</translation>
     </message>
@@ -1578,99 +1682,12 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Boîtier  (dimensions en mètres)</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>a</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>b</source>
-        <translation>b</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>d</source>
-        <translation>d</translation>
-    </message>
-    <message>
-        <location line="-24"/>
-        <source>r</source>
-        <translation>r</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>h</source>
-        <translation>h</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>Толщина</source>
-        <translation>Épaisseur</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>σ (С/м)</source>
-        <translation>σ (S/m)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+55"/>
         <source>Апертура</source>
         <translation>Ouverture</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Радиус</source>
-        <translation>Rayon</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Высота</source>
-        <translation>Hauteur</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Ширина</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Расположение</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Расстояние между центрами апертур</source>
-        <translation>Entraxe des ouvertures</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+24"/>
-        <source>Гор.</source>
-        <translation>Hor.</translation>
-    </message>
-    <message>
-        <location line="-18"/>
-        <location line="+24"/>
-        <source>Верт.</source>
-        <translation>Vert.</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <source>Количество апертур</source>
-        <translation>Nombre d&apos;ouvertures</translation>
-    </message>
-    <message>
-        <location line="+66"/>
+        <location line="+137"/>
         <source>Корпус больше 10 м не изображается</source>
         <translation>Les boîtiers de plus de 10 m ne sont pas dessinés</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "curvestyle.h"
 #include "frequencyunit.h"
 #include "legendrow.h"
+#include "wrappedtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -314,8 +315,7 @@ void CurveChart::setCaption(const QString &caption)
     }
     if (!m_caption) {
         m_plot.plotLayout()->insertRow(0);
-        m_caption =
-            new QCPTextElement(&m_plot, QString(), QFont(m_plot.font().family(), legendPointSize));
+        m_caption = new WrappedText(&m_plot, QFont(m_plot.font().family(), legendPointSize));
         m_plot.plotLayout()->addElement(0, 0, m_caption);
     }
     m_caption->setText(caption);

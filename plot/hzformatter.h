@@ -1,28 +1,30 @@
 #pragma once
 
+#include "roundticksformatter.h"
+
 #include <QPoint>
-#include <QtDataVisualization/QValue3DAxisFormatter>
 
 namespace QtDataVisualization
 {
 class QSurfaceDataProxy;
 }
 
-// Labels of the frequency axis of the 3D surface: short numbers with a
-// power-of-ten multiplier ("2,5×10³") and the decimal separator of the chosen
-// language, on grid lines at round frequencies (steps of 1, 2, 2.5 or 5 times
-// a power of ten, about as many as the axis has segments).
-class HZformatter : public QtDataVisualization::QValue3DAxisFormatter
+// The frequency axis of the 3D surface: round ticks in the unit the 2D
+// plot reads the range in ("200", "400" … МГц; "1,5", "2" … ГГц), in the
+// notation of the chosen language.  A single value (the point label's
+// @xLabel) reads in hertz as short numbers with a power-of-ten multiplier
+// ("2,5×10³").
+class HZformatter : public RoundTicksFormatter
 {
     Q_OBJECT
-    Q_PROPERTY(QString selectedLocale READ selectedLocale WRITE setSelectedLocale NOTIFY
-                   selectedLocaleChanged)
 
 public:
     explicit HZformatter(QObject *parent = nullptr);
     ~HZformatter() override;
 
-    QString selectedLocale() const { return m_selectedLocale; }
+    // The axis title that names the unit of the ticks for that range
+    // ("Частота, МГц"), translated.
+    Q_INVOKABLE QString axisTitle(double low, double high) const;
 
     // The exact values of the surface's point at `point` (row, column) of
     // `proxy`, whose rows are values of `axisName` (empty: observation
@@ -30,18 +32,8 @@ public:
     Q_INVOKABLE QString pointText(QtDataVisualization::QSurfaceDataProxy *proxy,
                                   const QPoint &point, const QString &axisName) const;
 
-public slots:
-    void setSelectedLocale(const QString &locale);
-
-signals:
-    void selectedLocaleChanged(const QString &locale);
-
 protected:
+    double unitOf(double low, double high) const override;
     QtDataVisualization::QValue3DAxisFormatter *createNewInstance() const override;
-    void recalculate() override;
     QString stringForValue(qreal value, const QString &format) const override;
-    void populateCopy(QtDataVisualization::QValue3DAxisFormatter &copy) const override;
-
-private:
-    QString m_selectedLocale;
 };

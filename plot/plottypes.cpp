@@ -8,6 +8,7 @@
 void registerPlotTypes()
 {
     qmlRegisterType<HZformatter>("HZformatter", 1, 0, "HZformatter");
+    qmlRegisterType<RoundTicksFormatter>("HZformatter", 1, 0, "RoundTicksFormatter");
     qmlRegisterType<CustomPlotItem>("CustomPlot", 1, 0, "CustomPlotItem");
     qmlRegisterUncreatableType<PlotCurves>("CustomPlot", 1, 0, "PlotCurves",
                                            QStringLiteral("the chart's curves come from the core"));

@@ -179,16 +179,22 @@ Page {
                 labelBackgroundEnabled: false
             }
 
+            // Both horizontal axes tick at round values in the language's
+            // notation; the frequencies in the unit the 2D plot reads them in.
             axisX: ValueAxis3D {
                 formatter: HZformatter {
                     id: frequencyLabels
                     selectedLocale: rootItem.locale
                 }
-                title: qsTr("Частота, Гц") + rootItem.emptyString
+                title: frequencyLabels.axisTitle(surface.axisX.min, surface.axisX.max)
+                       + rootItem.emptyString
                 titleVisible: true
                 labelAutoRotation: 15
             }
             axisZ: ValueAxis3D {
+                formatter: RoundTicksFormatter {
+                    selectedLocale: rootItem.locale
+                }
                 labelFormat: "%.5f"
                 // The observation point or the parameter the sweep varied.
                 title: modList.shownAxisTitle + rootItem.emptyString

@@ -3,20 +3,23 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import SfModel 1.0
 
-// A text field bound to one Parameter: it shows the parameter's text, hands
-// every edit back so the rules judge it among the other fields' texts, and
-// writes the value when the edit ends (a text that is no number goes
-// nowhere).  The border shows the rules' verdict.
+// A text field bound to one Parameter, or to a RangeField of the second
+// axis (the same text, problem, message and commit()): it shows the
+// parameter's text, hands every edit back so the rules judge it among the
+// other fields' texts, and writes the value when the edit ends (a text that
+// is no number goes nowhere).  The border shows the rules' verdict.
 TextField {
     id: field
 
-    property Parameter parameter
+    property QtObject parameter
     // The parameter's name, by which the window's tests reach the value.
     readonly property string target: parameter ? parameter.name : ""
     // Why the value cannot be used, in the interface's language; empty when
     // it can.
     readonly property string problem: parameter ? parameter.problem : ""
     readonly property bool valid: problem === ""
+    // The problem as the line under the page tells it, naming the field.
+    readonly property string message: parameter ? parameter.message : ""
     // The border of an accepted value that is not being edited.
     property color acceptedColour: "#bdbdbd"
 

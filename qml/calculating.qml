@@ -20,8 +20,9 @@ Page {
     title: qsTr("Вычисление") + rootItem.emptyString
 
     // The reason said under the page, the field being edited first.
-    readonly property string problem: Numbers.firstProblem([fMin, fMax, nPoints, pVal, pstepVal, nVal,
-                                                            mVal, integralVal])
+    readonly property string problem: Numbers.firstMessage([fMin, fMax, nPoints, pVal, pstepVal, nVal,
+                                                            mVal, integralVal, axisFrom, axisTo,
+                                                            axisCount])
 
     // The step field shows when the page opens; the Runge box hides and
     // shows it in turn, since the rule sets its own step.
@@ -55,21 +56,11 @@ Page {
         font: window.font
     }
 
-    // A number of the second axis' range: written when the edit ends, a
-    // decimal comma or point.
-    component AxisField: TextField {
-        property real number
-        signal entered(real value)
+    // A number of the second axis' range: written when the edit ends.
+    component AxisField: ParamField {
         Layout.fillWidth: true
         Layout.minimumWidth: 60
         font: window.font
-        selectByMouse: true
-        text: String(Number(number.toPrecision(6)))
-        onEditingFinished: {
-            var value = Number(text.trim().replace(",", "."))
-            if (text.trim() !== "" && isFinite(value))
-                entered(value)
-        }
     }
 
     // The field of one parameter, on the pages of the kinds that show it.
@@ -132,13 +123,13 @@ Page {
                                 text: qsTr("Источник") + rootItem.emptyString
                             }
                             Caption {
-                                text: qsTr("F min") + rootItem.emptyString
+                                text: page.parameters.fMinVal.caption + rootItem.emptyString
                             }
                             Caption {
-                                text: qsTr("F max") + rootItem.emptyString
+                                text: page.parameters.fMaxVal.caption + rootItem.emptyString
                             }
                             Caption {
-                                text: qsTr("Кол-во точек") + rootItem.emptyString
+                                text: page.parameters.nPointsVal.caption + rootItem.emptyString
                             }
                             Field {
                                 id: fMin
@@ -158,12 +149,12 @@ Page {
                             Caption {
                                 visible: nVal.visible
                                 Layout.topMargin: 8
-                                text: qsTr("n") + rootItem.emptyString
+                                text: page.parameters.nVal.caption + rootItem.emptyString
                             }
                             Caption {
                                 visible: mVal.visible
                                 Layout.topMargin: 8
-                                text: qsTr("m") + rootItem.emptyString
+                                text: page.parameters.mVal.caption + rootItem.emptyString
                             }
                             Item {
                                 visible: nVal.visible
@@ -196,10 +187,10 @@ Page {
                                 text: qsTr("Точка наблюдения") + rootItem.emptyString
                             }
                             Caption {
-                                text: qsTr("P") + rootItem.emptyString
+                                text: page.parameters.pVal.caption + rootItem.emptyString
                             }
                             Caption {
-                                text: qsTr("Кол-во точек наблюдения") + rootItem.emptyString
+                                text: page.parameters.pstepVal.caption + rootItem.emptyString
                             }
                             Field {
                                 id: pVal
@@ -220,7 +211,7 @@ Page {
                                 Layout.columnSpan: 2
                                 Layout.topMargin: 8
                                 visible: !fileCheck.checked
-                                text: qsTr("Вторая ось") + rootItem.emptyString
+                                text: modList.secondAxis.fromField.heading + rootItem.emptyString
                             }
                             ComboBox {
                                 id: secondAxisChoice
@@ -241,30 +232,30 @@ Page {
                                 visible: !fileCheck.checked && modList.secondAxis.name !== ""
                                 Label {
                                     font: window.font
-                                    text: qsTr("от") + rootItem.emptyString
+                                    text: axisFrom.parameter.caption + rootItem.emptyString
                                 }
                                 AxisField {
+                                    id: axisFrom
                                     objectName: "secondAxisFrom"
-                                    number: modList.secondAxis.from
-                                    onEntered: modList.secondAxis.from = value
+                                    parameter: modList.secondAxis.fromField
                                 }
                                 Label {
                                     font: window.font
-                                    text: qsTr("до") + rootItem.emptyString
+                                    text: axisTo.parameter.caption + rootItem.emptyString
                                 }
                                 AxisField {
+                                    id: axisTo
                                     objectName: "secondAxisTo"
-                                    number: modList.secondAxis.to
-                                    onEntered: modList.secondAxis.to = value
+                                    parameter: modList.secondAxis.toField
                                 }
                                 Label {
                                     font: window.font
-                                    text: qsTr("значений") + rootItem.emptyString
+                                    text: axisCount.parameter.caption + rootItem.emptyString
                                 }
                                 AxisField {
+                                    id: axisCount
                                     objectName: "secondAxisCount"
-                                    number: modList.secondAxis.count
-                                    onEntered: modList.secondAxis.count = Math.round(value)
+                                    parameter: modList.secondAxis.countField
                                 }
                             }
                             Caption {
@@ -306,7 +297,7 @@ Page {
                                 Layout.columnSpan: 2
                                 Layout.topMargin: 8
                                 visible: page.parameters.integralVal.shownFor(page.kind)
-                                text: qsTr("Шаг интегрирования") + rootItem.emptyString
+                                text: page.parameters.integralVal.caption + rootItem.emptyString
                             }
                             Field {
                                 id: integralVal

@@ -20,7 +20,7 @@ Page {
     // the others in reading order.
     readonly property var fields: [rTf, hTf, aTf, bTf, dTf, tTf, apTf, wTf, lTf, xTf, yTf, dhTf, dvTf,
                                    mapTf, napTf]
-    readonly property string problem: Numbers.firstProblem(fields.map(function(cell) {
+    readonly property string problem: Numbers.firstMessage(fields.map(function(cell) {
         return cell.field
     }))
 
@@ -68,7 +68,6 @@ Page {
     // A caption and the field of one parameter, shown for the kinds whose
     // pages hold the parameter.
     component Field: RowLayout {
-        property alias text: caption.text
         property alias field: input
         property alias parameter: input.parameter
         property alias name: input.objectName
@@ -79,8 +78,9 @@ Page {
         spacing: 4
 
         Label {
-            id: caption
+            objectName: input.objectName + "Caption"
             font: window.font
+            text: input.parameter ? input.parameter.caption + rootItem.emptyString : ""
         }
         ParamField {
             id: input
@@ -178,31 +178,26 @@ Page {
                             id: rTf
                             name: "rTf"
                             parameter: page.parameters.rVal
-                            text: qsTr("r") + rootItem.emptyString
                         }
                         Field {
                             id: hTf
                             name: "hTf"
                             parameter: page.parameters.hVal
-                            text: qsTr("h") + rootItem.emptyString
                         }
                         Field {
                             id: aTf
                             name: "aTf"
                             parameter: page.parameters.aVal
-                            text: qsTr("a") + rootItem.emptyString
                         }
                         Field {
                             id: bTf
                             name: "bTf"
                             parameter: page.parameters.bVal
-                            text: qsTr("b") + rootItem.emptyString
                         }
                         Field {
                             id: dTf
                             name: "dTf"
                             parameter: page.parameters.dVal
-                            text: qsTr("d") + rootItem.emptyString
                         }
                     }
                     RowLayout {
@@ -212,7 +207,6 @@ Page {
                             id: tTf
                             name: "tTf"
                             parameter: page.parameters.tVal
-                            text: qsTr("Толщина") + rootItem.emptyString
                         }
                         // The wall conductivity keeps its value from a
                         // parameter file or the command line: the window does
@@ -222,7 +216,6 @@ Page {
                             name: "sigmaTf"
                             parameter: page.parameters.sigmaVal
                             visible: false
-                            text: qsTr("σ (С/м)") + rootItem.emptyString
                         }
                     }
                 }
@@ -240,27 +233,25 @@ Page {
                             id: apTf
                             name: "apTf"
                             parameter: page.parameters.apVal
-                            text: qsTr("Радиус") + rootItem.emptyString
                         }
                         Field {
                             id: wTf
                             name: "wTf"
                             parameter: page.parameters.wVal
-                            text: qsTr("Высота") + rootItem.emptyString
                         }
                         Field {
                             id: lTf
                             name: "lTf"
                             parameter: page.parameters.lVal
-                            text: qsTr("Ширина") + rootItem.emptyString
                         }
                     }
                     Label {
+                        objectName: "positionHeading"
                         Layout.fillWidth: true
                         visible: page.parameters.xVal.shownFor(page.kind)
                         wrapMode: Text.Wrap
                         font: window.font
-                        text: qsTr("Расположение") + rootItem.emptyString
+                        text: page.parameters.xVal.heading + rootItem.emptyString
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -270,21 +261,20 @@ Page {
                             id: xTf
                             name: "xTf"
                             parameter: page.parameters.xVal
-                            text: qsTr("X") + rootItem.emptyString
                         }
                         Field {
                             id: yTf
                             name: "yTf"
                             parameter: page.parameters.yVal
-                            text: qsTr("Y") + rootItem.emptyString
                         }
                     }
                     Label {
+                        objectName: "spacingHeading"
                         Layout.fillWidth: true
                         visible: page.parameters.dhVal.shownFor(page.kind)
                         wrapMode: Text.Wrap
                         font: window.font
-                        text: qsTr("Расстояние между центрами апертур") + rootItem.emptyString
+                        text: page.parameters.dhVal.heading + rootItem.emptyString
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -294,21 +284,20 @@ Page {
                             id: dhTf
                             name: "dhTf"
                             parameter: page.parameters.dhVal
-                            text: qsTr("Гор.") + rootItem.emptyString
                         }
                         Field {
                             id: dvTf
                             name: "dvTf"
                             parameter: page.parameters.dvVal
-                            text: qsTr("Верт.") + rootItem.emptyString
                         }
                     }
                     Label {
+                        objectName: "aperturesHeading"
                         Layout.fillWidth: true
                         visible: page.parameters.mapVal.shownFor(page.kind)
                         wrapMode: Text.Wrap
                         font: window.font
-                        text: qsTr("Количество апертур") + rootItem.emptyString
+                        text: page.parameters.mapVal.heading + rootItem.emptyString
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -318,13 +307,11 @@ Page {
                             id: mapTf
                             name: "mapTf"
                             parameter: page.parameters.mapVal
-                            text: qsTr("Гор.") + rootItem.emptyString
                         }
                         Field {
                             id: napTf
                             name: "napTf"
                             parameter: page.parameters.napVal
-                            text: qsTr("Верт.") + rootItem.emptyString
                         }
                     }
                 }

@@ -1,5 +1,8 @@
+#include "filemode.h"
 #include "rundescription.h"
+#include "sweep.h"
 
+#include <QSet>
 #include <QtTest>
 
 // The line that says which method and parameters produced what is shown:
@@ -13,6 +16,8 @@ private slots:
     void sweep();
     void sources_data();
     void sources();
+    void positionsAsTheRunWalksThem_data();
+    void positionsAsTheRunWalksThem();
 };
 
 void RunDescriptionTest::sweep_data()
@@ -97,6 +102,56 @@ void RunDescriptionTest::sources()
     source.kind = PointsSource::Kind(kind);
     source.file = QStringLiteral("/home/user/run 1.txt");
     QCOMPARE(describeSource(source, QLocale(QStringLiteral("ru_RU"))), expected);
+}
+
+// The count of observation points is the count the run walks: the steps
+// add up in floating point and a method's sweep compares positions in whole
+// millimetres, so pstepVal alone is not it (9 steps from 0 to 27 mm walk
+// ten positions).
+void RunDescriptionTest::positionsAsTheRunWalksThem_data()
+{
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<double>("count");
+    QTest::addColumn<bool>("fileMode");
+
+    QTest::newRow("defaults") << 0.15 << 0.3 << 10.0 << false;
+    QTest::newRow("steps that fall short of the end") << 0.0 << 0.027 << 9.0 << false;
+    QTest::newRow("thirteen steps over 14 mm") << 0.0 << 0.014 << 13.0 << false;
+    QTest::newRow("a fractional count") << 0.15 << 0.3 << 10.5 << false;
+    QTest::newRow("one position") << 0.3 << 0.3 << 10.0 << false;
+    QTest::newRow("data file: defaults") << 0.15 << 0.3 << 10.0 << true;
+    QTest::newRow("data file: the end included") << 0.15 << 0.3 << 3.0 << true;
+}
+
+void RunDescriptionTest::positionsAsTheRunWalksThem()
+{
+    QFETCH(double, first);
+    QFETCH(double, last);
+    QFETCH(double, count);
+    QFETCH(bool, fileMode);
+
+    SweepRequest request;
+    request.params.pVal = first;
+    request.params.dVal = last;
+    request.pstepVal = count;
+    request.params.nPointsVal = 2;
+    request.fileBool = fileMode;
+    SurfacePoints points;
+    if (fileMode)
+        QVERIFY(evaluateDataFile(request, {DataLine{1e6, 1.0}}, WorkHooks(), points));
+    else
+        runSweep(request, points, WorkHooks());
+    QSet<double> positions;
+    for (const SurfacePoint &point : qAsConst(points))
+        positions.insert(point.position);
+
+    const QString walked = QString::number(positions.size());
+    const QString description = describeSweep(request, QLocale(QStringLiteral("en_US")));
+    QVERIFY2(description.endsWith(fileMode
+                                      ? walked + QStringLiteral(" точек наблюдения")
+                                      : QStringLiteral("2 × ") + walked + QStringLiteral(" точек")),
+             qPrintable(QStringLiteral("%1 positions walked: %2").arg(walked, description)));
 }
 
 QTEST_GUILESS_MAIN(RunDescriptionTest)

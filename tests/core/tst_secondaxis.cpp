@@ -1,11 +1,14 @@
+#include "curve.h"
 #include "designquestion.h"
 #include "parametersweep.h"
 #include "parametervariation.h"
+#include "plotcurves.h"
 #include "resultaxis.h"
 #include "sweepcontroller.h"
 #include "waiting.h"
 
 #include <QtTest>
+#include <algorithm>
 
 // The window's side of a parameter as the second axis: the choice and its
 // checks, the run, the file that keeps the axis, the cut across at one
@@ -22,6 +25,8 @@ private slots:
     void resultFileKeepsTheAxis_data();
     void resultFileKeepsTheAxis();
     void cutAcrossAtOneFrequency();
+    void curveAtTheSelectedValue();
+    void curveLabelFollowsTheLocale();
     void panelAnswersAsTheCommandLine_data();
     void panelAnswersAsTheCommandLine();
 
@@ -297,4 +302,77 @@ void SecondAxisTest::panelAnswersAsTheCommandLine()
 }
 
 QTEST_MAIN(SecondAxisTest)
+// The 2D page's curve of a surface that varied a parameter is the run at
+// that parameter's selected value and the observation point the run used:
+// its header named the value as the observation point ("18 мм" for
+// lVal = 18 mm) and the comparison of methods ran there, at the page's
+// aperture width.
+void SecondAxisTest::curveAtTheSelectedValue()
+{
+    SweepController controller;
+    controller.set_nPointsVal(40);
+    controller.secondAxis()->setName(QStringLiteral("lVal"));
+    controller.secondAxis()->setFrom(0.01);
+    controller.secondAxis()->setTo(0.1);
+    controller.secondAxis()->setCount(5);
+    runAndWait(controller);
+    const double width = nearestPosition(controller.items(), 0.0325);
+    controller.setSelectedPosition(width);
+    QVERIFY2(controller.curveCaption().endsWith(
+                 QStringLiteral("\nТочка наблюдения: 150 мм, lVal = 32,5 мм")),
+             qPrintable(controller.curveCaption()));
+
+    QSignalSpy compared(controller.runner(), &CalculationRunner::methodsCompared);
+    QVERIFY(controller.compareMethods());
+    QVERIFY(compared.wait(hangMilliseconds));
+    const QVector<MethodCurve> curves =
+        compared.first().at(0).value<MethodComparison>().curves.value();
+    const auto robinson = std::find_if(curves.begin(), curves.end(), [](const MethodCurve &curve) {
+        return curve.method == shielding::Robinson;
+    });
+    QVERIFY(robinson != curves.end());
+    SurfacePoints shown;
+    for (const SurfacePoint &point : controller.items()) {
+        if (point.position == width)
+            shown.append(point);
+    }
+    QCOMPARE(robinson->curve.values.size(), shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(robinson->curve.values[i], shown[i].se);
+
+    // Another row selected, the comparison is of a curve no longer shown.
+    const auto methodCurves = [&controller] {
+        const QVector<PlotCurves::Row> &rows = controller.plotCurves()->rows();
+        return std::count_if(rows.begin(), rows.end(), [](const PlotCurves::Row &row) {
+            return row.kind == PlotCurves::MethodCurve;
+        });
+    };
+    QVERIFY(methodCurves() > 0);
+    controller.setSelectedPosition(nearestPosition(controller.items(), 0.055));
+    QCOMPARE(methodCurves(), 0);
+}
+
+// The 2D page's curves are named anew when the language changes: the
+// shown curve kept "lVal = 0.0325" from English in a French window.
+void SecondAxisTest::curveLabelFollowsTheLocale()
+{
+    SweepController controller;
+    controller.setLocale(QStringLiteral("en_US"));
+    controller.set_nPointsVal(40);
+    controller.secondAxis()->setName(QStringLiteral("lVal"));
+    controller.secondAxis()->setFrom(0.01);
+    controller.secondAxis()->setTo(0.1);
+    controller.secondAxis()->setCount(5);
+    runAndWait(controller);
+    controller.setSelectedPosition(0.0325);
+    const PlotCurves &curves = *controller.plotCurves();
+    const int shown = curves.indexOf(PlotCurves::keyOf(PlotCurves::ShownCurve));
+    QVERIFY(shown >= 0);
+    QVERIFY2(curves.rows()[shown].label.endsWith(QStringLiteral("lVal = 0.0325")),
+             qPrintable(curves.rows()[shown].label));
+    controller.setLocale(QStringLiteral("fr_FR"));
+    QVERIFY2(curves.rows()[shown].label.endsWith(QStringLiteral("lVal = 0,0325")),
+             qPrintable(curves.rows()[shown].label));
+}
+
 #include "tst_secondaxis.moc"

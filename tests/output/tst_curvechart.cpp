@@ -50,6 +50,8 @@ private slots:
     void readoutFindsTheNearestPointOfEachShownCurve_data();
     void readoutFindsTheNearestPointOfEachShownCurve();
     void shadedRangesReplaceTheirGroupOnly();
+    void longCaptionWrapsWithinTheChart_data();
+    void longCaptionWrapsWithinTheChart();
 
 private:
     QCustomPlot *m_plot = nullptr;
@@ -432,6 +434,40 @@ void TestCurveChart::shadedRangesReplaceTheirGroupOnly()
     QCOMPARE(m_plot->itemCount(), 2);
     QCOMPARE(m_chart->shadedRanges("validity"), (QVector<FrequencyRange>{{7, 8}}));
     QCOMPARE(m_chart->shadedRanges("other"), (QVector<FrequencyRange>{{5, 6}}));
+}
+
+void TestCurveChart::longCaptionWrapsWithinTheChart_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("a narrow window") << 500;
+    QTest::newRow("a wide window") << 1400;
+}
+
+// The caption told which run a curve is: at 740 pixels its first line,
+// wider than the chart, lost both its ends.
+void TestCurveChart::longCaptionWrapsWithinTheChart()
+{
+    QFETCH(int, width);
+    const QSize size(width, 400);
+    m_plot->resize(size);
+    m_plot->setViewport(QRect(QPoint(), size));
+    m_chart->setCurve(QStringLiteral("live"), QStringLiteral("Расчёт"), Qt::red, {1e6, 1e9},
+                      {10, 40});
+    const QString first = QStringLiteral(
+        "Robinson et al. · a = 300 мм, b = 120 мм, d = 300 мм, t = 1,5 мм, w = 12 мм · "
+        "1–1000 МГц, 1 000 точек × 11 значений lVal (0,01 … 0,05)");
+    m_chart->setCaption(first + QStringLiteral("\nТочка наблюдения: 150 мм, lVal = 18 мм"));
+    m_plot->replot();
+
+    const auto *caption = qobject_cast<QCPTextElement *>(m_plot->plotLayout()->element(0, 0));
+    QVERIFY(caption);
+    const QFontMetrics metrics(caption->font());
+    const bool wraps = metrics.horizontalAdvance(first) > width;
+    // Every word is drawn inside the chart, on as many lines as it takes.
+    QVERIFY2(caption->outerRect().width() <= width,
+             qPrintable(QString::number(caption->outerRect().width())));
+    QVERIFY(caption->outerRect().height() >= metrics.lineSpacing() * (wraps ? 3 : 2));
+    QVERIFY(!caption->outerRect().intersects(m_plot->axisRect()->outerRect()));
 }
 
 QTEST_MAIN(TestCurveChart)

@@ -90,8 +90,7 @@ void TestHZformatter::localeChangeRegeneratesAxisLabels()
     QValue3DAxis axis;
     auto *formatter = new HZformatter;
     axis.setFormatter(formatter);
-    axis.setRange(0.0, 5e9);
-    axis.setSegmentCount(2);
+    axis.setRange(3e9, 4.5e9);
 
     QSignalSpy localeSpy(formatter, &HZformatter::selectedLocaleChanged);
     QSignalSpy labelsSpy(&axis, &QValue3DAxis::labelsChanged);
@@ -100,7 +99,7 @@ void TestHZformatter::localeChangeRegeneratesAxisLabels()
     QCOMPARE(localeSpy.count(), 1);
     QCOMPARE(localeSpy.at(0).at(0).toString(), QStringLiteral("en_US"));
     QCOMPARE(labelsSpy.count(), 1);
-    QCOMPARE(axis.labels(), QStringList({"0", "2.5×10⁹", "5×10⁹"}));
+    QCOMPARE(axis.labels(), QStringList({"3.0", "3.5", "4.0", "4.5"}));
 
     formatter->setSelectedLocale(QStringLiteral("en_US"));
     QCOMPARE(localeSpy.count(), 1);
@@ -109,38 +108,55 @@ void TestHZformatter::localeChangeRegeneratesAxisLabels()
     formatter->setSelectedLocale(QStringLiteral("ru_RU"));
     QCOMPARE(localeSpy.count(), 2);
     QCOMPARE(labelsSpy.count(), 2);
-    QCOMPARE(axis.labels(), QStringList({"0", "2,5×10⁹", "5×10⁹"}));
+    QCOMPARE(axis.labels(), QStringList({"3,0", "3,5", "4,0", "4,5"}));
 }
 
 void TestHZformatter::ticksAtRoundFrequencies_data()
 {
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("title");
 
+    const QString megahertz = QStringLiteral("Частота, МГц");
+    const QString gigahertz = QStringLiteral("Частота, ГГц");
     QTest::newRow("default sweep")
-        << 1e6 << 999.001e6 << QStringList{"200×10⁶", "400×10⁶", "600×10⁶", "800×10⁶"};
+        << 1e6 << 999.001e6 << "ru_RU" << QStringList{"200", "400", "600", "800"} << megahertz;
     QTest::newRow("round ends kept")
-        << 0.0 << 1e9 << QStringList{"0", "200×10⁶", "400×10⁶", "600×10⁶", "800×10⁶", "1×10⁹"};
-    QTest::newRow("narrow band") << 1.013e9 << 1.087e9
-                                 << QStringList{"1,02×10⁹", "1,04×10⁹", "1,06×10⁹", "1,08×10⁹"};
+        << 0.0 << 1e9 << "ru_RU" << QStringList{"0", "250", "500", "750", "1000"} << megahertz;
+    // A step of 500 MHz gave two ticks over 1-1500 MHz.
+    QTest::newRow("no fewer than four")
+        << 1e6 << 1.5e9 << "ru_RU" << QStringList{"250", "500", "750", "1000", "1250", "1500"}
+        << megahertz;
+    QTest::newRow("narrow band") << 1.013e9 << 1.087e9 << "en_US"
+                                 << QStringList{"1020", "1040", "1060", "1080"} << megahertz;
+    QTest::newRow("gigahertz, comma")
+        << 1e8 << 1e10 << "ru_RU" << QStringList{"2,5", "5,0", "7,5", "10,0"} << gigahertz;
+    QTest::newRow("gigahertz, point")
+        << 1e8 << 1e10 << "en_US" << QStringList{"2.5", "5.0", "7.5", "10.0"} << gigahertz;
+    QTest::newRow("a narrow band in gigahertz")
+        << 3e9 << 3.0006e9 << "fr_FR" << QStringList{"3,0000", "3,0002", "3,0004", "3,0006"}
+        << gigahertz;
 }
 
 // The grid and its labels fall on round frequencies whatever the sweep's
-// ends, about as many as the axis's segments.
+// ends, at least four of them, in the unit the title names.
 void TestHZformatter::ticksAtRoundFrequencies()
 {
     QFETCH(double, low);
     QFETCH(double, high);
+    QFETCH(QString, locale);
     QFETCH(QStringList, labels);
+    QFETCH(QString, title);
 
     QValue3DAxis axis;
     auto *formatter = new HZformatter;
-    formatter->setSelectedLocale(QStringLiteral("ru_RU"));
+    formatter->setSelectedLocale(locale);
     axis.setFormatter(formatter);
-    axis.setSegmentCount(5);
     axis.setRange(low, high);
     QCOMPARE(axis.labels(), labels);
+    QCOMPARE(formatter->axisTitle(low, high), title);
 }
 
 QTEST_MAIN(TestHZformatter)

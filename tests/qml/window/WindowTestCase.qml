@@ -66,6 +66,13 @@ TestCase {
         tryCompare(find("stackView"), "busy", false)
     }
 
+    // The language of the texts and the notation of the numbers, as the
+    // settings page chooses them together.
+    function speak(language) {
+        rootItem.selectLanguage(language)
+        rootItem.selectLocale(language)
+    }
+
     // Leaves a text field the way the user does.
     function enter(field, text) {
         field.text = text

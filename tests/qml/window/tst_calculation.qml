@@ -184,39 +184,58 @@ WindowTestCase {
         enter(fMin, "2e9")
         verify(Qt.colorEqual(fMin.background.border.color, "red"))
         verify(Qt.colorEqual(pageItem("fMax").background.border.color, "red"))
-        compare(find("statusLine").text, "Нижняя частота должна быть меньше верхней")
+        compare(find("statusLine").text, "F min: Нижняя частота должна быть меньше верхней")
 
         click("nextbut")
         compare(currentPage().title, "3D отображение")
         mouseClick(pageItem("control"))
         compare(modList.shown, ShownResults.NothingShown)
         compare(modList.progress, 0)
-        compare(find("statusLine").text, "Расчёт не начат: Нижняя частота должна быть меньше верхней")
+        compare(find("statusLine").text, "Расчёт не начат: F min: Нижняя частота должна быть меньше верхней")
 
         modList.fMinVal = 1000000
         compare(find("statusLine").visible, false)
     }
 
+    // The line under the page names the field by its caption, as the
+    // command line names it by its parameter.
     function test_countsThatAreNoCountsSayWhy_data() {
         return [
-            { tag: "words", field: "nPoints", text: "abc", value: 1000 },
-            { tag: "negative", field: "nPoints", text: "-5", value: -5 },
-            { tag: "no positions", field: "pstepVal", text: "0", value: 0 }
+            { tag: "words", field: "nPoints", text: "abc", value: 1000,
+              message: "Кол-во точек: Количество должно быть целым положительным числом" },
+            { tag: "negative", field: "nPoints", text: "-5", value: -5,
+              message: "Кол-во точек: Количество должно быть целым положительным числом" },
+            { tag: "no positions", field: "pstepVal", text: "0", value: 0,
+              message: "Кол-во точек наблюдения: Количество должно быть целым положительным числом" },
+            { tag: "no positions, in English", field: "pstepVal", text: "0", value: 0, locale: "en_US",
+              message: "Observation points: The count must be a whole positive number" },
+            { tag: "half a point, in French", field: "nPoints", text: "2,5", value: 2.5, locale: "fr_FR",
+              message: "Nombre de points : Le nombre doit être un entier positif" },
+            { tag: "integration step, in English", field: "integralVal", text: "many", value: 100,
+              locale: "en_US", method: 1 }
         ]
     }
 
     function test_countsThatAreNoCountsSayWhy(row) {
+        modList.integralVal = 100
+        if (row.method)
+            modList.funcVal = row.method
+        if (row.locale)
+            speak(row.locale)
         showPage("calculating.qml")
         var field = pageItem(row.field)
         enter(field, row.text)
         compare(modList[field.target], row.value)
         verify(Qt.colorEqual(field.background.border.color, "red"))
-        compare(find("statusLine").text, "Количество должно быть целым положительным числом")
-        if (row.value !== 1000) {
-            compare(find("timeEstimate").text, "Ожидаемое время вычислений (с): —")
-            compare(find("memoryEstimate").text, "Объем памяти (МБ): —")
+        var message = row.message ? row.message
+                                  : modList.parameters[field.target].caption + ": " + field.problem
+        compare(find("statusLine").text, message)
+        if (row.value !== 1000 && field.target !== "integralVal") {
+            compare(find("timeEstimate").text.split(": ")[1], "—")
+            compare(find("memoryEstimate").text.split(": ")[1], "—")
         }
-        modList[field.target] = field.target === "nPointsVal" ? 1000 : 10
+        speak("ru_RU")
+        modList[field.target] = field.target === "nPointsVal" ? 1000 : field.target === "integralVal" ? 100 : 10
         rootItem.updateStrings()
     }
 
@@ -228,12 +247,12 @@ WindowTestCase {
         enter(field, "1000000000")
         verify(Qt.colorEqual(field.background.border.color, "red"))
         compare(find("statusLine").text,
-                "Слишком много точек: частоты × точки наблюдения не поместятся в память")
+                "Кол-во точек: Слишком много точек: частоты × точки наблюдения не поместятся в память")
         click("nextbut")
         compare(currentPage().title, "3D отображение")
         mouseClick(pageItem("control"))
         compare(modList.shown, ShownResults.NothingShown)
-        compare(find("statusLine").text, "Расчёт не начат: Слишком много точек: частоты × "
+        compare(find("statusLine").text, "Расчёт не начат: Кол-во точек: Слишком много точек: частоты × "
                                          + "точки наблюдения не поместятся в память")
         modList.nPointsVal = 1000
     }
@@ -254,5 +273,64 @@ WindowTestCase {
         modList.removeallItems()
         compare(find("statusLine").visible, false)
         modList.pVal = 0.15
+    }
+
+    // The second axis' range takes numbers as the parameter fields do: in
+    // the language's notation, a text that is no number or a count no
+    // whole number of values refused with a line that names the field, and
+    // the value in use kept.
+    function test_secondAxisRange_data() {
+        return [
+            { tag: "Russian shows a decimal comma", locale: "ru_RU", shown: "0,012" },
+            { tag: "English shows a point", locale: "en_US", shown: "0.012" },
+            { tag: "French shows a decimal comma", locale: "fr_FR", shown: "0,012" },
+            { tag: "decimal comma taken", locale: "ru_RU", shown: "0,012", field: "secondAxisTo", text: "0,05",
+              property: "to", value: 0.05 },
+            { tag: "point taken too", locale: "ru_RU", shown: "0,012", field: "secondAxisFrom", text: "0.02",
+              property: "from", value: 0.02 },
+            { tag: "words", locale: "ru_RU", shown: "0,012", field: "secondAxisFrom", text: "abc",
+              property: "from", value: 0.012, message: "Вторая ось (от): Значение должно быть числом" },
+            { tag: "a unit after the number", locale: "ru_RU", shown: "0,012", field: "secondAxisTo",
+              text: "0,05 м", property: "to", value: 0.024,
+              message: "Вторая ось (до): Значение должно быть числом" },
+            { tag: "a decimal comma in English", locale: "en_US", shown: "0.012", field: "secondAxisTo",
+              text: "0,05", property: "to", value: 0.024,
+              message: "Second axis (to): The value must be a number" },
+            { tag: "count past the integers", locale: "ru_RU", shown: "0,012", field: "secondAxisCount",
+              text: "4294967303", property: "count", value: 5,
+              message: "Вторая ось (значений): Число значений должно быть целым от 2 до 1000000" },
+            { tag: "count past the integers, in English", locale: "en_US", shown: "0.012",
+              field: "secondAxisCount", text: "4294967303", property: "count", value: 5,
+              message: "Second axis (values): The number of values must be a whole number from 2 to 1000000" },
+            { tag: "count with a fraction", locale: "fr_FR", shown: "0,012", field: "secondAxisCount",
+              text: "7,5", property: "count", value: 5,
+              message: "Second axe (valeurs) : Le nombre de valeurs doit être un entier de 2 à 1000000" },
+            { tag: "count taken", locale: "en_US", shown: "0.012", field: "secondAxisCount", text: "12",
+              property: "count", value: 12 }
+        ]
+    }
+
+    function test_secondAxisRange(row) {
+        speak(row.locale)
+        modList.secondAxis.name = "lVal"
+        modList.secondAxis.from = 0.012
+        modList.secondAxis.to = 0.024
+        modList.secondAxis.count = 5
+        showPage("calculating.qml")
+        compare(pageItem("secondAxisFrom").text, row.shown)
+        if (row.field) {
+            var field = pageItem(row.field)
+            enter(field, row.text)
+            compare(modList.secondAxis[row.property], row.value)
+            if (row.message) {
+                verify(Qt.colorEqual(field.background.border.color, "red"))
+                compare(find("statusLine").text, row.message)
+            } else {
+                compare(find("statusLine").visible, false)
+            }
+        }
+        speak("ru_RU")
+        modList.secondAxis.name = ""
+        modList.secondAxis.count = 10
     }
 }

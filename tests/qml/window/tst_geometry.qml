@@ -131,37 +131,89 @@ WindowTestCase {
     }
 
     // Every field shows the rules' verdict, and the line under the page
-    // says why; what does not parse leaves the model as it was.
+    // says why, naming the field by the caption the page shows beside it
+    // (after its heading where the caption is only a direction); what does
+    // not parse leaves the model as it was.
     function test_badInputIsExplained_data() {
         return [
             { tag: "negative aperture height", kind: 1, field: "wTf", text: "-0.01",
-              reason: "Размер должен быть положительным числом" },
+              message: "Высота: Размер должен быть положительным числом" },
             { tag: "not a number", kind: 1, field: "bTf", text: "abc",
-              reason: "Размер должен быть положительным числом" },
+              message: "b: Размер должен быть положительным числом" },
             { tag: "too many columns", kind: 2, field: "mapTf", text: "40",
-              reason: "Столбцы апертур не помещаются по ширине стенки" },
+              message: "Количество апертур (Гор.): Столбцы апертур не помещаются по ширине стенки" },
             { tag: "fractional count", kind: 2, field: "napTf", text: "2.5",
-              reason: "Количество должно быть целым положительным числом" }
+              message: "Количество апертур (Верт.): Количество должно быть целым положительным числом" },
+            { tag: "aperture centre outside", kind: 1, field: "xTf", text: "0.5",
+              caption: "X", heading: "Расположение" },
+            { tag: "spacing, in English", kind: 2, field: "dvTf", text: "0.005", locale: "en_US",
+              message: "Center-to-center spacing (Vert.): The apertures of neighbouring rows touch" },
+            { tag: "thickness, in English", kind: 1, field: "tTf", text: "-1", locale: "en_US",
+              message: "Thickness: The size must be a positive number" },
+            { tag: "fractional count, in French", kind: 2, field: "mapTf", text: "1,5", locale: "fr_FR",
+              message: "Nombre d'ouvertures (Hor.) : Le nombre doit être un entier positif" },
+            { tag: "aperture height, in French", kind: 1, field: "wTf", text: "0", locale: "fr_FR",
+              message: "Hauteur : La dimension doit être un nombre positif" }
         ]
     }
 
     function test_badInputIsExplained(row) {
+        if (row.locale)
+            speak(row.locale)
         showKind(row.kind)
         var field = pageItem(row.field)
         var before = field.text
         var view = pageItem("imageCube")
         var width = view.aa
+        // The field being edited is told of first.
+        win.requestActivate()
+        tryCompare(win, "active", true)
+        field.forceActiveFocus()
+        verify(field.activeFocus)
         enter(field, row.text)
         verify(Qt.colorEqual(field.background.border.color, red))
-        compare(find("statusLine").text, row.reason)
+        var message = find("statusLine").text
+        if (row.message)
+            compare(message, row.message)
+        else
+            verify(message.indexOf(row.heading + " (" + row.caption + "): ") === 0, message)
         compare(find("statusLine").visible, true)
         // Editing another field rebuilds the model from valid numbers.
-        enter(pageItem("tTf"), "0.002")
+        enter(pageItem("tTf"), row.locale === "en_US" ? "0.002" : "0,002")
         compare(view.aa, width)
         verify(isFinite(view.bb) && view.bb > 0)
         enter(field, before)
-        enter(pageItem("tTf"), "0.0015")
+        enter(pageItem("tTf"), row.locale === "en_US" ? "0.0015" : "0,0015")
         compare(find("statusLine").visible, false)
+        speak("ru_RU")
+    }
+
+    // The caption beside a field and the heading over it are the words the
+    // messages name it by, in every language.
+    function test_captionsFollowTheLanguage_data() {
+        return [
+            { tag: "Russian", locale: "ru_RU", kind: 2,
+              captions: { aTf: "a", tTf: "Толщина", mapTf: "Гор.", dvTf: "Верт." },
+              headings: { aperturesHeading: "Количество апертур",
+                          spacingHeading: "Расстояние между центрами апертур" } },
+            { tag: "English", locale: "en_US", kind: 2,
+              captions: { aTf: "a", tTf: "Thickness", mapTf: "Hor.", dvTf: "Vert." },
+              headings: { aperturesHeading: "Number of apertures", spacingHeading: "Center-to-center spacing" } },
+            { tag: "French", locale: "fr_FR", kind: 1, captions: { tTf: "Épaisseur", wTf: "Hauteur", xTf: "X" },
+              headings: { positionHeading: "Position" } }
+        ]
+    }
+
+    function test_captionsFollowTheLanguage(row) {
+        speak(row.locale)
+        showKind(row.kind)
+        for (var name in row.captions)
+            compare(pageItem(name + "Caption").text, row.captions[name], name)
+        for (name in row.headings) {
+            verify(pageItem(name).visible, name)
+            compare(pageItem(name).text, row.headings[name], name)
+        }
+        speak("ru_RU")
     }
 
     function test_fieldsStartFromTheController() {
