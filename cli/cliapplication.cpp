@@ -119,15 +119,20 @@ Failure checkModelWarnings(const SweepRequest &request, bool strict)
     return Failure::none();
 }
 
-void selectPlotLanguage(QmlTranslator &translator, const QString &language)
+// The language of the plot's axis titles, the full-wave run's lines and the
+// parameter and full-wave problems.  A catalogue that is not found (a build
+// tree whose catalogues were not built, a program copied without them)
+// leaves every text in Russian: said on standard error, whatever the
+// outputs, since a file may keep those texts.
+void selectLanguage(QmlTranslator &translator, const QString &language)
 {
     translator.selectLanguage(language);
     const char *const sourceText = "Частота, Гц";
     const bool translated =
         QCoreApplication::translate("CustomPlotItem", sourceText) != QString::fromUtf8(sourceText);
     if (language != QLatin1String("ru_RU") && !translated)
-        tell(QStringLiteral("warning: no translation catalogue for %1 was found; the axis "
-                            "titles stay in Russian")
+        tell(QStringLiteral("warning: no translation catalogue for %1 was found; the texts stay "
+                            "in Russian")
                  .arg(language));
 }
 
@@ -361,13 +366,8 @@ int runCli(int &argc, char **argv)
         return ExitDone;
     }
 
-    // The language of the plot's axis titles and of the parameter and full-wave
-    // problems.
     QmlTranslator translator;
-    if (!options.plotFile.isEmpty())
-        selectPlotLanguage(translator, options.language);
-    else
-        translator.selectLanguage(options.language);
+    selectLanguage(translator, options.language);
     CliCalculation calculation;
     Failure prepared = prepare(calculation, options);
     // The assumptions checked are those of the point methods; a varied sweep

@@ -147,6 +147,12 @@ CommandLine::CommandLine()
          "Full-wave runs of a --vary study at a time (default 1); the cores are shared "
          "between them.",
          "N"},
+        {"at-frequency",
+         "Cuts a --vary study (formula or full-wave, or one collected with --fullwave-collect) "
+         "across at the computed frequency nearest F, in Hz, within fMinVal..fMaxVal: --plot "
+         "draws SE against the varied parameter, --csv holds frequency_hz,se_db[,"
+         "fullwave_se_db],NAME, one row per value.",
+         "F"},
         {"design",
          "Answers a design question instead of the run: the largest (max) or smallest (min) "
          "value of NAME for which SE >= --required-se at every frequency of --band at pVal. "
@@ -382,12 +388,45 @@ Failure CommandLine::readStudyOptions()
             return badInput(QStringLiteral("--jobs runs the full-wave runs of a study side by "
                                            "side: it needs --vary and --fullwave"));
     }
+    if (m_parser.isSet(QStringLiteral("at-frequency"))) {
+        const Failure cut = readCutFrequency();
+        if (cut.failed())
+            return cut;
+    }
     if (o.rulesOfThumb && !o.design && (o.fullwave || !o.fullwaveCollect.isEmpty()))
         return badInput(QStringLiteral("--rules-of-thumb and the full-wave curve both draw over "
                                        "the plot; give one of them"));
     if (o.rulesOfThumb && o.plotFile.isEmpty() && !(o.compareMethods && !o.csvFile.isEmpty()))
         return badInput(QStringLiteral("--rules-of-thumb draws into --plot, or adds columns to "
                                        "the CSV of --compare-methods"));
+    return Failure::none();
+}
+
+Failure CommandLine::readCutFrequency()
+{
+    CliOptions &o = m_options;
+    const QString text = m_parser.value(QStringLiteral("at-frequency"));
+    o.atFrequency = numberFromText(text);
+    if (!o.atFrequency || !(*o.atFrequency > 0.0))
+        return badInput(
+            QStringLiteral("--at-frequency: \"%1\" is not a frequency in Hz above 0").arg(text));
+    if (!o.vary && o.fullwaveCollect.isEmpty())
+        return badInput(QStringLiteral("--at-frequency cuts a parameter study across at one "
+                                       "frequency: it needs --vary (or --fullwave-collect of a "
+                                       "study folder)"));
+    if (!o.fullwaveJob.isEmpty())
+        return badInput(QStringLiteral("--fullwave-job only writes the study's jobs; give "
+                                       "--at-frequency to --fullwave-collect"));
+    if (o.plotFile.isEmpty() && o.csvFile.isEmpty())
+        return badInput(QStringLiteral("--at-frequency cuts the study's --plot and --csv; give "
+                                       "one of them"));
+    if (o.plotPosition)
+        return badInput(QStringLiteral("--at plots one value's curve against frequency, "
+                                       "--at-frequency every value at one frequency; give one "
+                                       "of them"));
+    if (o.rulesOfThumb)
+        return badInput(QStringLiteral("--rules-of-thumb draws against frequency; leave it out "
+                                       "with --at-frequency"));
     return Failure::none();
 }
 

@@ -33,6 +33,7 @@ struct CliOptions {
     QString fullwaveCollect;            // finished job folder to read the curves from
     std::optional<VaryText> vary;       // a parameter instead of the observation points
     int jobs = 1;                       // full-wave runs of a study at a time
+    std::optional<double> atFrequency;  // Hz: the study's outputs cut across at it
     std::optional<DesignTarget> design; // the question's parameter and end
     std::optional<double> requiredSE;   // dB
     std::optional<RangeText> band;      // Hz
@@ -71,6 +72,7 @@ private:
     Failure readFullwaveOptions();
     Failure checkCombinations() const;
     Failure readStudyOptions();
+    Failure readCutFrequency();
 
     QList<QCommandLineOption> m_optionTable;
     QCommandLineParser m_parser;

@@ -2,6 +2,7 @@
 
 #include "curve.h"
 #include "curvescsv.h"
+#include "frequencycut.h"
 #include "fullwaverun.h"
 #include "outputset.h"
 #include "parameterfile.h"
@@ -58,6 +59,7 @@ struct StudyValue {
 struct Study {
     QString parameter;
     std::vector<StudyValue> values;
+    SurfacePoints formula; // every value's, the value as the position
 };
 
 // The formula's curves and the models of every value; a value the rules
@@ -87,7 +89,12 @@ Failure prepareStudy(const SweepRequest &base, const QString &name, const QVecto
                     .arg(values.size())
                     .arg(name, refused.join(QStringLiteral("; ")))};
     }
-    SurfacePoints points;
+    if (options.atFrequency) {
+        const Failure cut = cutFrequencyProblem(request, *options.atFrequency);
+        if (cut.failed())
+            return cut;
+    }
+    SurfacePoints &points = study->formula;
     const SweepOutcome outcome = runParameterSweep(request, points, WorkHooks());
     Q_UNUSED(outcome)
     const ParameterRow &row = *findParameter(name);
@@ -238,11 +245,64 @@ QString plotPathFor(const QString &path, const QString &valueName)
             QStringLiteral("%1.%2.%3").arg(info.completeBaseName(), valueName, info.suffix()));
 }
 
+// The full-wave SE of every value at `frequency`, where its record vouches
+// for one; NaN where it does not or the value has no full-wave result.
+Curve fullwaveCut(const Study &study, double frequency)
+{
+    Curve cut;
+    for (const StudyValue &entry : study.values) {
+        double se = NAN;
+        if (entry.fullwave) {
+            const Curve vouched = vouchedCurve(*entry.fullwave, entry.request.params.pVal);
+            const int at = vouched.frequencies.indexOf(frequency);
+            if (at >= 0)
+                se = vouched.values[at];
+        }
+        cut.frequencies.append(entry.value);
+        cut.values.append(se);
+    }
+    return cut;
+}
+
+// --at-frequency: the CSV and the one plot of SE against the parameter, at
+// the computed frequency *at nearest the one asked for.
+Failure addCutOutputs(QVector<Output> &outputs, const Study &study, const CliOptions &options,
+                      double *at)
+{
+    *at = nearestFrequency(study.formula, *options.atFrequency);
+    const Curve formula = curveAcrossAt(study.formula, *at);
+    const Curve fullwave = fullwaveCut(study, *at);
+    if (!options.csvFile.isEmpty())
+        outputs.append(
+            bytesOutput(options.csvFile, cutCsvText(study.parameter, *at, formula, &fullwave)));
+    if (!options.plotFile.isEmpty()) {
+        PlotCurves rows;
+        setCutCurves(rows, study.parameter, formula, &fullwave);
+        QString error;
+        const std::optional<QByteArray> plot =
+            plotFileContents(options.plotFile, rows, options.plotSize, &error);
+        if (!plot)
+            return {ExitInputOutput,
+                    QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
+        outputs.append(bytesOutput(options.plotFile, *plot));
+    }
+    return Failure::none();
+}
+
 Failure writeStudyOutputs(const Study &study, const SweepRequest &base, const CliOptions &options)
 {
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
         outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(base)));
+    if (options.atFrequency) {
+        double at = 0.0;
+        Failure failure = addCutOutputs(outputs, study, options, &at);
+        if (!failure.failed())
+            failure = writeAllOrNone(outputs);
+        if (!failure.failed() && !options.quiet)
+            std::printf("%s\n", qPrintable(cutText(study.parameter, *options.atFrequency, at)));
+        return failure;
+    }
     if (!options.csvFile.isEmpty()) {
         QVector<NamedCurve> columns;
         for (const StudyValue &entry : study.values) {
@@ -360,8 +420,15 @@ int collectStudy(const SweepRequest &base, const CliOptions &options)
 
 Failure checkCollectedStudy(const CliOptions &options)
 {
-    if (options.fullwaveCollect.isEmpty() || !fullwave::isStudyFolder(options.fullwaveCollect))
+    if (options.fullwaveCollect.isEmpty())
         return Failure::none();
+    if (!fullwave::isStudyFolder(options.fullwaveCollect))
+        return options.atFrequency
+                   ? Failure{ExitBadInput,
+                             QStringLiteral("--at-frequency cuts a parameter study; %1 holds a "
+                                            "single job")
+                                 .arg(options.fullwaveCollect)}
+                   : Failure::none();
     QString error;
     if (!fullwave::readStudy(options.fullwaveCollect, &error))
         return {ExitBadInput, error};

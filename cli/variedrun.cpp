@@ -2,6 +2,7 @@
 
 #include "csvfile.h"
 #include "curve.h"
+#include "frequencycut.h"
 #include "modelwarnings.h"
 #include "outputset.h"
 #include "parametersweep.h"
@@ -136,6 +137,20 @@ std::optional<QByteArray> plotOfValues(const SweepRequest &request, const Surfac
     return plot;
 }
 
+std::optional<QByteArray> plotOfCut(const QString &parameter, const Curve &cut,
+                                    const CliOptions &options, Failure *failure)
+{
+    PlotCurves rows;
+    setCutCurves(rows, parameter, cut);
+    QString error;
+    const std::optional<QByteArray> plot =
+        plotFileContents(options.plotFile, rows, options.plotSize, &error);
+    if (!plot)
+        *failure = {ExitInputOutput,
+                    QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
+    return plot;
+}
+
 } // namespace
 
 int runVaried(const SweepRequest &base, const QString &locale, const CliOptions &options,
@@ -151,6 +166,8 @@ int runVaried(const SweepRequest &base, const QString &locale, const CliOptions 
     request.varied = {vary.name, evenlySpaced(vary.from, vary.to, vary.count)};
     const ParameterRow &row = *findParameter(vary.name);
     Failure failure = checkValues(request, options);
+    if (!failure.failed() && options.atFrequency)
+        failure = cutFrequencyProblem(request, *options.atFrequency);
     if (!failure.failed() && tellModelWarnings(request, row) > 0 && options.strict)
         failure = {ExitBadInput, QStringLiteral("--strict: the results would not be trustworthy")};
     if (failure.failed()) {
@@ -182,13 +199,21 @@ int runVaried(const SweepRequest &base, const QString &locale, const CliOptions 
                             return writeResultAxisHeader(file, vary.name) &&
                                    writeResultLines(file, points, locale);
                         }});
-    if (!options.csvFile.isEmpty())
+    // SE against the parameter at the computed frequency nearest
+    // --at-frequency.
+    const double cutAt = options.atFrequency ? nearestFrequency(points, *options.atFrequency) : 0.0;
+    const Curve cut = options.atFrequency ? curveAcrossAt(points, cutAt) : Curve();
+    if (!options.csvFile.isEmpty() && options.atFrequency)
+        outputs.append(bytesOutput(options.csvFile, cutCsvText(vary.name, cutAt, cut)));
+    else if (!options.csvFile.isEmpty())
         outputs.append({options.csvFile, [&](CheckedSaveFile &file) {
                             return writeCsvLines(file, points, nullptr, ShieldingField::Electric,
                                                  vary.name);
                         }});
     if (!options.plotFile.isEmpty()) {
-        const std::optional<QByteArray> plot = plotOfValues(request, points, options, &failure);
+        const std::optional<QByteArray> plot =
+            options.atFrequency ? plotOfCut(vary.name, cut, options, &failure)
+                                : plotOfValues(request, points, options, &failure);
         if (!plot) {
             tell(failure.message);
             return failure.code;
@@ -200,6 +225,8 @@ int runVaried(const SweepRequest &base, const QString &locale, const CliOptions 
         tell(failure.message);
         return failure.code;
     }
+    if (!options.quiet && options.atFrequency)
+        std::printf("%s\n", qPrintable(cutText(vary.name, *options.atFrequency, cutAt)));
     if (!options.quiet)
         std::printf("%d points, %d values of %s, %.0f iterations, %lld ms\n", int(points.size()),
                     int(checkVariation(request).accepted.size()), qPrintable(vary.name),

@@ -1,7 +1,6 @@
 #include "fdtdsetup.h"
 
 #include "mesher.h"
-#include "runestimate.h"
 
 #include <constants.h>
 
@@ -25,9 +24,6 @@ const double scatteredGapCells = 3.0;
 // The solver's own time step is a little under the Courant limit of the
 // narrowest cells; this matches what it reports.
 const double courantFactor = 0.98;
-// The wall-clock cap only guards against a run that would never end.
-const double wallClockCapFactor = 20.0;
-const double shortestWallClockCap = 600.0;
 
 using Rect = ApertureRect;
 
@@ -251,9 +247,8 @@ FdtdSetup buildFdtdSetup(const EnclosureModel &m)
 
     // The solver leaves E on the first line of a magnetic wall without
     // updates, yet the wave's box injects into it there: what it injects
-    // would stay as energy that never dies down (and keeps the solver from
-    // its end criterion).  A sheet of metal on that line holds it at zero;
-    // beyond the magnetic wall it changes nothing.
+    // would stay as energy that never dies down.  A sheet of metal on that
+    // line holds it at zero; beyond the magnetic wall it changes nothing.
     if (start.firstLine[0]) {
         const double x = *start.firstLine[0];
         setup.metal.push_back({{x, setup.planeWaveBox.lower[1], setup.planeWaveBox.lower[2]},
@@ -272,8 +267,6 @@ FdtdSetup buildFdtdSetup(const EnclosureModel &m)
     setup.recordSeconds = m.recordSeconds;
     setup.timeStep = estimatedTimeStep(setup.lines);
     setup.timeSteps = (long long)(std::ceil(setup.recordSeconds / setup.timeStep));
-    setup.wallClockLimit =
-        std::max(shortestWallClockCap, wallClockCapFactor * estimateRun(setup, 1).seconds);
     return setup;
 }
 

@@ -32,7 +32,6 @@ struct FdtdSetup {
     double recordSeconds = 0.0;
     double timeStep = 0.0; // estimated, s
     long long timeSteps = 0;
-    double wallClockLimit = 0.0; // s
     int pmlCells = 8;
     // The low x face is a magnetic wall (the solver puts it halfway between
     // the first two x lines), the low y face an electric wall (on the first

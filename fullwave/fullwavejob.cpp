@@ -227,6 +227,19 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
                      .arg(logPath);
         return std::nullopt;
     }
+    // Only the step count ends a run: a log of fewer steps is of a run
+    // stopped on purpose (an interrupt, an ABORT file), whose record is cut.
+    const QJsonObject estimate = manifest.value("estimate").toObject();
+    const long long timeSteps = (long long)(estimate.value("time_steps").toDouble());
+    const long long stepsRun = solverStepsRun(*log);
+    if (stepsRun != timeSteps) {
+        *error = QStringLiteral("the solver's log %1 says it ran %2 of the job's %3 time steps: "
+                                "the run was stopped before the end of its record")
+                     .arg(logPath)
+                     .arg(stepsRun)
+                     .arg(timeSteps);
+        return std::nullopt;
+    }
     std::vector<QString> outputs{logPath, dir.filePath(excitationFileName)};
     for (std::size_t i = 0; i < model->positions.size(); ++i)
         outputs.push_back(dir.filePath(probeFileName(int(i))));
@@ -288,10 +301,9 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
     }
     if (magneticProbes.size() == model->positions.size())
         addMagneticSpectrum(job.result, *excitation, magneticProbes);
-    const QJsonObject estimate = manifest.value("estimate").toObject();
     job.result.cells = (long long)(estimate.value("cells").toDouble());
-    job.result.timeSteps = (long long)(estimate.value("time_steps").toDouble());
-    job.result.timeStepsRun = solverStepsRun(*log);
+    job.result.timeSteps = timeSteps;
+    job.result.timeStepsRun = stepsRun;
     return job;
 }
 

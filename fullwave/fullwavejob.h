@@ -46,11 +46,10 @@ struct CollectedJob {
 // Turns a finished job folder into the full-wave curves.  Fails, with the
 // reason, when the manifest, the solver's log or an output file is missing
 // or not a regular file; when the log is empty, lacks the solver's closing
-// summary (a run killed mid-way) or says the solver dropped part of the
-// geometry; when an output is older than the job's simulation.xml (left by
-// an earlier run) or sampled elsewhere than the job's probe; when a signal
-// is damaged (see readTimeSignal()) or a probe's record stops short of the
-// others'.
+// summary (a run killed mid-way), counts fewer steps than the job's (a run
+// stopped on purpose) or says the solver dropped part of the geometry; when an output is older than
+// the job's simulation.xml (left by an earlier run) or sampled elsewhere than the job's probe; when
+// a signal is damaged (see readTimeSignal()) or a probe's record stops short of the others'.
 std::optional<CollectedJob> collectJob(const QString &folder, QString *error);
 
 // The solver warns "Unused primitive" when a box falls between mesh lines
@@ -58,9 +57,9 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error);
 bool solverDroppedGeometry(const QByteArray &log);
 // Why such a run is not used, naming the solver's log.
 QString droppedGeometryProblem(const QString &logPath);
-// The solver closes a finished run (at its end, its end criterion or its
-// time limit) with "Time for N iterations with M cells : T sec"; a run
-// killed mid-way has no such line.
+// The solver closes a run that ended (at its last step, or stopped by an
+// interrupt or an ABORT file) with "Time for N iterations with M cells : T
+// sec"; a run killed mid-way has no such line.
 bool solverFinishedRun(const QByteArray &log);
 // The N of that line; 0 when there is none.
 long long solverStepsRun(const QByteArray &log);

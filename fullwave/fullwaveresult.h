@@ -29,8 +29,8 @@ struct FullwaveResult {
     double recordSeconds = 0.0;
     long long cells = 0;
     long long timeSteps = 0;
-    // The steps the solver ran: fewer than timeSteps when the field had died
-    // down first (its end criterion); 0 when unknown.
+    // The steps the solver ran (timeSteps: every run goes to the end of its
+    // record); 0 when unknown.
     long long timeStepsRun = 0;
     double runSeconds = 0.0; // wall-clock time of the solver, 0 when unknown
 

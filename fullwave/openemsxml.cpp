@@ -8,9 +8,13 @@ namespace fullwave
 namespace
 {
 
-// Below -60 dB of the peak energy the fields have rung out; a closed box
-// never gets there, so the step count ends those runs.
-const char energyEndCriterion[] = "1e-6";
+// The solver compares the field's energy with this fraction of its peak only
+// every few seconds of wall-clock time, so a run stopped by it ends at a
+// step that depends on the machine's load.  The energy is never negative:
+// this criterion is never met, every run goes to the end of its record, and
+// the same job gives the same curve wherever it runs.  (0 would mean the
+// solver's default, -60 dB.)
+const char noEnergyEndCriterion[] = "-1";
 const char absorbingBoundary[] = "PML_8";
 const int metalPriority = 10;
 
@@ -49,9 +53,8 @@ void writeFdtd(QXmlStreamWriter &xml, const FdtdSetup &setup)
 {
     xml.writeStartElement("FDTD");
     xml.writeAttribute("NumberOfTimesteps", QString::number(setup.timeSteps));
-    xml.writeAttribute("endCriteria", energyEndCriterion);
+    xml.writeAttribute("endCriteria", noEnergyEndCriterion);
     xml.writeAttribute("f_max", number(setup.pulseCentre + setup.pulseHalfWidth));
-    xml.writeAttribute("MaxTime", number(setup.wallClockLimit));
     xml.writeStartElement("Excitation");
     xml.writeAttribute("Type", "0"); // Gaussian pulse
     xml.writeAttribute("f0", number(setup.pulseCentre));

@@ -16,8 +16,8 @@ QString probeFileName(int index);
 // The H probe beside it.
 QString magneticProbeFileName(int index);
 
-// The solver's input: FDTD settings (step count, energy end criterion,
-// wall-clock cap, Gaussian pulse, absorbing boundaries) and the structure
+// The solver's input: FDTD settings (the step count, which alone ends the
+// run; Gaussian pulse, absorbing boundaries) and the structure
 // (metal sheets or boxes, the plane wave on its total-field box, E probes,
 // the rectilinear grid in millimetres).  Coordinates are written with 17
 // significant digits, so each mesh line and each metal face read back as

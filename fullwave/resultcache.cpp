@@ -15,8 +15,10 @@ namespace fullwave
 namespace
 {
 
-// Part of the key: results of an older post-processing are not reused.
-const QByteArray cacheGeneration = "fullwave-1";
+// Part of the key: results of an older post-processing, or of runs that the
+// solver's energy criterion cut short at a load-dependent step, are not
+// reused.
+const QByteArray cacheGeneration = "fullwave-2";
 
 } // namespace
 

@@ -19,6 +19,11 @@ QString fullwaveCurveLabel()
     return QCoreApplication::translate("CustomPlotItem", "Полноволновой расчёт (openEMS)");
 }
 
+QString formulaCurveLabel()
+{
+    return QCoreApplication::translate("CustomPlotItem", "Формула");
+}
+
 QCPRange spanOf(const QVector<double> &values)
 {
     double lowest = INFINITY;

@@ -15,8 +15,9 @@ class QCPRange;
 // room above and below so that no peak or deep minimum lies on its edge.
 // The curves' colours come from PlotCurves.
 
-// The full-wave check's curve in the legend.
+// The full-wave check's curve in the legend, and the formula's beside it.
 QString fullwaveCurveLabel();
+QString formulaCurveLabel();
 
 // The axis titles' font and the SE axis' title.
 void styleAxes(QCustomPlot &plot);

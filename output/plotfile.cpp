@@ -7,7 +7,6 @@
 #include <checkedsavefile.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -146,9 +145,7 @@ FullwaveOverlay fullwaveOverlay(const fullwave::FullwaveResult &result, double p
 void setRunCurves(PlotCurves &curves, const Curve &curve, const FullwaveOverlay *overlay)
 {
     // A lone curve needs no legend, so no name.
-    curves.setCurve(PlotCurves::ShownCurve,
-                    overlay ? QCoreApplication::translate("CustomPlotItem", "Формула") : QString(),
-                    curve);
+    curves.setCurve(PlotCurves::ShownCurve, overlay ? formulaCurveLabel() : QString(), curve);
     if (overlay) {
         curves.setCurve(PlotCurves::FullwaveCurve, fullwaveCurveLabel(), overlay->curve);
         curves.setBand(PlotCurves::ValidBand, {{overlay->validLow, overlay->validHigh}});

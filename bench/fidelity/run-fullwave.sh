@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Recomputes the full-wave SE curves of the fidelity enclosures with
 # calyxon-cli and stores them, small, in bench/fidelity/curves/: one CSV per
-# enclosure, preset and model, holding the full-wave SE at every observation
-# point of the enclosure's sweep, with a header naming the solver's version,
-# the preset, the model, the cells, the time steps run and the date.
+# enclosure and preset, NAME-PRESET.csv (a run replaces its preset's curve
+# and keeps the other preset's), holding the full-wave SE at every
+# observation point of the enclosure's sweep, with a header naming the
+# solver's version, the preset, the model, the cells, the time steps run and
+# the date.
 #
 #   bench/fidelity/run-fullwave.sh [BUILD_DIR] [coarse|fine] [symmetric|whole] [ENCLOSURE...]
 #
@@ -33,9 +35,14 @@ for name in "${names[@]}"; do
     nice -n 10 "$build/bin/calyxon-cli" --params "$here/enclosures/$name.json" \
         --fullwave "$preset" --fullwave-model "$model" --csv "$work/$name.csv" \
         --language en >"$work/$name.log" 2>&1 || { cat "$work/$name.log"; exit 1; }
+    # The header keeps the run's line: it must be the English one.
+    if grep -q "no translation catalogue" "$work/$name.log"; then
+        cat "$work/$name.log"
+        exit 1
+    fi
     seconds=$(($(date +%s) - start))
     python3 "$here/store_curve.py" --csv "$work/$name.csv" --log "$work/$name.log" \
         --enclosure "$name" --preset "$preset" --model "$model" --openems "$version" \
-        --seconds "$seconds" --out "$here/curves/$name.csv"
+        --seconds "$seconds" --out "$here/curves/$name-$preset.csv"
     echo "$name $preset $model: ${seconds} s"
 done

@@ -108,25 +108,21 @@ scontrol show job "$job" 2> /dev/null | grep -E 'JobId=|JobState=' || true
 
 "$cli" --fullwave-collect "$scratch/study" --csv "$scratch/slurm.csv"
 "$cli" "${study_arguments[@]}" --fullwave coarse --csv "$scratch/local.csv"
-# The formula's columns are the same bytes.  The full-wave ones would be
-# too, but the solver checks its end criterion (the field's energy 60 dB
-# down) every 4 s of wall-clock time, so two runs of one job may stop a few
-# hundred steps apart once the field has died down: the curves then differ
-# in the second or third decimal of a dB.
+# Every run goes to the end of its record whatever the machine's load, so
+# the two CSVs hold the same numbers, the full-wave columns as well as the
+# formula's.
 python3 - "$scratch/slurm.csv" "$scratch/local.csv" << 'EOF'
 import csv
 import sys
 slurm, local = (list(csv.reader(open(path))) for path in sys.argv[1:])
 assert slurm[0] == local[0], "the columns differ: %s / %s" % (slurm[0], local[0])
 assert len(slurm) == len(local) == 5, "not four frequencies"
-largest = 0.0
+fullwave = [i for i, name in enumerate(slurm[0]) if name.startswith("fullwave_se_db")]
+assert len(fullwave) == 3, "not three full-wave columns: %s" % slurm[0]
+assert all(row[i] for row in slurm[1:] for i in fullwave), "a full-wave value is missing"
 for row_s, row_l in zip(slurm[1:], local[1:]):
     for name, a, b in zip(slurm[0], row_s, row_l):
-        if name.startswith("fullwave_"):
-            largest = max(largest, abs(float(a) - float(b)))
-        else:
-            assert a == b, "%s differs: %s / %s" % (name, a, b)
-assert largest < 0.05, "the full-wave SE differs by %.4f dB" % largest
-print("the Slurm study and the local one: the same formula columns, full-wave SE within "
-      "%.4f dB" % largest)
+        assert a == b, "%s at %s Hz differs: %s (Slurm) / %s (here)" % (name, row_s[0], a, b)
+print("the Slurm study and the local one give the same numbers")
 EOF
+cmp "$scratch/slurm.csv" "$scratch/local.csv"

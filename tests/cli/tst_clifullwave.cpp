@@ -8,10 +8,12 @@
 #include <fullwavejob.h>
 #include <openemsxml.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -33,7 +35,7 @@ void writeText(const QString &path, const QByteArray &text)
 void finishJob(const QString &folder, int probes)
 {
     QVERIFY(writeSolverOutput(folder, probes));
-    writeText(folder + "/" + fullwave::solverLogFileName, finishedLogText());
+    writeText(folder + "/" + fullwave::solverLogFileName, finishedLogText(folder));
 }
 
 } // namespace
@@ -47,6 +49,8 @@ private slots:
     void magneticCurveIsCollected();
     void cylinderHasNoFullwaveModel_data();
     void cylinderHasNoFullwaveModel();
+    void modelIsNamedInTheLanguage_data();
+    void modelIsNamedInTheLanguage();
     void comparisonRefusesFullwave_data();
     void comparisonRefusesFullwave();
 };
@@ -152,6 +156,57 @@ void CliFullwaveTest::cylinderHasNoFullwaveModel()
                                       smallSweep);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(QString::fromUtf8(run.standardError).contains(reason), run.standardError);
+}
+
+void CliFullwaveTest::modelIsNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("ru") << "ru"
+                        << "четверть корпуса (магнитная стенка x = a/2, электрическая y = b/2)";
+    QTest::newRow("en") << "en"
+                        << "a quarter of the box (magnetic wall at x = a/2, electric wall at y "
+                           "= b/2)";
+    QTest::newRow("fr") << "fr"
+                        << "un quart du boîtier (paroi magnétique en x = a/2, paroi électrique "
+                           "en y = b/2)";
+}
+
+// The line of a written job names the model in the language asked for.  A
+// program that finds no catalogue for it (copied away from its catalogues,
+// or built without them) says so, even with no plot to draw: the Russian
+// line it writes instead ends up in files.
+void CliFullwaveTest::modelIsNamedInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, model);
+    QTemporaryDir dir;
+    const QStringList arguments =
+        QStringList{"--method", "robinson", "--language", language} + smallSweep;
+    const CommandRun run =
+        runCommand(arguments + QStringList{"--fullwave-job", dir.filePath("job")});
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QCOMPARE(run.standardError, QByteArray());
+    QVERIFY2(QString::fromUtf8(run.standardOutput).contains(": " + model + ", "),
+             run.standardOutput.constData());
+
+    const QString alone = dir.filePath("alone/calyxon-cli");
+    QVERIFY(QDir().mkpath(dir.filePath("alone")) && QFile::copy(CALYXON_CLI, alone));
+    QProcess copied;
+    copied.setWorkingDirectory(dir.filePath("alone"));
+    copied.start(alone, arguments + QStringList{"--fullwave-job", dir.filePath("job-alone")});
+    QVERIFY(copied.waitForFinished(-1));
+    QCOMPARE(copied.exitCode(), 0);
+    const QString error = QString::fromUtf8(copied.readAllStandardError());
+    const QString output = QString::fromUtf8(copied.readAllStandardOutput());
+    QVERIFY2(output.contains(QStringLiteral("четверть корпуса")), qPrintable(output));
+    if (language == QLatin1String("ru"))
+        QCOMPARE(error, QString());
+    else
+        QVERIFY2(error.contains(QStringLiteral("calyxon-cli: warning: no translation catalogue "
+                                               "for %1_")
+                                    .arg(language)),
+                 qPrintable(error));
 }
 
 void CliFullwaveTest::comparisonRefusesFullwave_data()

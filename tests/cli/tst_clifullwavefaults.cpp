@@ -94,7 +94,7 @@ QJsonArray column(const QJsonArray &table, int count)
 void finishJob(const QString &folder)
 {
     QVERIFY(writeSolverOutput(folder, 2));
-    QVERIFY(writeBytes(folder + "/" + fullwave::solverLogFileName, finishedLogText()));
+    QVERIFY(writeBytes(folder + "/" + fullwave::solverLogFileName, finishedLogText(folder)));
 }
 
 QString probe(const QString &job, int index)

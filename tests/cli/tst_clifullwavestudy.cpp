@@ -45,7 +45,7 @@ void finishTask(const QString &folder)
     QVERIFY(writeSolverOutput(folder, 1));
     QFile log(folder + "/" + fullwave::solverLogFileName);
     QVERIFY(log.open(QIODevice::WriteOnly));
-    log.write(finishedLogText());
+    log.write(finishedLogText(folder));
 }
 
 // Runs the program with the stand-in solver first on PATH, its cache and
@@ -85,6 +85,7 @@ private slots:
     void signalStopsEverySolver();
     void jobsAreCollectedAsTheLocalStudy();
     void unfinishedTasksAreNamed();
+    void studyIsCutAtOneFrequency();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void fullDiskDuringCollectionWritesNothing();
@@ -196,6 +197,73 @@ void CliFullwaveStudyTest::jobsAreCollectedAsTheLocalStudy()
     QCOMPARE(readAll(collected), readAll(local));
 }
 
+void CliFullwaveStudyTest::studyIsCutAtOneFrequency()
+{
+    // The study's frequencies are 100 MHz + k 112.5 MHz: 662.5 MHz is the
+    // one nearest 700 MHz.
+    StudyBench bench;
+    QVERIFY(bench.prepare(FakeSolverEnd::Finishes));
+    const QString whole = bench.dir.filePath("whole.csv");
+    const QString cut = bench.dir.filePath("cut.csv");
+    const QString plot = bench.dir.filePath("cut.png");
+    QCOMPARE(runCommand(smallStudy + QStringList{"--fullwave", "coarse", "--csv", whole},
+                        bench.environment())
+                 .exitCode,
+             0);
+    const CommandRun run =
+        runCommand(smallStudy + QStringList{"--fullwave", "coarse", "--at-frequency", "7e8",
+                                            "--csv", cut, "--plot", plot, "--plot-size", "400x300"},
+                   bench.environment());
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QVERIFY2(run.standardOutput.contains("SE against lVal at 662.5 MHz (the computed frequency "
+                                         "nearest 700000000 Hz)\n"),
+             run.standardOutput.constData());
+    // One plot against the parameter, none per value.
+    QCOMPARE(QImage(plot).size(), QSize(400, 300));
+    QVERIFY(!QFile::exists(bench.dir.filePath("cut.lVal=0.01.png")));
+
+    // One row per value: the row of the whole study's CSV at that
+    // frequency, read across.
+    QList<QByteArray> row;
+    for (const QByteArray &line : csvLines(whole)) {
+        if (line.startsWith("662500000,"))
+            row = line.split(',');
+    }
+    QCOMPARE(row.size(), 7);
+    const QList<QByteArray> lines = csvLines(cut);
+    QCOMPARE(lines.first(), QByteArray("frequency_hz,se_db,fullwave_se_db,lVal"));
+    QCOMPARE(lines.size(), 4);
+    for (int k = 0; k < 3; ++k) {
+        const QList<QByteArray> cells = lines[k + 1].split(',');
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(cells[0], QByteArray("662500000"));
+        QCOMPARE(cells[1], row[1 + 2 * k]);
+        QCOMPARE(cells[2], row[2 + 2 * k]);
+        QVERIFY(std::fabs(cells[3].toDouble() - 0.01 * (k + 1)) < 1e-12);
+    }
+
+    // A study collected from its folder is cut the same way; a single job
+    // is no study.
+    const QString study = bench.dir.filePath("study");
+    QCOMPARE(
+        runCommand(smallStudy + QStringList{"--fullwave-job", study}, bench.environment()).exitCode,
+        0);
+    for (int task = 0; task < 3; ++task)
+        finishTask(fullwave::studyTaskFolder(study, task));
+    const QString collected = bench.dir.filePath("collected.csv");
+    const CommandRun collect =
+        runCommand({"--fullwave-collect", study, "--at-frequency", "7e8", "--csv", collected},
+                   bench.environment());
+    QVERIFY2(collect.exitCode == 0, collect.standardError.constData());
+    QCOMPARE(readAll(collected), readAll(cut));
+    const CommandRun single = runCommand({"--fullwave-collect", fullwave::studyTaskFolder(study, 0),
+                                          "--at-frequency", "7e8", "--csv", collected},
+                                         bench.environment());
+    QCOMPARE(single.exitCode, 2);
+    QVERIFY2(single.standardError.contains("--at-frequency cuts a parameter study; "),
+             single.standardError.constData());
+}
+
 void CliFullwaveStudyTest::unfinishedTasksAreNamed()
 {
     StudyBench bench;
@@ -266,6 +334,14 @@ void CliFullwaveStudyTest::badInputWritesNothing_data()
     QTest::newRow("vary while collecting")
         << sweep + QStringList{"--vary", "lVal=0.01:0.02:2", "--fullwave-collect", "@/old"} << 2
         << "--fullwave-collect reads the values of a study from its folder";
+    QTest::newRow("a cut outside the sweep")
+        << sweep + QStringList{"--vary", "lVal=0.01:0.02:2", "--fullwave",
+                               "coarse", "--at-frequency",   "2e9"}
+        << 2 << "--at-frequency: 2e+09 Hz lies outside the sweep";
+    QTest::newRow("a cut of jobs not yet run")
+        << sweep + QStringList{"--vary",  "lVal=0.01:0.02:2", "--fullwave-job",
+                               "@/study", "--at-frequency",   "5e8"}
+        << 2 << "--fullwave-job only writes the study's jobs";
     QTest::newRow("a study of another version")
         << QStringList{"--fullwave-collect", "@/old", "--csv", "@/v.csv"} << 2
         << "is not a full-wave study manifest of this version";

@@ -9,6 +9,7 @@
 
 #include <rulesofthumb.h>
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +34,7 @@ private slots:
     void init();
     void varyWritesTheParameterAsTheSecondAxis();
     void refusedValuesAreToldAndSkipped();
+    void cutAtFrequencyIsTheSweepAcross();
     void failuresAreOneLineAndLeaveNoFile_data();
     void failuresAreOneLineAndLeaveNoFile();
     void designPrintsTheAnswerAndItsLimit();
@@ -109,6 +111,45 @@ void CliStudyTest::refusedValuesAreToldAndSkipped()
     QVERIFY(!QFile::exists(csv));
 }
 
+void CliStudyTest::cutAtFrequencyIsTheSweepAcross()
+{
+    // The sweep's frequencies are 100 MHz + k 90 MHz: 370 MHz is the one
+    // nearest 330 MHz.
+    const QString whole = m_dir->filePath("whole.csv");
+    const QString cut = m_dir->filePath("cut.csv");
+    const QString plot = m_dir->filePath("cut.png");
+    const QStringList vary = smallSweep + QStringList{"--vary", "lVal=0.01:0.05:5"};
+    QCOMPARE(runCommand(vary + QStringList{"--csv", whole}).exitCode, 0);
+    const CommandRun run =
+        runCommand(vary + QStringList{"--at-frequency", "3.3e8", "--csv", cut, "--plot", plot,
+                                      "--plot-size", "300x200", "--language", "en"});
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QVERIFY2(run.standardOutput.startsWith(
+                 "SE against lVal at 370 MHz (the computed frequency nearest 330000000 Hz)\n"),
+             run.standardOutput.constData());
+
+    // The cut holds the whole sweep's lines at that frequency, value by
+    // value, as they are.
+    QStringList expected{QStringLiteral("frequency_hz,se_db,lVal")};
+    for (const QString &line : lines(readFile(whole))) {
+        if (line.startsWith(QStringLiteral("370000000,")))
+            expected.append(line);
+    }
+    QCOMPARE(expected.size(), 6);
+    QCOMPARE(lines(readFile(cut)), expected);
+    QCOMPARE(QImage(plot).size(), QSize(300, 200));
+
+    // The nearer end of the sweep, and the sweep's own bounds, are
+    // accepted.
+    for (const char *frequency : {"1e8", "1e9"}) {
+        const CommandRun end =
+            runCommand(vary + QStringList{"--at-frequency", frequency, "--csv", cut});
+        QVERIFY2(end.exitCode == 0, end.standardError.constData());
+        QCOMPARE(lines(readFile(cut)).size(), 6);
+    }
+    QVERIFY(lines(readFile(cut)).at(1).startsWith(QStringLiteral("910000000,")));
+}
+
 void CliStudyTest::failuresAreOneLineAndLeaveNoFile_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -175,6 +216,30 @@ void CliStudyTest::failuresAreOneLineAndLeaveNoFile_data()
         "--design: Правила не принимают конец диапазона поиска");
     row("rules of thumb with nothing to draw on", {"--rules-of-thumb", "--csv", "@/v.csv"}, 2,
         "--rules-of-thumb draws into --plot");
+    const QStringList vary{"--set", "fMinVal=1e8", "--vary", "lVal=0.01:0.02:3",
+                           "--csv", "@/v.csv"};
+    row("cut at no number", vary + QStringList{"--at-frequency", "often"}, 2,
+        "--at-frequency: \"often\" is not a frequency in Hz above 0");
+    row("cut at no frequency", vary + QStringList{"--at-frequency", "0"}, 2,
+        "--at-frequency: \"0\" is not a frequency in Hz above 0");
+    row("cut at infinity", vary + QStringList{"--at-frequency", "inf"}, 2,
+        "--at-frequency: \"inf\" is not a frequency in Hz above 0");
+    row("cut below the sweep", vary + QStringList{"--at-frequency", "5e7"}, 2,
+        "--at-frequency: 5e+07 Hz lies outside the sweep, 1e+08 to 1e+09 Hz");
+    row("cut above the sweep", vary + QStringList{"--at-frequency", "1.5e9"}, 2,
+        "--at-frequency: 1.5e+09 Hz lies outside the sweep");
+    row("cut without a study", {"--at-frequency", "5e8", "--csv", "@/v.csv"}, 2,
+        "--at-frequency cuts a parameter study across at one frequency: it needs --vary");
+    row("cut with nothing to write", {"--vary", "lVal=0.01:0.02:3", "--at-frequency", "5e8"}, 2,
+        "--at-frequency cuts the study's --plot and --csv");
+    row("cut and one value's curve",
+        {"--vary", "lVal=0.01:0.02:3", "--at-frequency", "5e8", "--plot", "@/v.png", "--at",
+         "0.01"},
+        2, "give one of them");
+    row("cut and the rules of thumb",
+        {"--vary", "lVal=0.01:0.02:3", "--at-frequency", "5e8", "--plot", "@/v.png",
+         "--rules-of-thumb"},
+        2, "--rules-of-thumb draws against frequency");
 }
 
 void CliStudyTest::failuresAreOneLineAndLeaveNoFile()

@@ -55,6 +55,9 @@ void FullwaveEndToEndTest::smallBoxRunsAndIsCached()
     const FullwaveResult result = finished.at(0).at(0).value<FullwaveResult>();
     QCOMPARE(finished.at(0).at(1).toBool(), false);
     QCOMPARE(result.frequencies, frequencies);
+    // The solver ran the whole record, the step count that was estimated:
+    // nothing but the step count ends a run.
+    QCOMPARE(result.timeStepsRun, estimated.at(0).at(0).value<RunEstimate>().timeSteps);
     QCOMPARE(result.se.size(), std::size_t(1));
     // Ten periods of 20 ns: valid from 500 MHz, so the whole sweep.
     QVERIFY(result.inValidBand(6e8) && result.inValidBand(2e9));

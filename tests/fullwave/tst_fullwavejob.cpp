@@ -1,6 +1,7 @@
 // Job folders: written self-contained, collected into curves, refused when
 // the solver's output is missing or says it dropped geometry.
 #include <enclosuremodel.h>
+#include <fdtdsetup.h>
 #include <fullwavejob.h>
 #include <openemsxml.h>
 #include <resultcache.h>
@@ -28,9 +29,13 @@ EnclosureModel smallModel()
     return *buildEnclosureModel(params, {0.15, 0.2}, {2e8, 4e8}, Preset::Coarse).model;
 }
 
-// The solver's closing summary, which a finished run's log holds.
-const QByteArray finishedLog = "Running FDTD engine...\n"
-                               "Time for 16000 iterations with 5000 cells : 1.2 sec\n";
+// The solver's closing summary, which the log of a run of `steps` steps
+// holds; by default those of smallModel()'s job, its whole record.
+QByteArray finishedLog(long long steps = buildFdtdSetup(smallModel()).timeSteps)
+{
+    return "Running FDTD engine...\nTime for " + QByteArray::number(steps) +
+           " iterations with 5000 cells : 1.2 sec\n";
+}
 
 void writeText(const QString &path, const QByteArray &text)
 {
@@ -96,7 +101,7 @@ void FullwaveJobTest::collectsAFinishedJob()
     RunEstimate estimate;
     QString error;
     QVERIFY(writeJob(dir.path(), smallModel(), 1, &estimate, &error));
-    writeSolverOutput(dir.path(), finishedLog);
+    writeSolverOutput(dir.path(), finishedLog());
 
     const std::optional<CollectedJob> job = collectJob(dir.path(), &error);
     QVERIFY2(job, qPrintable(error));
@@ -120,8 +125,10 @@ void FullwaveJobTest::refusesIncompleteOrBrokenJobs_data()
                       "enclosure!\n")
         << "исключил часть корпуса";
     QTest::newRow("no log") << solverLogFileName << QByteArray() << solverLogFileName;
-    QTest::newRow("no probe") << probeFileName(1) << finishedLog << probeFileName(1);
-    QTest::newRow("no manifest") << manifestFileName << finishedLog << manifestFileName;
+    QTest::newRow("no probe") << probeFileName(1) << finishedLog() << probeFileName(1);
+    QTest::newRow("no manifest") << manifestFileName << finishedLog() << manifestFileName;
+    QTest::newRow("stopped short")
+        << QString() << finishedLog(1000) << "says it ran 1000 of the job's";
 }
 
 void FullwaveJobTest::refusesIncompleteOrBrokenJobs()

@@ -28,8 +28,9 @@ std::vector<MeasuredCase> measureEnclosure(const QString &name)
     QString error;
     if (!applyParameterFile(request, file.readAll(), &error))
         qFatal("%s: %s", qPrintable(file.fileName()), qPrintable(error));
+    // The bias table is of the coarse preset's curves.
     const std::optional<StoredCurve> curve =
-        readStoredCurve(fidelityDir + "/curves/" + name + ".csv", &error);
+        readStoredCurve(fidelityDir + "/curves/" + name + "-coarse.csv", &error);
     if (!curve)
         qFatal("%s", qPrintable(error));
     return measureBias(request.params, *curve, name);

@@ -127,7 +127,10 @@ void OpenEmsXmlTest::readsBackAsTheSetup()
     const ParsedFile file = parse(openEmsXml(setup));
 
     QCOMPARE(file.fdtd.value("NumberOfTimesteps").toLongLong(), setup.timeSteps);
-    QVERIFY(file.fdtd.value("MaxTime").toDouble() > 0.0);
+    // Only the step count ends the run: no energy criterion the solver
+    // could meet (it checks one at moments of the wall clock), no time cap.
+    QVERIFY(file.fdtd.value("endCriteria").toDouble() < 0.0);
+    QVERIFY(!file.fdtd.hasAttribute("MaxTime"));
     QCOMPARE(file.pulse.value("Type").toString(), QStringLiteral("0"));
     QCOMPARE(file.pulse.value("f0").toDouble(), setup.pulseCentre);
     for (const char *side : {"xmin", "xmax", "ymin", "ymax", "zmin", "zmax"})

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace
@@ -21,7 +22,13 @@ QByteArray scriptBody(FakeSolverEnd end, const QByteArray &output, const QByteAr
     case FakeSolverEnd::Finishes:
         return "printf '%%\\n1 500 1e6 0\\n' > openEMS_run_stats.txt\n"
                "cp '" +
-               output + "'/* .\necho '" + finishedLogText() + "'\n";
+               output +
+               "'/* .\n"
+               "steps=$(sed -n 's/.*NumberOfTimesteps=\"\\([0-9]*\\)\".*/\\1/p' " +
+               fullwave::simulationFileName.toLatin1() +
+               ")\n"
+               "echo \"Running FDTD engine... Time for $steps iterations with 1000 cells : 0.1 "
+               "sec\"\n";
     case FakeSolverEnd::RunsUntilAborted:
         return "step=0\n"
                "while [ ! -e ABORT ]; do\n"
@@ -38,9 +45,15 @@ QByteArray scriptBody(FakeSolverEnd end, const QByteArray &output, const QByteAr
 
 } // namespace
 
-QByteArray finishedLogText()
+QByteArray finishedLogText(const QString &jobFolder)
 {
-    return "Running FDTD engine... Time for 500 iterations with 1000 cells : 0.1 sec";
+    QFile input(jobFolder + "/" + fullwave::simulationFileName);
+    if (!input.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QRegularExpression steps(QStringLiteral("NumberOfTimesteps=\"(\\d+)\""));
+    return "Running FDTD engine... Time for " +
+           steps.match(QString::fromLatin1(input.readAll())).captured(1).toLatin1() +
+           " iterations with 1000 cells : 0.1 sec";
 }
 
 bool writeSolverOutput(const QString &folder, int probes)

@@ -27,7 +27,8 @@ bool writeSolverOutput(const QString &folder, int probes);
 QString runsFile(const QString &folder);
 QString pidFile(const QString &folder);
 QString stoppedFile(const QString &folder);
-// What a finished run's log ends with.
-QByteArray finishedLogText();
+// What the log of a run of the job in `jobFolder` ends with when it went to
+// the end of its record.
+QByteArray finishedLogText(const QString &jobFolder);
 // The number of times the solver was started.
 int solverStarts(const QString &folder);
