@@ -28,9 +28,11 @@ std::vector<MeasuredCase> measureEnclosure(const QString &name)
     QString error;
     if (!applyParameterFile(request, file.readAll(), &error))
         qFatal("%s: %s", qPrintable(file.fileName()), qPrintable(error));
-    // The bias table is of the coarse preset's curves.
-    const std::optional<StoredCurve> curve =
-        readStoredCurve(fidelityDir + "/curves/" + name + "-coarse.csv", &error);
+    // Each enclosure is measured against its finest stored curve: the fine
+    // preset's (real wall thickness) where it was run, else the coarse one.
+    const QString fine = fidelityDir + "/curves/" + name + "-fine.csv";
+    const std::optional<StoredCurve> curve = readStoredCurve(
+        QFile::exists(fine) ? fine : fidelityDir + "/curves/" + name + "-coarse.csv", &error);
     if (!curve)
         qFatal("%s", qPrintable(error));
     return measureBias(request.params, *curve, name);
