@@ -39,9 +39,9 @@ const std::vector<BiasCase> &measuredBiasCases()
         {MethodIndex(3), "default-box", "fine, symmetric", 0.0750, 706000000, 705000000, {0.851, -17.130, 511}, {4.997, -30.122, 564}, {2.716, 5.264, 70}}, // vessik
         {MethodIndex(3), "default-box", "fine, symmetric", 0.1500, 706000000, 705000000, {0.633, -19.491, 504}, {4.500, 23.098, 565}, {-7.517, -27.282, 68}}, // vessik
         {MethodIndex(3), "default-box", "fine, symmetric", 0.2250, 706000000, 705000000, {5.198, 26.793, 503}, {2.373, 11.697, 565}, {4.695, 5.735, 70}}, // vessik
-        {MethodIndex(3), "off-centre-slot", "coarse, symmetric", 0.0750, 702000000, 704000000, {3.399, 4.830, 499}, {8.240, -38.182, 562}, {1.594, 2.219, 76}}, // vessik
-        {MethodIndex(3), "off-centre-slot", "coarse, symmetric", 0.1500, 702000000, 704000000, {0.575, 2.323, 456}, {2.618, -35.662, 561}, {15.720, 22.289, 76}}, // vessik
-        {MethodIndex(3), "off-centre-slot", "coarse, symmetric", 0.2250, 702000000, 704000000, {0.188, 2.039, 400}, {2.698, 10.183, 562}, {-6.666, -8.354, 76}}, // vessik
+        {MethodIndex(3), "off-centre-slot", "fine, symmetric", 0.0750, 702000000, 704000000, {3.241, 4.710, 510}, {8.091, -35.593, 562}, {1.299, 1.997, 76}}, // vessik
+        {MethodIndex(3), "off-centre-slot", "fine, symmetric", 0.1500, 702000000, 704000000, {-0.524, -2.089, 393}, {2.087, -32.665, 561}, {13.216, 19.724, 76}}, // vessik
+        {MethodIndex(3), "off-centre-slot", "fine, symmetric", 0.2250, 702000000, 704000000, {-1.364, -2.411, 342}, {1.881, 11.303, 562}, {-5.400, -7.197, 76}}, // vessik
         {MethodIndex(3), "slotted-box", "fine, symmetric", 0.0750, 625000000, 675000000, {9.241, 11.378, 450}, {12.922, 34.678, 500}, {24.648, 56.292, 500}}, // vessik
         {MethodIndex(3), "slotted-box", "fine, symmetric", 0.1500, 625000000, 675000000, {7.925, 10.379, 450}, {12.213, 18.733, 500}, {23.450, 37.635, 500}}, // vessik
         {MethodIndex(3), "slotted-box", "fine, symmetric", 0.2250, 625000000, 675000000, {7.222, 9.772, 450}, {11.753, 18.192, 500}, {24.885, 40.244, 500}}, // vessik
@@ -50,9 +50,9 @@ const std::vector<BiasCase> &measuredBiasCases()
         {MethodIndex(4), "default-box", "fine, symmetric", 0.0750, 706000000, 707000000, {-16.107, -33.598, 511}, {-14.568, -55.122, 564}, {-18.189, -19.905, 70}}, // nie-waveguide
         {MethodIndex(4), "default-box", "fine, symmetric", 0.1500, 706000000, 707000000, {-16.315, -36.903, 504}, {-15.202, -29.656, 565}, {-26.829, -46.684, 68}}, // nie-waveguide
         {MethodIndex(4), "default-box", "fine, symmetric", 0.2250, 706000000, 707000000, {-11.629, -33.713, 503}, {-17.282, -55.101, 565}, {-16.174, -16.374, 70}}, // nie-waveguide
-        {MethodIndex(4), "off-centre-slot", "coarse, symmetric", 0.0750, 702000000, 701000000, {-1.752, -3.186, 499}, {4.178, 51.791, 562}, {3.084, 3.620, 76}}, // nie-waveguide
-        {MethodIndex(4), "off-centre-slot", "coarse, symmetric", 0.1500, 702000000, 701000000, {-4.587, -6.177, 456}, {-1.642, 57.493, 561}, {19.111, 30.739, 76}}, // nie-waveguide
-        {MethodIndex(4), "off-centre-slot", "coarse, symmetric", 0.2250, 702000000, 701000000, {-4.898, -6.404, 400}, {-1.454, -15.091, 562}, {-5.142, -6.532, 76}}, // nie-waveguide
+        {MethodIndex(4), "off-centre-slot", "fine, symmetric", 0.0750, 702000000, 701000000, {-1.896, -3.365, 510}, {4.029, 51.957, 562}, {2.789, 3.422, 76}}, // nie-waveguide
+        {MethodIndex(4), "off-centre-slot", "fine, symmetric", 0.1500, 702000000, 701000000, {-5.709, -7.202, 393}, {-2.172, 57.373, 561}, {16.607, 28.174, 76}}, // nie-waveguide
+        {MethodIndex(4), "off-centre-slot", "fine, symmetric", 0.2250, 702000000, 701000000, {-6.457, -7.512, 342}, {-2.270, -12.944, 562}, {-3.877, -5.637, 76}}, // nie-waveguide
         {MethodIndex(4), "slotted-box", "fine, symmetric", 0.0750, 625000000, 723000000, {-6.152, -7.870, 450}, {3.146, 44.470, 500}, {0.180, 73.867, 500}}, // nie-waveguide
         {MethodIndex(4), "slotted-box", "fine, symmetric", 0.1500, 625000000, 723000000, {-7.445, -9.319, 450}, {2.190, 10.980, 500}, {-0.804, -16.125, 500}}, // nie-waveguide
         {MethodIndex(4), "slotted-box", "fine, symmetric", 0.2250, 625000000, 723000000, {-8.038, -9.971, 450}, {1.905, 10.550, 500}, {0.086, 5.033, 500}}, // nie-waveguide

@@ -27,7 +27,7 @@
         <translation>Frequency, Hz</translation>
     </message>
     <message>
-        <location filename="../output/curvestyle.cpp" line="+53"/>
+        <location filename="../output/curvestyle.cpp" line="+58"/>
         <source>ЭЭ, дБ</source>
         <translation>SE, dB</translation>
     </message>
@@ -99,12 +99,12 @@
         <translation>%1: %2 at %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+150"/>
+        <location filename="../output/curvestyle.cpp" line="-34"/>
         <source>Формула</source>
         <translation>Formula</translation>
     </message>
     <message>
-        <location filename="../output/curvestyle.cpp" line="-34"/>
+        <location line="-5"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Full-wave (openEMS)</translation>
     </message>
@@ -1175,7 +1175,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+94"/>
+        <location filename="../core/sweepcontroller.cpp" line="+100"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -1710,7 +1710,7 @@ Source code: in the program&apos;s archive</translation>
         <translation>Results</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+63"/>
         <source>Баланс мощности</source>
         <translation>Power balance</translation>
     </message>
@@ -1805,12 +1805,12 @@ Source code: in the program&apos;s archive</translation>
         <translation>Find</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+106"/>
         <source>Сравнение методов остановлено</source>
         <translation>Method comparison stopped</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+24"/>
         <source>Не удалось сохранить: </source>
         <translation>Could not save: </translation>
     </message>

@@ -27,7 +27,7 @@
         <translation>Fréquence, Hz</translation>
     </message>
     <message>
-        <location filename="../output/curvestyle.cpp" line="+53"/>
+        <location filename="../output/curvestyle.cpp" line="+58"/>
         <source>ЭЭ, дБ</source>
         <translation>EB, dB</translation>
     </message>
@@ -99,12 +99,12 @@
         <translation>%1 : %2 à %3</translation>
     </message>
     <message>
-        <location filename="../output/plotfile.cpp" line="+150"/>
+        <location filename="../output/curvestyle.cpp" line="-34"/>
         <source>Формула</source>
         <translation>Formule</translation>
     </message>
     <message>
-        <location filename="../output/curvestyle.cpp" line="-34"/>
+        <location line="-5"/>
         <source>Полноволновой расчёт (openEMS)</source>
         <translation>Calcul pleine onde (openEMS)</translation>
     </message>
@@ -1175,7 +1175,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+94"/>
+        <location filename="../core/sweepcontroller.cpp" line="+100"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -1710,7 +1710,7 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+63"/>
         <source>Баланс мощности</source>
         <translation>Bilan de puissance</translation>
     </message>
@@ -1805,12 +1805,12 @@ Code source : dans l&apos;archive du programme</translation>
         <translation>Chercher</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+106"/>
         <source>Сравнение методов остановлено</source>
         <translation>Comparaison des méthodes arrêtée</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+24"/>
         <source>Не удалось сохранить: </source>
         <translation>Échec de l&apos;enregistrement : </translation>
     </message>
