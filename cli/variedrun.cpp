@@ -105,6 +105,19 @@ QVector<double> plottedValues(const SurfacePoints &points, const CliOptions &opt
     return thinned;
 }
 
+// The --plot file's bytes, or the failure that names the file.
+std::optional<QByteArray> plotBytes(const PlotCurves &rows, const CliOptions &options,
+                                    Failure *failure)
+{
+    QString error;
+    const std::optional<QByteArray> plot =
+        plotFileContents(options.plotFile, rows, options.plotSize, &error);
+    if (!plot)
+        *failure = {ExitInputOutput,
+                    QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
+    return plot;
+}
+
 std::optional<QByteArray> plotOfValues(const SweepRequest &request, const SurfacePoints &points,
                                        const CliOptions &options, Failure *failure)
 {
@@ -128,13 +141,7 @@ std::optional<QByteArray> plotOfValues(const SweepRequest &request, const Surfac
         }
         rows.setCurves(PlotCurves::RuleOfThumbCurve, rules);
     }
-    QString error;
-    const std::optional<QByteArray> plot =
-        plotFileContents(options.plotFile, rows, options.plotSize, &error);
-    if (!plot)
-        *failure = {ExitInputOutput,
-                    QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
-    return plot;
+    return plotBytes(rows, options, failure);
 }
 
 std::optional<QByteArray> plotOfCut(const QString &parameter, const Curve &cut,
@@ -142,13 +149,7 @@ std::optional<QByteArray> plotOfCut(const QString &parameter, const Curve &cut,
 {
     PlotCurves rows;
     setCutCurves(rows, parameter, cut);
-    QString error;
-    const std::optional<QByteArray> plot =
-        plotFileContents(options.plotFile, rows, options.plotSize, &error);
-    if (!plot)
-        *failure = {ExitInputOutput,
-                    QStringLiteral("cannot write %1: %2").arg(options.plotFile, error)};
-    return plot;
+    return plotBytes(rows, options, failure);
 }
 
 } // namespace
