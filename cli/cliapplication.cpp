@@ -283,9 +283,12 @@ int runPowerBalance(const SweepRequest &request, const CliOptions &options)
                         "%3; Schroeder frequency %4")
              .arg(gigahertz(result.f60), gigahertz(result.f60Weyl), gigahertz(result.firstMode),
                   gigahertz(result.schroeder)));
-    if (!result.se.frequencies.isEmpty() && result.se.frequencies.first() < result.f60)
-        tell(QStringLiteral("warning: below f60 the box holds fewer than 60 modes; the average "
-                            "SE there is not what one point inside sees"));
+    if (!fewModesRanges(result).isEmpty())
+        tell(QStringLiteral("warning: below %1 (the higher of f60 and the Schroeder frequency) "
+                            "the box holds too few modes or they do not overlap; the average SE "
+                            "there is not what one point inside sees")
+                 .arg(std::isinf(averageHoldsFrom(result)) ? QStringLiteral("1 THz")
+                                                           : gigahertz(averageHoldsFrom(result))));
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
         outputs.append(bytesOutput(options.saveParameterFile, parameterFileContents(request)));

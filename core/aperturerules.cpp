@@ -69,6 +69,14 @@ bool rowsFit(const shielding::MethodParameters &p, const ArrayLayout &holes)
     return apertureLineFits(p.napVal, holes.rowPitch, holes.height, p.bVal);
 }
 
+// The power balance with one aperture reads no counts of an array.
+bool countsUnused(const SweepRequest &r, const RuleContext &c)
+{
+    const auto layout = shielding::ApertureLayout(r.params.aperturesVal);
+    return c.powerBalance && layout != shielding::ApertureLayout::RectangleArray &&
+           layout != shielding::ApertureLayout::CircleArray;
+}
+
 } // namespace
 
 namespace rules
@@ -180,6 +188,8 @@ const char *apertureCentreY(const QVariant &value, const SweepRequest &r, const 
 
 const char *columnCount(const QVariant &value, const SweepRequest &r, const RuleContext &c)
 {
+    if (countsUnused(r, c))
+        return nullptr;
     if (!wholePositive(value.toDouble()))
         return notWholePositive;
     return columnsFit(r.params, arrayLayout(r.params, c)) ? nullptr : columnsTooWide;
@@ -187,6 +197,8 @@ const char *columnCount(const QVariant &value, const SweepRequest &r, const Rule
 
 const char *rowCount(const QVariant &value, const SweepRequest &r, const RuleContext &c)
 {
+    if (countsUnused(r, c))
+        return nullptr;
     if (!wholePositive(value.toDouble()))
         return notWholePositive;
     return rowsFit(r.params, arrayLayout(r.params, c)) ? nullptr : rowsTooHigh;

@@ -6,6 +6,8 @@
 #include <powerbalance.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 PowerBalanceCurve powerBalanceCurve(const SweepRequest &request)
 {
@@ -25,10 +27,18 @@ PowerBalanceCurve powerBalanceCurve(const SweepRequest &request)
     return result;
 }
 
+double averageHoldsFrom(const PowerBalanceCurve &curve)
+{
+    if (std::isnan(curve.schroeder))
+        return std::numeric_limits<double>::infinity();
+    return std::max(curve.f60, curve.schroeder);
+}
+
 QVector<FrequencyRange> fewModesRanges(const PowerBalanceCurve &curve)
 {
     const QVector<double> &f = curve.se.frequencies;
-    if (f.isEmpty() || !(f.first() < curve.f60))
+    const double from = averageHoldsFrom(curve);
+    if (f.isEmpty() || !(f.first() < from))
         return {};
-    return {{f.first(), std::min(curve.f60, f.last())}};
+    return {{f.first(), std::min(from, f.last())}};
 }

@@ -21,7 +21,12 @@ struct PowerBalanceCurve {
 // At the frequencies of the request's sweep (sweepFrequencies).
 PowerBalanceCurve powerBalanceCurve(const SweepRequest &request);
 
-// The part of the sweep below f60, where the box holds too few modes for
-// its average SE to describe what one point inside sees; none when the
-// sweep starts at or above f60.
+// The frequency (Hz) from which on the average describes what one point
+// inside sees: the higher of f60 and the Schroeder frequency (modes many
+// enough and overlapping); infinite when the modes never overlap below 1 THz.
+double averageHoldsFrom(const PowerBalanceCurve &curve);
+
+// The part of the sweep below averageHoldsFrom(), where the box holds too
+// few or too sharp modes for its average SE to describe what one point
+// inside sees; none when the sweep starts at or above it.
 QVector<FrequencyRange> fewModesRanges(const PowerBalanceCurve &curve);

@@ -86,11 +86,12 @@ void ReferenceCurves::drawPowerBalance()
     m_curves.setCurve(PlotCurves::AverageCurve, tr("Баланс мощности (среднее ЭЭ)"), average.se);
     const QVector<FrequencyRange> fewModes = fewModesRanges(average);
     m_curves.setBand(PlotCurves::FewModesBand, fewModes);
-    setNote(fewModes.isEmpty()
-                ? QString()
-                : tr("Ниже f60 = %1 ГГц в корпусе меньше 60 мод: среднее ЭЭ там не описывает "
-                     "поле в одной точке")
-                      .arg(m_locale.toString(average.f60 / 1e9, 'f', 2)));
+    setNote(
+        fewModes.isEmpty()
+            ? QString()
+            : tr("Ниже %1 ГГц (большая из f60 и частоты Шрёдера) мод в корпусе мало или "
+                 "они не перекрываются: среднее ЭЭ там не описывает поле в одной точке")
+                  .arg(m_locale.toString(std::min(averageHoldsFrom(average), 1e12) / 1e9, 'f', 2)));
 }
 
 void ReferenceCurves::drawRulesOfThumb()

@@ -28,7 +28,7 @@ double wavenumber(double f)
 AperturePolarisabilities circularAperture(double radius)
 {
     const double cube = radius * radius * radius;
-    return {pi * radius * radius, 4.0 * cube / 3.0, 8.0 * cube / 3.0, 8.0 * cube / 3.0};
+    return {pi * radius * radius, 2.0 * cube / 3.0, 4.0 * cube / 3.0, 4.0 * cube / 3.0};
 }
 
 AperturePolarisabilities rectangularAperture(double width, double height)
@@ -63,7 +63,7 @@ double planeWaveTransmissionCrossSection(const AperturePolarisabilities &apertur
 {
     const double k = wavenumber(f);
     const double dipole =
-        std::pow(k, 4.0) * aperture.magneticAlongA * aperture.magneticAlongA / (3.0 * pi);
+        4.0 * std::pow(k, 4.0) * aperture.magneticAlongA * aperture.magneticAlongA / (3.0 * pi);
     return std::min(dipole, aperture.area);
 }
 

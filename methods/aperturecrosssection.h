@@ -16,14 +16,24 @@ struct AperturePolarisabilities {
     double magneticAlongB = 0.0;
 };
 
-// A circle of the given radius r, in the convention of the aegpwb toolbox
-// (Flintoft et al.): alpha_e = 4 r^3 / 3, alpha_m = 8 r^3 / 3, twice Bethe's
-// values (see the power-balance page on what this factor does).
+// Every shape is in one convention, Bethe's as Collin writes it (Field
+// Theory of Guided Waves, 2nd ed., 1991, sec. 7.3): the dipoles that the
+// short-circuit fields on the closed wall, E_n and H_t, induce in the hole,
+// each radiating with its image into the half space behind the wall.  (The
+// dipoles of Jackson, Classical Electrodynamics, sec. 10.9, radiate without
+// an image and are twice as large; the cross-sections below hold only with
+// Collin's.)
+
+// A circle of radius r: alpha_e = 2 r^3 / 3, alpha_m = 4 r^3 / 3 (Bethe,
+// Phys. Rev. 66, 163, 1944; Collin, Table 7.1).
 AperturePolarisabilities circularAperture(double radius);
 
-// A rectangle of width l (along a) and height w (along b), by the toolbox's
-// parametric fit to McDonald's computed values: with the longer side s and
-// aspect q = shorter / longer <= 1,
+// A rectangle of width l (along a) and height w (along b), by the aegpwb
+// toolbox's parametric fit to McDonald's computed values (IEEE Trans. MTT
+// 33(11), 1985 and 36(7), 1988), which are in Collin's convention: its
+// narrow slot tends to Collin's narrow ellipse, alpha_m = pi s^3 /
+// (24 (ln(4 s / w) - 1)).  With the longer side s and aspect
+// q = shorter / longer <= 1,
 //   alpha_m(H along the longer side)  = s^3 0.132 / ln(1 + 0.660 / q)
 //   alpha_m(H along the shorter side) = s^3 (pi / 16) q^2 (1 + 0.3221 q)
 //   alpha_e                           = s^3 (pi / 16) q^2 (1 - 0.5663 q + 0.1398 q^2).
@@ -42,10 +52,14 @@ double diffuseTransmissionCrossSection(const AperturePolarisabilities &aperture,
 
 // Transmission cross-section (m^2) of one aperture for a plane wave at
 // normal incidence with E along b and H along a, as the other methods
-// illuminate the box: the radiation of the magnetic dipole into the half
-// space behind the wall, sigma = k^4 alpha_m(a)^2 / (3 pi) (for the circle
-// Bethe's transmission 64 k^4 r^6 / (27 pi)), and no more than the
-// geometric cross-section A.
+// illuminate the box: the magnetic dipole alpha_m(a) H_t, H_t = 2 H_inc on
+// the closed wall, radiating with its image into the half space behind it,
+// sigma = 4 k^4 alpha_m(a)^2 / (3 pi) (for the circle Bethe's transmission
+// 64 k^4 r^6 / (27 pi)), and no more than the geometric cross-section A.
+// Averaged over the half space of incidence and both polarisations the
+// same dipoles give Hill's 4 k^4 (alpha_e^2 + alpha_mx^2 + alpha_my^2) /
+// (9 pi), half of which is the diffuse cross-section above: the diffuse
+// one is never more than half the plane wave's.
 double planeWaveTransmissionCrossSection(const AperturePolarisabilities &aperture, double f);
 
 } // namespace shielding

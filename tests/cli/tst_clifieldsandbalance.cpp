@@ -49,6 +49,9 @@ private slots:
     void refusedCombinations_data();
     void refusedCombinations();
     void nestedChamberCheckCase();
+    void singleApertureIgnoresArrayCounts_data();
+    void singleApertureIgnoresArrayCounts();
+    void warnsBelowTheSchroederFrequency();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -154,8 +157,8 @@ void CliFieldsAndBalanceTest::refusedCombinations()
 }
 
 // The nested reverberation chambers of the aegpwb tutorial as a parameter
-// file: about 51.14 dB at 1 GHz, 20.27 dB at the aperture's cut-off
-// (5.44 GHz) and 24.31 dB at 100 GHz, Q 946 at 1 GHz.
+// file, in one polarisability convention (see tst_powerbalance.cpp): 85.73
+// dB at 0.3 GHz, 57.16 dB at 1 GHz, 24.31 dB at 100 GHz, Q 946 at 1 GHz.
 void CliFieldsAndBalanceTest::nestedChamberCheckCase()
 {
     const QString csv = m_dir->filePath("chamber.csv");
@@ -166,16 +169,56 @@ void CliFieldsAndBalanceTest::nestedChamberCheckCase()
     QList<QByteArray> rows = csvRows(csv);
     QCOMPARE(rows.first(), QByteArray("frequency_hz,se_db,q"));
     QCOMPARE(rows.size(), 101);
-    FUZZY_COMPARE(cell(rowAt(rows, 1e9), 1), 51.14, 0.3);
+    FUZZY_COMPARE(cell(rowAt(rows, 1e9), 1), 57.16, 0.01);
     FUZZY_COMPARE(cell(rowAt(rows, 1e9), 2), 946.0, 5.0);
-    FUZZY_COMPARE(cell(rowAt(rows, 100e9), 1), 24.31, 0.3);
+    FUZZY_COMPARE(cell(rowAt(rows, 100e9), 1), 24.31, 0.01);
 
     run = runCommand({"--method", "power-balance", "--params", QStringLiteral(CHECK_CASE), "--set",
-                      "fMinVal=5.44e9", "--set", "nPointsVal=1", "--csv", csv, "--quiet"});
+                      "fMinVal=0.3e9", "--set", "nPointsVal=1", "--csv", csv, "--quiet"});
     QVERIFY2(run.exitCode == 0, run.standardError.constData());
     rows = csvRows(csv);
     QCOMPARE(rows.size(), 2);
-    FUZZY_COMPARE(cell(rows[1], 1), 20.27, 0.3);
+    FUZZY_COMPARE(cell(rows[1], 1), 85.73, 0.01);
+}
+
+// One aperture reads neither napVal nor mapVal: counts that would not fit
+// the wall as an array do not refuse it; as an array they do.
+void CliFieldsAndBalanceTest::singleApertureIgnoresArrayCounts_data()
+{
+    QTest::addColumn<QString>("apertures");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("one rectangle") << "aperturesVal=0" << 0;
+    QTest::newRow("one circle") << "aperturesVal=1" << 0;
+    QTest::newRow("array of rectangles") << "aperturesVal=2" << 2;
+}
+
+void CliFieldsAndBalanceTest::singleApertureIgnoresArrayCounts()
+{
+    QFETCH(QString, apertures);
+    QFETCH(int, exitCode);
+    const QString csv = m_dir->filePath("single.csv");
+    const CommandRun run =
+        runCommand({"--method", "power-balance", "--set", apertures, "--set", "lVal=0.2", "--set",
+                    "wVal=0.03", "--set", "apVal=0.01", "--csv", csv, "--quiet"});
+    QVERIFY2(run.exitCode == exitCode, run.standardError.constData());
+    QCOMPARE(QFile::exists(csv), exitCode == 0);
+}
+
+// The average describes the box only above f60 and above the Schroeder
+// frequency (the default box: 2.74 GHz and about 32 GHz): a sweep between
+// them is warned about, one above both is not.
+void CliFieldsAndBalanceTest::warnsBelowTheSchroederFrequency()
+{
+    const QString csv = m_dir->filePath("schroeder.csv");
+    CommandRun run = runCommand({"--method", "power-balance", "--set", "fMinVal=5e9", "--set",
+                                 "fMaxVal=10e9", "--set", "nPointsVal=3", "--csv", csv});
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QVERIFY2(run.standardError.contains("warning: below"), run.standardError.constData());
+    QVERIFY2(run.standardError.contains("Schroeder"), run.standardError.constData());
+    run = runCommand({"--method", "power-balance", "--set", "fMinVal=100e9", "--set",
+                      "fMaxVal=200e9", "--set", "nPointsVal=3", "--csv", csv});
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QVERIFY2(!run.standardError.contains("warning"), run.standardError.constData());
 }
 
 QTEST_GUILESS_MAIN(CliFieldsAndBalanceTest)
