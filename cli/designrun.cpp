@@ -2,7 +2,6 @@
 
 #include "designquestion.h"
 #include "fullwaverun.h"
-#include "modelwarnings.h"
 #include "outputset.h"
 #include "parametersweep.h"
 #include "parametertable.h"
@@ -51,6 +50,9 @@ void tellAnswer(const DesignQuestion &question, const DesignAnswer &answer)
         tell(QStringLiteral("limited at %1: SE %2 dB")
                  .arg(hertz(answer.limitingFrequency))
                  .arg(answer.lowestSE, 0, 'f', 2));
+    if (!answer.validityLimit.isEmpty())
+        tell(QStringLiteral("the method's validity ends the answer: just past it %1")
+                 .arg(answer.validityLimit));
     if (answer.stretches > 1)
         tell(
             QStringLiteral("note: the SE is not monotone in %1: at least two separate stretches of "
@@ -161,19 +163,18 @@ int runDesign(const SweepRequest &request, const CliOptions &options,
                  .arg(question.requiredSE)
                  .arg(hertz(question.bandLow), hertz(question.bandHigh))
                  .arg(request.params.pVal));
+        if (!answer.outsideValidity.isEmpty())
+            tell(QStringLiteral("only outside the method's validity: at %1=%2 the requirement "
+                                "is met, but there %3")
+                     .arg(question.name)
+                     .arg(answer.outsideValue, 0, 'g', 6)
+                     .arg(answer.outsideValidity));
         return ExitNoAnswer;
     case DesignAnswer::Outcome::Found:
         break;
     }
     const QString value = designAnswerText(answer.value, question.largest, answer.wholeNumbers);
     const SweepRequest atAnswer = withValue(request, *findParameter(question.name), answer.value);
-    const QVector<ModelWarning> warnings = modelWarnings(atAnswer);
-    for (const ModelWarning &warning : warnings)
-        tell(QStringLiteral("warning: at %1=%2: %3").arg(question.name, value, warning.message));
-    if (options.strict && !warnings.isEmpty()) {
-        tell(QStringLiteral("--strict: the answer would not be trustworthy"));
-        return ExitBadInput;
-    }
     std::printf("%s=%s\n", qPrintable(question.name), qPrintable(value));
     std::fflush(stdout);
     tellAnswer(question, answer);

@@ -146,6 +146,10 @@ void DesignPanel::take(const DesignReply &reply)
                        .arg(question.name, locale.toString(answer.rangeLow, 'g', 6),
                             locale.toString(answer.rangeHigh, 'g', 6),
                             locale.toString(question.requiredSE, 'g', 6));
+        if (!answer.outsideValidity.isEmpty())
+            m_detail = tr("Требование выполняется лишь вне применимости метода: при %1 = %2 %3")
+                           .arg(question.name, locale.toString(answer.outsideValue, 'g', 6),
+                                answer.outsideValidity);
         break;
     case DesignAnswer::Outcome::Found: {
         const QString value = valueText(
@@ -163,6 +167,9 @@ void DesignPanel::take(const DesignReply &reply)
                        : tr("Ограничивающая частота %1: ЭЭ %2 дБ")
                              .arg(megahertz(answer.limitingFrequency, locale),
                                   locale.toString(answer.lowestSE, 'f', 1));
+        if (!answer.validityLimit.isEmpty())
+            m_detail += QLatin1Char('\n') +
+                        tr("Ответ ограничен применимостью метода: %1").arg(answer.validityLimit);
         if (answer.stretches > 1)
             m_detail += QLatin1Char('\n') +
                         tr("ЭЭ не монотонна по %1: требование выполняется на нескольких "

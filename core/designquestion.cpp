@@ -1,5 +1,7 @@
 #include "designquestion.h"
 
+#include "bandcheck.h"
+#include "modelwarnings.h"
 #include "parameterrules.h"
 #include "parametersweep.h"
 #include "parametertable.h"
@@ -68,88 +70,6 @@ std::optional<double> acceptedEnd(const SweepRequest &request, const ParameterRo
     return std::nullopt;
 }
 
-// What one value gives over the band.
-struct Look {
-    bool meets = false;
-    double lowestSE = qQNaN();
-    double atFrequency = qQNaN();
-};
-
-class BandCheck
-{
-public:
-    BandCheck(const SweepRequest &request, const ParameterRow &row, const QVector<double> &band,
-              double required)
-        : m_request(request), m_row(row), m_band(band), m_required(required)
-    {
-    }
-
-    // Whether the value meets the requirement at every frequency.  It
-    // starts at the frequency that failed last, so that a failing value
-    // usually costs one evaluation; `whole` looks at every frequency for
-    // the lowest SE.
-    Look look(double value, bool whole = false)
-    {
-        const SweepRequest one = withValue(m_request, m_row, value);
-        const double x = one.params.pVal;
-        Look result;
-        result.meets = true;
-        const int count = m_band.size();
-        for (int k = 0; k < count; ++k) {
-            const int index = (k + m_failedLast) % count;
-            const double f = m_band[index];
-            const double se = seAt(one, f, x, m_iterations, m_workspace);
-            ++m_evaluations;
-            const bool fails = !(se >= m_required);
-            if (std::isnan(result.lowestSE) || !(se >= result.lowestSE)) {
-                result.lowestSE = se;
-                result.atFrequency = f;
-            }
-            if (fails) {
-                result.meets = false;
-                m_failedLast = index;
-                if (!whole)
-                    break;
-            }
-        }
-        return result;
-    }
-
-    // Whether the value fails at the frequency that failed last or at one
-    // of about 64 frequencies spread over the band, both ends included:
-    // true is certain, false only likely.
-    bool failsOnSome(double value)
-    {
-        const SweepRequest one = withValue(m_request, m_row, value);
-        const int count = m_band.size();
-        const int stride = std::max(1, count / 64);
-        QVector<int> indices{m_failedLast, count - 1};
-        for (int index = 0; index < count - 1; index += stride)
-            indices.append(index);
-        for (int at : qAsConst(indices)) {
-            const double se = seAt(one, m_band[at], one.params.pVal, m_iterations, m_workspace);
-            ++m_evaluations;
-            if (!(se >= m_required)) {
-                m_failedLast = at;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    long evaluations() const { return m_evaluations; }
-
-private:
-    const SweepRequest &m_request;
-    const ParameterRow &m_row;
-    const QVector<double> &m_band;
-    double m_required;
-    int m_failedLast = 0;
-    long m_evaluations = 0;
-    shielding::IterationCount m_iterations = 0;
-    shielding::MethodWorkspace m_workspace;
-};
-
 QVector<double> scanValues(const ValueRange &range, int scanCount)
 {
     if (!range.wholeNumbers)
@@ -166,6 +86,20 @@ QVector<double> scanValues(const ValueRange &range, int scanCount)
             values.append(whole);
     }
     return values;
+}
+
+// The method's validity rules over the question's band at one value: what
+// they say against it, nothing when they hold.
+QString validityProblems(const SweepRequest &request, const ParameterRow &row, double value,
+                         const DesignQuestion &question)
+{
+    SweepRequest one = withValue(request, row, value);
+    one.params.fMinVal = question.bandLow;
+    one.params.fMaxVal = question.bandHigh;
+    QStringList messages;
+    for (const ModelWarning &warning : modelWarnings(one))
+        messages.append(warning.message);
+    return messages.join(QStringLiteral("; "));
 }
 
 DesignAnswer badQuestion(const QString &problem)
@@ -276,9 +210,13 @@ DesignAnswer answerDesignQuestion(const SweepRequest &request, const DesignQuest
     QVector<double> values = scanValues(range, question.scanCount);
     if (question.largest)
         std::reverse(values.begin(), values.end());
+    const auto trusted = [&](double value) {
+        return validityProblems(request, row, value, question).isEmpty();
+    };
     int first = -1;   // the first value that meets
     int failing = -1; // the last failing value before it
     bool failedAgain = false;
+    QVector<double> untrusted; // before the first value that meets
     for (int k = 0; k < values.size() && answer.stretches < 2; ++k) {
         if (stopped())
             return badQuestion(QCoreApplication::translate("DesignQuestion", "Поиск остановлен"));
@@ -287,19 +225,34 @@ DesignAnswer answerDesignQuestion(const SweepRequest &request, const DesignQuest
         if (!accepted(request, row, values[k]))
             continue;
         if (first < 0) {
-            if (check.look(values[k]).meets) {
+            if (!trusted(values[k])) {
+                failing = k;
+                untrusted.append(values[k]);
+            } else if (check.look(values[k]).meets) {
                 first = k;
                 answer.stretches = 1;
             } else {
                 failing = k;
             }
-        } else if (check.failsOnSome(values[k])) {
+        } else if (!trusted(values[k]) || check.failsOnSome(values[k])) {
             failedAgain = true;
         } else if (failedAgain && check.look(values[k]).meets) {
             answer.stretches = 2;
         }
     }
     if (first < 0) {
+        // Whether the requirement could be met where the method is not to be
+        // trusted: say so, with what its rules say there.
+        for (double value : qAsConst(untrusted)) {
+            if (stopped())
+                return badQuestion(
+                    QCoreApplication::translate("DesignQuestion", "Поиск остановлен"));
+            if (check.look(value).meets) {
+                answer.outsideValidity = validityProblems(request, row, value, question);
+                answer.outsideValue = value;
+                break;
+            }
+        }
         answer.outcome = DesignAnswer::Outcome::NoneMeets;
         answer.evaluations = check.evaluations();
         return answer;
@@ -319,11 +272,14 @@ DesignAnswer answerDesignQuestion(const SweepRequest &request, const DesignQuest
                 range.wholeNumbers ? std::floor(0.5 * (meets + fails)) : 0.5 * (meets + fails);
             if (middle == meets || middle == fails)
                 break;
-            const bool good = accepted(request, row, middle) && check.look(middle).meets;
+            const bool good =
+                accepted(request, row, middle) && trusted(middle) && check.look(middle).meets;
             (good ? meets : fails) = middle;
         }
+        if (accepted(request, row, fails))
+            answer.validityLimit = validityProblems(request, row, fails, question);
     }
-    const Look atAnswer = check.look(meets, true);
+    const BandLook atAnswer = check.look(meets, true);
     answer.outcome = DesignAnswer::Outcome::Found;
     answer.value = meets;
     answer.lowestSE = atAnswer.lowestSE;

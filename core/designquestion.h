@@ -11,6 +11,9 @@
 // "The largest (or smallest) value of a parameter for which the SE at the
 // observation point pVal is at least requiredSE at every frequency of the
 // band": asked of the request's method, the other parameters as they are.
+// Only values where the method's own validity rules hold over the band
+// (modelWarnings) count as answers, and the SE is checked between the
+// band's grid frequencies too (BandCheck).
 struct DesignQuestion {
     QString name;
     bool largest = true;
@@ -45,11 +48,20 @@ struct DesignAnswer {
     double rangeHigh = 0.0;
     bool wholeNumbers = false; // the rules accept whole values only
     long evaluations = 0;      // of the method, at single frequencies
+    // Found: what the method's validity rules say against the value just
+    // past the answer, when they rather than the SE end it; empty otherwise.
+    QString validityLimit;
+    // NoneMeets: the requirement is met at outsideValue, but there the
+    // method's validity rules fail for these reasons; empty when no value
+    // the scan saw meets it at all.
+    QString outsideValidity;
+    double outsideValue = 0.0;
 };
 
-// The frequencies a question checks: both ends of the band and evenly
+// The grid a question checks first: both ends of the band and evenly
 // spaced ones between, never further apart than the sweep's own step
-// (fMaxVal - fMinVal) / nPointsVal nor than a nPointsVal-th of the band.
+// (fMaxVal - fMinVal) / nPointsVal nor than a nPointsVal-th of the band;
+// BandCheck then looks between them.
 QVector<double> bandFrequencies(const SweepRequest &request, double low, double high);
 
 // The values of `name` the rules accept around its present value: an
@@ -66,9 +78,10 @@ std::optional<ValueRange> acceptedRange(const SweepRequest &request, const QStri
 
 // Scans the range (question.scanCount values, or every whole value when
 // there are fewer) from the asked end and bisects between the outermost
-// value that meets the requirement and its failing neighbour, to a
-// millionth of the range (or to the whole number).  A not-a-number SE fails
-// the requirement.  The hooks are asked before each value.
+// value that meets the requirement inside the method's validity and its
+// neighbour that does not, to a millionth of the range (or to the whole
+// number).  A not-a-number SE fails the requirement.  The hooks are asked
+// before each value.
 DesignAnswer answerDesignQuestion(const SweepRequest &request, const DesignQuestion &question,
                                   const WorkHooks &hooks = {});
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <cmath>
 
 namespace
 {
@@ -25,9 +26,16 @@ QString megahertz(double hertz)
     return number(hertz / 1e6, 0);
 }
 
+// One decimal from a millimetre up, two significant digits below it, so
+// that a limit of 7 micrometres reads 0.0070 mm and not 0.0 mm.
 QString millimetres(double metres)
 {
-    return number(metres * 1e3, 1);
+    const double mm = metres * 1e3;
+    if (!(std::fabs(mm) < 1.0) || mm == 0.0)
+        return number(mm, 1);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(mm, 'g', 2);
 }
 
 QString rectangularMode(const ValidityWarning &w)

@@ -32,6 +32,11 @@ void CliModelWarningsTest::warnings_data()
                        "out, propagates in the box",
                        "calyxon-cli: warning: The wall is thicker than 3.0 mm: the model takes it "
                        "as thin beside the aperture"};
+    // A quarter of a 29.3 micrometre slot: the limit keeps its digits.
+    QTest::newRow("a slot thinner than the wall, its limit readable")
+        << quick + QStringList{"--language", "en", "--set", "lVal=0.0000293"} << 0
+        << QStringList{"calyxon-cli: warning: The wall is thicker than 0.0073 mm: the model takes "
+                       "it as thin beside the aperture"};
     QTest::newRow("--strict refuses")
         << quick + QStringList{"--strict", "--language", "en", "--set", "tVal=0.004"} << 2
         << QStringList{"calyxon-cli: warning: The wall is thicker than 3.0 mm: the model takes it "

@@ -38,6 +38,7 @@ private slots:
     void failuresAreOneLineAndLeaveNoFile_data();
     void failuresAreOneLineAndLeaveNoFile();
     void designPrintsTheAnswerAndItsLimit();
+    void designWithoutAnswerExitsWithThree_data();
     void designWithoutAnswerExitsWithThree();
     void designAnswerIsCheckedByTheSolver();
     void rulesOfThumbAreColumnsOfTheComparison();
@@ -285,16 +286,70 @@ void CliStudyTest::designPrintsTheAnswerAndItsLimit()
              qPrintable(told[0]));
 }
 
+// Exit 3 and nothing on standard output: no value meets the requirement
+// (Ren's rows give at most about 60 dB); the box's resonance at 706.6 MHz,
+// between the grid's frequencies, defeats every slot or hole whatever the
+// grid; 200 dB needs a slot thinner than the wall, which the method does
+// not model.
+void CliStudyTest::designWithoutAnswerExitsWithThree_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("told");
+    const auto none = [](const char *name, const char *range, const char *se, const char *band) {
+        return QStringLiteral("calyxon-cli: no value of %1 from %2 gives SE >= %3 dB at every "
+                              "frequency from %4 at pVal = 0.15 m")
+            .arg(name, range, se, band);
+    };
+    const QStringList resonance{"--required-se", "40", "--band", "1e8:1e9"};
+    const char *wide = "1e+08 Hz to 1e+09 Hz";
+    QTest::newRow("Ren, 100 dB") << QStringList{"--method",      "ren", "--design", "napVal:max",
+                                                "--required-se", "100", "--band",   "1e8:5e8"}
+                                 << QStringList{
+                                        none("napVal", "1 to 9", "100", "1e+08 Hz to 5e+08 Hz")};
+    QTest::newRow("Robinson over the resonance")
+        << QStringList{"--design", "lVal:max"} + resonance
+        << QStringList{none("lVal", "1.09139e-14 to 0.3", "40", wide)};
+    QTest::newRow("Robinson over the resonance, 1001 points")
+        << QStringList{"--design", "lVal:max", "--set", "nPointsVal=1001"} + resonance
+        << QStringList{none("lVal", "1.09139e-14 to 0.3", "40", wide)};
+    QTest::newRow("Robinson over the resonance, 997 points")
+        << QStringList{"--design", "lVal:max", "--set", "nPointsVal=997"} + resonance
+        << QStringList{none("lVal", "1.09139e-14 to 0.3", "40", wide)};
+    QTest::newRow("Wamg over the resonance")
+        << QStringList{"--method", "wamg", "--design", "apVal:max", "--set", "tVal=1e-6"} +
+               resonance
+        << QStringList{none("apVal", "7.27596e-14 to 0.15", "40", wide)};
+    QTest::newRow("Dehkhoda over the resonance")
+        << QStringList{"--method", "dehkhoda", "--design", "wVal:max", "--set", "tVal=1e-6"} +
+               resonance
+        << QStringList{none("wVal", "1.09139e-14 to 0.02", "40", wide)};
+    QTest::newRow("200 dB only outside the thin-wall model")
+        << QStringList{"--design", "lVal:max", "--required-se", "200",
+                       "--band",   "1e8:5e8",  "--language",    "en"}
+        << QStringList{none("lVal", "1.09139e-14 to 0.3", "200", "1e+08 Hz to 5e+08 Hz"),
+                       "calyxon-cli: only outside the method's validity: at lVal=1.09139e-14 the "
+                       "requirement is met, but there The wall is thicker than 2.7e-12 mm: the "
+                       "model takes it as thin beside the aperture"};
+}
+
 void CliStudyTest::designWithoutAnswerExitsWithThree()
 {
-    // The rows of Ren's array give at most about 60 dB.
-    const CommandRun run = runCommand(
-        {"--method", "ren", "--design", "napVal:max", "--required-se", "100", "--band", "1e8:5e8"});
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, told);
+    const CommandRun run = runCommand(arguments);
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.standardOutput, QByteArray());
-    QCOMPARE(run.standardError,
-             QByteArray("calyxon-cli: no value of napVal from 1 to 9 gives SE >= 100 dB at every "
-                        "frequency from 1e+08 Hz to 5e+08 Hz at pVal = 0.15 m\n"));
+    const QStringList said = lines(run.standardError);
+    // One line, or two when the requirement is met outside the method's
+    // validity: a hole of 1e-13 m keeps 40 dB even at the resonance.
+    QVERIFY2(!said.isEmpty() && said.size() <= 2, qPrintable(said.join('\n')));
+    QCOMPARE(said.first(), told.first());
+    if (told.size() > 1)
+        QCOMPARE(said, told);
+    else if (said.size() > 1)
+        QVERIFY2(said[1].startsWith(QStringLiteral("calyxon-cli: only outside the method's "
+                                                   "validity: at ")),
+                 qPrintable(said[1]));
 }
 
 // A stand-in solver whose probes see a tenth of the excitation (20 dB):

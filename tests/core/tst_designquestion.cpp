@@ -1,7 +1,10 @@
 // The design question against a brute-force sweep of 1000 values of the
 // parameter over the same range, each checked at every frequency of the
-// band with the method called through the dispatch: the search must land
-// within one step of that sweep, on a value that meets the requirement.
+// band with the method called through the dispatch and against the
+// method's validity rules: the search must land within one step of that
+// sweep, on a value that meets the requirement.  Between the grid
+// frequencies: the resonances that defeat every value, and random
+// questions whose answers a dense check confirms.
 #include "designquestion.h"
 #include "fuzzy.h"
 #include "parametertable.h"
@@ -9,7 +12,10 @@
 #include "variedparameter.h"
 
 #include <dispatch.h>
+#include <methodcatalogue.h>
+#include <validity.h>
 
+#include <QRandomGenerator>
 #include <QtTest>
 #include <cmath>
 
@@ -22,6 +28,13 @@ bool meetsByBruteForce(const SweepRequest &request, const QString &name, double 
 {
     SweepRequest one = withValue(request, *findParameter(name), value);
     if (!parameterProblems(one).isEmpty())
+        return false;
+    shielding::MethodParameters overBand = one.params;
+    overBand.fMinVal = band.first();
+    overBand.fMaxVal = band.last();
+    if (!shielding::validityWarnings(shielding::findMethod(one.params.funcVal)->assumptions,
+                                     overBand)
+             .empty())
         return false;
     shielding::IterationCount iterations = 0;
     shielding::MethodWorkspace workspace;
@@ -58,6 +71,11 @@ private slots:
     void rangeComesFromTheRules();
     void questionsThatCannotBeAsked_data();
     void questionsThatCannotBeAsked();
+    void resonanceBetweenGridPointsDefeatsEveryValue_data();
+    void resonanceBetweenGridPointsDefeatsEveryValue();
+    void answersStayInsideValidity_data();
+    void answersStayInsideValidity();
+    void randomAnswersHoldOnADenseBand();
 };
 
 void DesignQuestionTest::answerEqualsBruteForce_data()
@@ -267,6 +285,177 @@ void DesignQuestionTest::questionsThatCannotBeAsked()
     const DesignAnswer answer = answerDesignQuestion(SweepRequest(), question);
     QCOMPARE(answer.outcome, DesignAnswer::Outcome::BadQuestion);
     QVERIFY(!answer.problem.isEmpty());
+}
+
+// The default box's TE101 resonance (706.6 MHz) is narrower than the
+// band's grid: on the grid alone every question below found a slot or a
+// hole; between the grid points the resonance takes the SE below 0 dB for
+// every value, so none meets the requirement.  `earlier` is what the grid
+// alone answered with the default wall: a dense look around the resonance
+// (10 Hz steps, as the fault was first found) shows it fail.
+void DesignQuestionTest::resonanceBetweenGridPointsDefeatsEveryValue_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("earlier");
+    QTest::newRow("Robinson, lVal") << 0 << "lVal" << 1000.0 << 0.000401727;
+    QTest::newRow("Robinson, lVal, 1001 points") << 0 << "lVal" << 1001.0 << 0.00159494;
+    QTest::newRow("Robinson, lVal, 997 points") << 0 << "lVal" << 997.0 << 0.00014446;
+    QTest::newRow("Wamg, apVal") << 8 << "apVal" << 1000.0 << qQNaN();
+    QTest::newRow("Dehkhoda, wVal") << 6 << "wVal" << 1000.0 << qQNaN();
+}
+
+void DesignQuestionTest::resonanceBetweenGridPointsDefeatsEveryValue()
+{
+    QFETCH(int, method);
+    QFETCH(QString, name);
+    QFETCH(double, points);
+    QFETCH(double, earlier);
+    // A wall of 1 micrometre: the thin-wall rule then allows every slot the
+    // grid alone answered, so only the look between the grid points refuses.
+    SweepRequest request = requestFor(method, {"tVal=1e-6"});
+    request.params.nPointsVal = points;
+    DesignQuestion question;
+    question.name = name;
+    question.requiredSE = 40.0;
+    question.bandLow = 1e8;
+    question.bandHigh = 1e9;
+    const DesignAnswer answer = answerDesignQuestion(request, question);
+    QCOMPARE(answer.outcome, DesignAnswer::Outcome::NoneMeets);
+    if (std::isnan(earlier))
+        return;
+    const SweepRequest one = withValue(request, *findParameter(name), earlier);
+    shielding::IterationCount iterations = 0;
+    shielding::MethodWorkspace workspace;
+    double lowest = qInf();
+    for (double f = 705.5e6; f <= 707.5e6; f += 10.0)
+        lowest = std::min(lowest, shielding::evaluateMethod(2 * method + 1, f, one.params.pVal,
+                                                            one.params, iterations, workspace));
+    QVERIFY2(lowest < 0.0, qPrintable(QString::number(lowest)));
+}
+
+// The method's own validity bounds the answer: a thin-wall model may not
+// answer with a slot narrower than four wall thicknesses (Robinson, 1.5 mm:
+// 6 mm), an observation point nearer than the left-out mode's decay allows
+// (TE30, 1.5 GHz: 73.3 mm); and a requirement met only outside them is no
+// answer (exit 3 on the command line), with the reason.
+void DesignQuestionTest::answersStayInsideValidity_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("largest");
+    QTest::addColumn<double>("required");
+    QTest::addColumn<double>("bandHigh");
+    QTest::addColumn<double>("limit"); // NaN: none meets inside validity
+    QTest::newRow("shortest slot for 20 dB") << "lVal" << false << 20.0 << 4e8 << 0.006;
+    QTest::newRow("nearest point for 10 dB")
+        << "pVal" << false << 10.0
+        << 4e8
+        // ln(10) c / (2 pi f_TE30), f_TE30 = 3 c / (2 a), a = 0.3 m
+        << std::log(10.0) * 0.3 / (3.0 * M_PI);
+    QTest::newRow("200 dB only with a slot thinner than the wall")
+        << "lVal" << true << 200.0 << 5e8 << qQNaN();
+}
+
+void DesignQuestionTest::answersStayInsideValidity()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, largest);
+    QFETCH(double, required);
+    QFETCH(double, bandHigh);
+    QFETCH(double, limit);
+    DesignQuestion question;
+    question.name = name;
+    question.largest = largest;
+    question.requiredSE = required;
+    question.bandLow = 1e8;
+    question.bandHigh = bandHigh;
+    const DesignAnswer answer = answerDesignQuestion(SweepRequest(), question);
+    if (std::isnan(limit)) {
+        QCOMPARE(answer.outcome, DesignAnswer::Outcome::NoneMeets);
+        QVERIFY2(answer.outsideValidity.contains(QStringLiteral("Стенка толще")),
+                 qPrintable(answer.outsideValidity));
+        QVERIFY(answer.outsideValue < 0.006);
+        return;
+    }
+    QCOMPARE(answer.outcome, DesignAnswer::Outcome::Found);
+    QVERIFY2(std::fabs(answer.value - limit) <= 1e-6 * 0.3 + 1e-12,
+             qPrintable(QStringLiteral("%1 against %2").arg(answer.value).arg(limit)));
+    QVERIFY(!answer.validityLimit.isEmpty());
+}
+
+// Random questions to the fast methods: wherever an answer is found, the SE
+// at it meets the requirement on a band 16 times denser than the search's
+// grid, and at its own local minima refined by brute force in 1 kHz steps.
+void DesignQuestionTest::randomAnswersHoldOnADenseBand()
+{
+    // The depth has no upper bound in the rules: it is searched from 0.16
+    // to 0.6 m.
+    struct Asked {
+        int method;
+        const char *name;
+        double rangeHigh = 0.0;
+    };
+    const Asked asked[] = {{0, "lVal"}, {0, "wVal"},  {0, "dVal", 0.6}, {4, "lVal"},
+                           {6, "wVal"}, {8, "apVal"}, {5, "napVal"}};
+    QRandomGenerator random(20261217);
+    int found = 0;
+    for (int trial = 0; trial < 24; ++trial) {
+        const Asked &a = asked[random.bounded(int(std::size(asked)))];
+        SweepRequest request = requestFor(a.method, {});
+        request.params.nPointsVal = 100 + random.bounded(200);
+        DesignQuestion question;
+        question.name = QLatin1String(a.name);
+        question.largest = random.bounded(2) == 0;
+        question.requiredSE = 10.0 + random.bounded(50.0);
+        question.bandLow = 1e8 + random.bounded(6e8);
+        question.bandHigh = question.bandLow + 1e7 + random.bounded(8e8);
+        question.scanCount = 60;
+        if (a.rangeHigh > 0.0) {
+            question.rangeLow = 0.16;
+            question.rangeHigh = a.rangeHigh;
+        }
+        const DesignAnswer answer = answerDesignQuestion(request, question);
+        const QString asked = QStringLiteral("%1 %2 %3 dB %4-%5 Hz, %6 points")
+                                  .arg(a.method)
+                                  .arg(question.name)
+                                  .arg(question.requiredSE)
+                                  .arg(question.bandLow)
+                                  .arg(question.bandHigh)
+                                  .arg(request.params.nPointsVal);
+        QVERIFY2(answer.outcome != DesignAnswer::Outcome::BadQuestion,
+                 qPrintable(asked + ": " + answer.problem));
+        if (answer.outcome != DesignAnswer::Outcome::Found)
+            continue;
+        ++found;
+        const SweepRequest one = withValue(request, *findParameter(question.name), answer.value);
+        shielding::IterationCount iterations = 0;
+        shielding::MethodWorkspace workspace;
+        const auto se = [&](double f) {
+            return shielding::evaluateMethod(2 * a.method + 1, f, one.params.pVal, one.params,
+                                             iterations, workspace);
+        };
+        const QVector<double> grid = bandFrequencies(request, question.bandLow, question.bandHigh);
+        const QVector<double> dense =
+            evenlySpaced(question.bandLow, question.bandHigh, 16 * (grid.size() - 1) + 1);
+        for (int i = 0; i < dense.size(); ++i) {
+            double lowest = se(dense[i]);
+            const bool minimum = (i == 0 || lowest <= se(dense[i - 1])) &&
+                                 (i + 1 == dense.size() || lowest <= se(dense[i + 1]));
+            if (minimum)
+                for (double f = std::max(question.bandLow, dense[std::max(i - 1, 0)]);
+                     f <= std::min(question.bandHigh, dense[std::min(i + 1, dense.size() - 1)]);
+                     f += 1e3)
+                    lowest = std::min(lowest, se(f));
+            QVERIFY2(lowest >= question.requiredSE - 1e-9,
+                     qPrintable(QStringLiteral("%1: at %2=%3 the SE is %4 dB near %5 Hz")
+                                    .arg(asked, question.name)
+                                    .arg(answer.value)
+                                    .arg(lowest)
+                                    .arg(dense[i])));
+        }
+    }
+    QVERIFY2(found >= 6, qPrintable(QStringLiteral("only %1 questions answered").arg(found)));
 }
 
 QTEST_GUILESS_MAIN(DesignQuestionTest)
