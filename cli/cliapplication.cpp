@@ -261,7 +261,7 @@ int runComparison(const SweepRequest &request, const CliOptions &options)
         return stop(written);
     // How far each compared method is from the full-wave check.
     for (const MethodCurve &entry : curves)
-        tell(comparisonBiasLine(shielding::MethodIndex(entry.method)));
+        tell(comparisonBiasLine(shielding::MethodIndex(entry.method), request));
     if (!options.quiet)
         std::printf("%d methods compared at %g m\n", int(curves.size()), position);
     return ExitDone;
@@ -392,9 +392,8 @@ int runCli(int &argc, char **argv)
         return ExitDone;
     }
     if (options.trust) {
-        const shielding::MethodInfo *method =
-            shielding::findMethod(calculation.request.params.funcVal);
-        std::fputs(qPrintable(trustLines(method ? method->kind : shielding::NoKind)), stdout);
+        for (const QString &line : trustLines(calculation.request))
+            std::printf("%s\n", qPrintable(line));
         return ExitDone;
     }
     if (options.compareMethods)

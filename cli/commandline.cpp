@@ -175,10 +175,13 @@ CommandLine::CommandLine()
          "significant digits, from the measured cost of a point of each method) and exits "
          "without running it."},
         {"trust",
-         "Prints, instead of the run, one line per method of the chosen method's enclosure "
-         "kind: its name, then its mean difference in dB from the full-wave check on the "
-         "benchmark enclosures below, around and above the first resonance (nan: not "
-         "measured)."},
+         "Prints, instead of the run, how far the methods of the chosen method's enclosure "
+         "kind are from the full-wave check on the benchmark enclosures: a header line, then "
+         "one line per method of the columns method, mode (TEmn for Shi's and Po'ad's "
+         "methods, at the chosen mVal, nVal; - for the others), enclosures, cases, and for "
+         "each band below, around and above the first resonance: the lowest and the highest "
+         "per-case mean difference in dB, the mean |difference| in dB weighted by points, "
+         "and the cases (nan and 0: not measured)."},
         {"quiet", "No progress bar and no summary line."},
         {"verbose", "Also shows the program's diagnostic log."},
     };

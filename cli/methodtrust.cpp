@@ -2,33 +2,64 @@
 
 #include <methodbias.h>
 
+#include <cmath>
+
 namespace
 {
 
-QString meanText(const BandBias &band)
+QString number(double value)
 {
-    return band.points > 0 ? QString::number(band.mean, 'f', 1) : QStringLiteral("nan");
+    return QString::number(value, 'f', 1);
+}
+
+QString bandColumns(const BandRange &band)
+{
+    if (band.cases == 0)
+        return QStringLiteral("nan nan nan 0");
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(number(band.lowest), number(band.highest), number(band.meanAbs))
+        .arg(band.cases);
+}
+
+// A mode order that is not whole is no measured mode.
+int order(double value)
+{
+    return std::trunc(value) == value && std::abs(value) < 1e6 ? int(value) : -1;
 }
 
 } // namespace
 
-QString trustLines(shielding::EnclosureKind kind)
+QStringList trustLines(const SweepRequest &request)
 {
-    QString lines;
+    const shielding::MethodInfo *chosen = shielding::findMethod(request.params.funcVal);
+    const shielding::EnclosureKind kind = chosen ? chosen->kind : shielding::NoKind;
+    const int m = order(request.params.mVal);
+    const int n = order(request.params.nVal);
+    QStringList lines{QStringLiteral(
+        "method mode enclosures cases below_lowest below_highest below_mean_abs below_cases "
+        "around_lowest around_highest around_mean_abs around_cases above_lowest above_highest "
+        "above_mean_abs above_cases")};
     for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
         if (method.kind != kind)
             continue;
-        const MethodBias bias = methodBias(method.index);
-        lines += QStringLiteral("%1 %2 %3 %4\n")
-                     .arg(QString::fromLatin1(method.commandLineName), meanText(bias.below),
-                          meanText(bias.around), meanText(bias.above));
+        const MethodBias bias = methodBias(method.index, m, n);
+        const QString mode =
+            takesChosenMode(method.index)
+                ? QStringLiteral("TE%1%2").arg(request.params.mVal).arg(request.params.nVal)
+                : QStringLiteral("-");
+        lines << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                     .arg(QString::fromLatin1(method.commandLineName), mode)
+                     .arg(bias.enclosures)
+                     .arg(bias.cases)
+                     .arg(bandColumns(bias.below), bandColumns(bias.around),
+                          bandColumns(bias.above));
     }
     return lines;
 }
 
-QString comparisonBiasLine(shielding::MethodIndex method)
+QString comparisonBiasLine(shielding::MethodIndex method, const SweepRequest &request)
 {
     return QStringLiteral("%1: %2").arg(
         QString::fromLatin1(shielding::findMethod(method)->commandLineName),
-        methodBiasLine(method));
+        methodBiasLine(method, order(request.params.mVal), order(request.params.nVal)));
 }

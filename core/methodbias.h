@@ -18,15 +18,20 @@ constexpr double firstBandEnd = 0.8;
 constexpr double secondBandEnd = 1.6;
 
 struct BandBias {
-    double mean = 0.0;  // dB
-    double worst = 0.0; // the difference of largest magnitude, with its sign (dB)
-    int points = 0;     // none: the sweep does not reach the band
+    double mean = 0.0;    // dB
+    double meanAbs = 0.0; // the mean of |difference|, dB
+    double worst = 0.0;   // the difference of largest magnitude, with its sign (dB)
+    int points = 0;       // none: the sweep does not reach the band
 };
 
 // One method at one observation point of one benchmark enclosure; the first
 // resonances are the enclosure's, seen at its point nearest mid-depth.
 struct BiasCase {
     shielding::MethodIndex method;
+    // The mode (mVal, nVal) a method of one chosen mode was given; 0, 0 for
+    // the other methods.
+    int modeM;
+    int modeN;
     const char *enclosure;    // the parameter file's name in bench/fidelity/enclosures
     const char *curve;        // what made the full-wave curve: "coarse, quarter box", ...
     double position;          // m
@@ -41,29 +46,54 @@ struct BiasCase {
 // stored curves; the test that measures them says when they move).
 const std::vector<BiasCase> &measuredBiasCases();
 
-// One method's cases taken together: each band's mean is the mean of the
-// cases' means, its worst the worst of theirs; the resonance's shift is the
-// mean relative shift of the method's first resonance.
+// Whether the method computes the one mode (mVal, nVal) the user chooses,
+// so that its cases are measured, and shown, per mode.
+bool takesChosenMode(shielding::MethodIndex method);
+
+// The modes the methods of one chosen mode are measured at: TE10, the
+// box's fundamental, and TE32, their default.
+struct MeasuredMode {
+    int m;
+    int n;
+};
+constexpr MeasuredMode measuredModes[] = {{1, 0}, {3, 2}};
+
+// One band of one method's cases taken together: the spread of the cases'
+// own means, never a mean of signed means, and the mean |difference| over
+// all their points (a case of 500 points weighs 50 times one of 10).
+struct BandRange {
+    int cases = 0;        // the cases that reach the band; 0: not measured there
+    double lowest = 0.0;  // the lowest per-case mean, dB
+    double highest = 0.0; // the highest per-case mean, dB
+    double meanAbs = 0.0; // mean |difference| weighted by points, dB
+    int points = 0;
+};
+
+// A method's cases (for a method of one chosen mode, those at that mode);
+// the resonance's shift is the mean relative shift of its first resonance.
 struct MethodBias {
-    int enclosures = 0; // 0: not measured
-    BandBias below;
-    BandBias around;
-    BandBias above;
+    int enclosures = 0; // 0: not measured (at this mode)
+    int cases = 0;
+    BandRange below;
+    BandRange around;
+    BandRange above;
     double resonanceShift = 0.0; // (f_method - f_fullwave) / f_fullwave
 };
-MethodBias methodBias(shielding::MethodIndex method);
+MethodBias methodBias(shielding::MethodIndex method, int modeM = 3, int modeN = 2);
 
-// A method whose mean bias in some band is this large (dB) gives trends
-// between designs, not an SE to sign off.
+// A method whose mean |difference| in some band is this large (dB) gives
+// trends between designs, not an SE to sign off.
 constexpr double trendOnlyBias = 30.0;
 bool trendsOnly(const MethodBias &bias);
 
-// One line in the interface's language for the method's pages, e.g.
-// "против полноволнового расчёта на 3 эталонных корпусах: ниже первого
-// резонанса +1,4 дБ, около него +5,2 дБ, выше +14,2 дБ; первый резонанс +6 %".
-// Says so when the method was not measured.
-QString methodBiasLine(shielding::MethodIndex method);
+// The line in the interface's language the window shows beside the method,
+// e.g. "против полноволнового расчёта (случаев: 8, эталонных корпусов: 3):
+// ниже первого резонанса от −10,3 до +4,9 дБ (|Δ| 5,3 дБ), ...; первый
+// резонанс +2 %".  For a method of one chosen mode, the figures of that
+// mode, or that it was not measured at it.  Says so when the method was
+// not measured.
+QString methodBiasLine(shielding::MethodIndex method, int modeM = 3, int modeN = 2);
 
-// The line of the request's method after its name ("Robinson et al.: …"); empty in the data-file mode, which
-// computes no method.
+// The line of the request's method and mode after its name ("Robinson et
+// al.: …"); empty in the data-file mode, which computes no method.
 QString requestBiasLine(const SweepRequest &request);

@@ -122,7 +122,12 @@
         <translation>No value of %1 from %2 to %3 gives SE ≥ %4 dB over the whole band</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>Требование выполняется лишь вне применимости метода: при %1 = %2 %3</source>
+        <translation>The requirement is met only outside the method&apos;s validity: at %1 = %2 %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Наибольшее %1</source>
         <translation>Largest %1</translation>
     </message>
@@ -143,6 +148,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Ответ ограничен применимостью метода: %1</source>
+        <translation>The method&apos;s validity ends the answer: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>ЭЭ не монотонна по %1: требование выполняется на нескольких участках, ответ — край крайнего из них</source>
         <translation>The SE is not monotone in %1: the requirement holds on several stretches; the answer ends the outermost one</translation>
     </message>
@@ -150,7 +160,7 @@
 <context>
     <name>DesignQuestion</name>
     <message>
-        <location filename="../core/designquestion.cpp" line="+202"/>
+        <location filename="../core/designquestion.cpp" line="+136"/>
         <source>Правила не принимают нынешнее значение «%1»</source>
         <translation>The rules refuse the present value of “%1”</translation>
     </message>
@@ -190,8 +200,9 @@
         <translation>The rules refuse the end of the search range</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+33"/>
+        <location line="+34"/>
+        <location line="+27"/>
+        <location line="+21"/>
         <source>Поиск остановлен</source>
         <translation>Search stopped</translation>
     </message>
@@ -606,25 +617,40 @@
 <context>
     <name>MethodBias</name>
     <message>
-        <location filename="../core/methodbias.cpp" line="+81"/>
+        <location filename="../core/methodbias.cpp" line="+114"/>
         <source>с полноволновым расчётом не сравнивался: корпус этого метода им не моделируется</source>
         <translation>not compared with the full-wave check: it does not model this method&apos;s enclosure</translation>
     </message>
+    <message>
+        <location line="-62"/>
+        <source>от %1 до %2 дБ (|Δ| %3 дБ)</source>
+        <translation>%1 to %2 dB (|Δ| %3 dB)</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>при моде %1 с полноволновым расчётом не сравнивался (сравнивался при %2)</source>
+        <translation>not compared with full-wave at mode %1 (compared at %2)</translation>
+    </message>
     <message numerus="yes">
-        <location line="+4"/>
-        <source>против полноволнового расчёта на %n эталонных корпусах: ниже первого резонанса %1 дБ, около него %2 дБ, выше %3 дБ; первый резонанс %4 %</source>
+        <location line="+9"/>
+        <source>против полноволнового расчёта (случаев: %n, эталонных корпусов: %1): ниже первого резонанса %2, около него %3, выше %4; первый резонанс %5 %</source>
         <translation>
-            <numerusform>against full-wave on %n benchmark enclosure: %1 dB below the first resonance, %2 dB around it, %3 dB above; first resonance %4 %</numerusform>
-            <numerusform>against full-wave on %n benchmark enclosures: %1 dB below the first resonance, %2 dB around it, %3 dB above; first resonance %4 %</numerusform>
+            <numerusform>against full-wave, %n case on %1 benchmark enclosures: below the first resonance %2, around it %3, above %4; first resonance %5 %</numerusform>
+            <numerusform>against full-wave, %n cases on %1 benchmark enclosures: below the first resonance %2, around it %3, above %4; first resonance %5 %</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>при моде %1 %2</source>
+        <translation>at mode %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source> — для сравнения вариантов, а не для абсолютной ЭЭ</source>
         <translation> — for trends between designs, not for absolute SE</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -640,7 +666,7 @@
 <context>
     <name>ModelWarnings</name>
     <message>
-        <location filename="../core/modelwarnings.cpp" line="+45"/>
+        <location filename="../core/modelwarnings.cpp" line="+53"/>
         <source>Выше %1 МГц в корпусе распространяется мода %2, которой нет в модели</source>
         <translation>Above %1 MHz the mode %2, which the model leaves out, propagates in the box</translation>
     </message>
@@ -766,18 +792,18 @@
         <translation>The count must be a whole positive number</translation>
     </message>
     <message>
-        <location filename="../core/aperturerules.cpp" line="+96"/>
+        <location filename="../core/aperturerules.cpp" line="+104"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>The conductivity must be a positive number</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>The aperture is higher than the wall of the enclosure</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-147"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>The apertures of neighbouring rows touch</translation>
     </message>
@@ -812,7 +838,7 @@
         <translation>The aperture extends past the edge of the wall of the enclosure</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+121"/>
         <location line="+18"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>The aperture is wider than the end of the cylinder</translation>
@@ -1004,9 +1030,9 @@
         <translation>Power balance (average SE)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Ниже f60 = %1 ГГц в корпусе меньше 60 мод: среднее ЭЭ там не описывает поле в одной точке</source>
-        <translation>Below f60 = %1 GHz the box holds fewer than 60 modes: the average SE there does not describe the field at one point</translation>
+        <location line="+6"/>
+        <source>Ниже %1 ГГц (большая из f60 и частоты Шрёдера) мод в корпусе мало или они не перекрываются: среднее ЭЭ там не описывает поле в одной точке</source>
+        <translation>Below %1 GHz (the higher of f60 and the Schroeder frequency) the box has too few modes or they do not overlap: the average SE there does not describe the field at one point</translation>
     </message>
 </context>
 <context>

@@ -122,7 +122,12 @@
         <translation>Aucune valeur de %1 de %2 à %3 ne donne une EB ≥ %4 dB sur toute la bande</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>Требование выполняется лишь вне применимости метода: при %1 = %2 %3</source>
+        <translation>L&apos;exigence n&apos;est satisfaite qu&apos;hors du domaine de validité de la méthode : pour %1 = %2 %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Наибольшее %1</source>
         <translation>Plus grande valeur : %1</translation>
     </message>
@@ -143,6 +148,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Ответ ограничен применимостью метода: %1</source>
+        <translation>Le domaine de validité de la méthode limite la réponse : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>ЭЭ не монотонна по %1: требование выполняется на нескольких участках, ответ — край крайнего из них</source>
         <translation>L&apos;EB n&apos;est pas monotone en %1 : l&apos;exigence est tenue sur plusieurs intervalles ; la réponse termine le plus extérieur</translation>
     </message>
@@ -150,7 +160,7 @@
 <context>
     <name>DesignQuestion</name>
     <message>
-        <location filename="../core/designquestion.cpp" line="+202"/>
+        <location filename="../core/designquestion.cpp" line="+136"/>
         <source>Правила не принимают нынешнее значение «%1»</source>
         <translation>Les règles refusent la valeur actuelle de « %1 »</translation>
     </message>
@@ -190,8 +200,9 @@
         <translation>Les règles refusent la fin de la plage de recherche</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+33"/>
+        <location line="+34"/>
+        <location line="+27"/>
+        <location line="+21"/>
         <source>Поиск остановлен</source>
         <translation>Recherche arrêtée</translation>
     </message>
@@ -606,25 +617,40 @@
 <context>
     <name>MethodBias</name>
     <message>
-        <location filename="../core/methodbias.cpp" line="+81"/>
+        <location filename="../core/methodbias.cpp" line="+114"/>
         <source>с полноволновым расчётом не сравнивался: корпус этого метода им не моделируется</source>
         <translation>non comparé au calcul pleine onde : il ne modélise pas le boîtier de cette méthode</translation>
     </message>
+    <message>
+        <location line="-62"/>
+        <source>от %1 до %2 дБ (|Δ| %3 дБ)</source>
+        <translation>de %1 à %2 dB (|Δ| %3 dB)</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>при моде %1 с полноволновым расчётом не сравнивался (сравнивался при %2)</source>
+        <translation>non comparée au calcul pleine onde pour le mode %1 (comparée pour %2)</translation>
+    </message>
     <message numerus="yes">
-        <location line="+4"/>
-        <source>против полноволнового расчёта на %n эталонных корпусах: ниже первого резонанса %1 дБ, около него %2 дБ, выше %3 дБ; первый резонанс %4 %</source>
+        <location line="+9"/>
+        <source>против полноволнового расчёта (случаев: %n, эталонных корпусов: %1): ниже первого резонанса %2, около него %3, выше %4; первый резонанс %5 %</source>
         <translation>
-            <numerusform>face au calcul pleine onde sur %n boîtier de référence : %1 dB sous la première résonance, %2 dB autour, %3 dB au-dessus ; première résonance %4 %</numerusform>
-            <numerusform>face au calcul pleine onde sur %n boîtiers de référence : %1 dB sous la première résonance, %2 dB autour, %3 dB au-dessus ; première résonance %4 %</numerusform>
+            <numerusform>face au calcul pleine onde, %n cas sur %1 boîtiers de référence : sous la première résonance %2, autour %3, au-dessus %4 ; première résonance %5 %</numerusform>
+            <numerusform>face au calcul pleine onde, %n cas sur %1 boîtiers de référence : sous la première résonance %2, autour %3, au-dessus %4 ; première résonance %5 %</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>при моде %1 %2</source>
+        <translation>pour le mode %1 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source> — для сравнения вариантов, а не для абсолютной ЭЭ</source>
         <translation> — pour comparer des variantes, pas pour une EB absolue</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -640,7 +666,7 @@
 <context>
     <name>ModelWarnings</name>
     <message>
-        <location filename="../core/modelwarnings.cpp" line="+45"/>
+        <location filename="../core/modelwarnings.cpp" line="+53"/>
         <source>Выше %1 МГц в корпусе распространяется мода %2, которой нет в модели</source>
         <translation>Au-dessus de %1 MHz, le mode %2, absent du modèle, se propage dans le boîtier</translation>
     </message>
@@ -766,18 +792,18 @@
         <translation>Le nombre doit être un entier positif</translation>
     </message>
     <message>
-        <location filename="../core/aperturerules.cpp" line="+96"/>
+        <location filename="../core/aperturerules.cpp" line="+104"/>
         <source>Проводимость должна быть положительным числом</source>
         <translation>La conductivité doit être un nombre positif</translation>
     </message>
     <message>
         <location line="+41"/>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Апертура выше стенки корпуса</source>
         <translation>L&apos;ouverture est plus haute que la paroi du boîtier</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-147"/>
         <source>Апертуры соседних рядов касаются друг друга</source>
         <translation>Les ouvertures de rangées voisines se touchent</translation>
     </message>
@@ -812,7 +838,7 @@
         <translation>L&apos;ouverture dépasse le bord de la paroi du boîtier</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+121"/>
         <location line="+18"/>
         <source>Апертура шире торца цилиндра</source>
         <translation>L&apos;ouverture est plus large que le fond du cylindre</translation>
@@ -1004,9 +1030,9 @@
         <translation>Bilan de puissance (EB moyenne)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Ниже f60 = %1 ГГц в корпусе меньше 60 мод: среднее ЭЭ там не описывает поле в одной точке</source>
-        <translation>Sous f60 = %1 GHz le boîtier compte moins de 60 modes : l’EB moyenne n’y décrit pas le champ en un point</translation>
+        <location line="+6"/>
+        <source>Ниже %1 ГГц (большая из f60 и частоты Шрёдера) мод в корпусе мало или они не перекрываются: среднее ЭЭ там не описывает поле в одной точке</source>
+        <translation>Sous %1 GHz (la plus haute de f60 et de la fréquence de Schroeder) le boîtier a trop peu de modes ou ils ne se recouvrent pas : l&apos;EB moyenne n&apos;y décrit pas le champ en un point</translation>
     </message>
 </context>
 <context>

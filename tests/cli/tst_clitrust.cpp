@@ -20,41 +20,70 @@ private slots:
 
 void CliTrustTest::printsTheKindsMethods_data()
 {
-    QTest::addColumn<QString>("method");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("kind");
-    QTest::newRow("one aperture") << "vessik" << int(shielding::SingleAperture);
-    QTest::newRow("array") << "nie-array" << int(shielding::ApertureArray);
-    QTest::newRow("cylinder") << "wamg" << int(shielding::Cylinder);
+    QTest::addColumn<int>("modeM");
+    QTest::addColumn<int>("modeN");
+    QTest::newRow("one aperture") << QStringList{"--method", "vessik"}
+                                  << int(shielding::SingleAperture) << 3 << 2;
+    QTest::newRow("one aperture, Shi and Po'ad at TE10")
+        << QStringList{"--method", "shi", "--set", "mVal=1", "--set", "nVal=0"}
+        << int(shielding::SingleAperture) << 1 << 0;
+    QTest::newRow("one aperture, a mode not measured")
+        << QStringList{"--method", "poad", "--set", "mVal=2", "--set", "nVal=1"}
+        << int(shielding::SingleAperture) << 2 << 1;
+    QTest::newRow("array") << QStringList{"--method", "nie-array"}
+                           << int(shielding::ApertureArray) << 3 << 2;
+    QTest::newRow("cylinder") << QStringList{"--method", "wamg"} << int(shielding::Cylinder) << 3
+                              << 2;
 }
 
-// One line per method of the kind, in catalogue order: the name and the
-// three band means as the table gives them, nan for none.
+// A header naming the columns, then one line per method of the kind in
+// catalogue order: the name, the mode, the enclosures and cases, and per
+// band the lowest and highest per-case mean, the mean |difference| and the
+// cases, as the table gives them ("nan" and 0 for none).
 void CliTrustTest::printsTheKindsMethods()
 {
-    QFETCH(QString, method);
+    QFETCH(QStringList, arguments);
     QFETCH(int, kind);
-    const CommandRun run = runCommand({"--trust", "--method", method});
+    QFETCH(int, modeM);
+    QFETCH(int, modeN);
+    const CommandRun run = runCommand(QStringList{"--trust"} + arguments);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.standardError, QByteArray());
     const QStringList lines = QString::fromUtf8(run.standardOutput).split('\n', Qt::SkipEmptyParts);
-    int row = 0;
+    QVERIFY(!lines.isEmpty());
+    const QStringList header = lines.first().split(' ');
+    QCOMPARE(header.size(), 16);
+    QCOMPARE(header.mid(0, 4), (QStringList{"method", "mode", "enclosures", "cases"}));
+    int row = 1;
     for (const shielding::MethodInfo &info : shielding::methodCatalogue()) {
         if (info.kind != kind)
             continue;
         QVERIFY2(row < lines.size(), "a method is missing");
         const QStringList fields = lines[row++].split(' ');
-        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields.size(), header.size());
         QCOMPARE(fields[0], QString::fromLatin1(info.commandLineName));
-        const MethodBias bias = methodBias(info.index);
-        const BandBias *bands[] = {&bias.below, &bias.around, &bias.above};
+        QCOMPARE(fields[1], takesChosenMode(info.index)
+                                ? QStringLiteral("TE%1%2").arg(modeM).arg(modeN)
+                                : QStringLiteral("-"));
+        const MethodBias bias = methodBias(info.index, modeM, modeN);
+        QCOMPARE(fields[2].toInt(), bias.enclosures);
+        QCOMPARE(fields[3].toInt(), bias.cases);
+        const BandRange *bands[] = {&bias.below, &bias.around, &bias.above};
         for (int i = 0; i < 3; ++i) {
-            bool number = false;
-            const double printed = fields[i + 1].toDouble(&number);
-            QVERIFY(number || fields[i + 1] == "nan");
-            if (bands[i]->points == 0)
-                QCOMPARE(fields[i + 1], QStringLiteral("nan"));
-            else
-                QVERIFY2(std::abs(printed - bands[i]->mean) <= 0.05, qPrintable(lines[row - 1]));
+            const QStringList band = fields.mid(4 + 4 * i, 4);
+            QCOMPARE(header[4 + 4 * i].section('_', 1), QStringLiteral("lowest"));
+            QCOMPARE(band[3].toInt(), bands[i]->cases);
+            if (bands[i]->cases == 0) {
+                QCOMPARE(band.mid(0, 3), (QStringList{"nan", "nan", "nan"}));
+                continue;
+            }
+            const double expected[] = {bands[i]->lowest, bands[i]->highest, bands[i]->meanAbs};
+            for (int k = 0; k < 3; ++k)
+                QVERIFY2(std::abs(band[k].toDouble() - expected[k]) <= 0.05,
+                         qPrintable(lines[row - 1]));
+            QVERIFY(band[0].toDouble() <= band[1].toDouble());
         }
     }
     QCOMPARE(lines.size(), row);
@@ -70,11 +99,13 @@ void CliTrustTest::comparisonTellsEachBias()
         if (info.kind != shielding::SingleAperture)
             continue;
         const QByteArray prefix =
-            QByteArray("calyxon-cli: ") + info.commandLineName + ": against full-wave on ";
+            QByteArray("calyxon-cli: ") + info.commandLineName + ": ";
         const int at = run.standardError.indexOf(prefix);
         QVERIFY2(at >= 0, run.standardError.constData());
         const QByteArray line = run.standardError.mid(at, run.standardError.indexOf('\n', at) - at);
         QCOMPARE(line.contains("for trends between designs"), trendsOnly(methodBias(info.index)));
+        QVERIFY2(line.contains("against full-wave, ") && line.contains(" dB (|Δ| "),
+                 line.constData());
     }
 }
 

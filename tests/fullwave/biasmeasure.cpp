@@ -50,6 +50,7 @@ std::size_t pointNearest(const std::vector<double> &positions, double position)
 void addDifference(BandBias &band, double difference)
 {
     band.mean += difference;
+    band.meanAbs += std::abs(difference);
     if (band.points == 0 || std::abs(difference) > std::abs(band.worst))
         band.worst = difference;
     ++band.points;
@@ -85,16 +86,75 @@ QByteArray number(double value, int decimals)
 
 QByteArray band(const BandBias &b)
 {
-    return "{" + number(b.mean, 3) + ", " + number(b.worst, 3) + ", " +
-           QByteArray::number(b.points) + "}";
+    return "{" + number(b.mean, 3) + ", " + number(b.meanAbs, 3) + ", " + number(b.worst, 3) +
+           ", " + QByteArray::number(b.points) + "}";
 }
 
 QByteArray markdownBand(const BandBias &b)
 {
     if (b.points == 0)
         return "—";
-    return (b.mean > 0 ? "+" : "") + number(b.mean, 1) + " (" + (b.worst > 0 ? "+" : "") +
-           number(b.worst, 1) + ")";
+    return (b.mean > 0 ? "+" : "") + number(b.mean, 1) + " (|Δ| " + number(b.meanAbs, 1) +
+           ", worst " + (b.worst > 0 ? "+" : "") + number(b.worst, 1) + ")";
+}
+
+// The cases of one method with its parameters p at every observation point
+// of the curve.
+void measureMethod(const shielding::MethodParameters &p, shielding::MethodIndex method,
+                   const MeasuredMode &mode, const StoredCurve &curve, const QString &enclosure,
+                   double f101, std::vector<MeasuredCase> &cases)
+{
+    shielding::MethodWorkspace workspace;
+    shielding::IterationCount iterations = 0;
+    std::vector<std::vector<double>> methodSE;
+    for (const double x : curve.positions) {
+        std::vector<double> se(curve.frequencies.size());
+        for (std::size_t i = 0; i < se.size(); ++i)
+            se[i] = shielding::evaluateShielding(2 * method + 1, curve.frequencies[i], x, p,
+                                                 iterations, workspace)
+                        .electric;
+        methodSE.push_back(se);
+    }
+    // The first resonance of the enclosure, seen at the point nearest
+    // mid-depth: near the aperture its dip drowns in the aperture's field.
+    const std::size_t middle = pointNearest(curve.positions, 0.5 * p.dVal);
+    const double fullwaveResonance =
+        resonanceOf(curve.frequencies, curve.se[middle], 0.5 * f101, 1.2 * f101);
+    const double methodResonance =
+        resonanceOf(curve.frequencies, methodSE[middle], 0.5 * f101, 1.2 * f101);
+    for (std::size_t at = 0; at < curve.positions.size(); ++at) {
+        const std::vector<double> &se = methodSE[at];
+        const std::vector<double> &full = curve.se[at];
+        MeasuredCase c{{method,
+                        mode.m,
+                        mode.n,
+                        nullptr,
+                        nullptr,
+                        curve.positions[at],
+                        fullwaveResonance,
+                        methodResonance,
+                        {},
+                        {},
+                        {}},
+                       enclosure,
+                       curve.made};
+        const double f1 = c.figures.fullwaveResonance;
+        for (std::size_t i = 0; i < se.size(); ++i) {
+            if (!std::isfinite(full[i]) || !std::isfinite(se[i]))
+                continue;
+            const double f = curve.frequencies[i];
+            BandBias &b = f < firstBandEnd * f1    ? c.figures.below
+                          : f < secondBandEnd * f1 ? c.figures.around
+                                                   : c.figures.above;
+            addDifference(b, se[i] - full[i]);
+        }
+        for (BandBias *b : {&c.figures.below, &c.figures.around, &c.figures.above})
+            if (b->points > 0) {
+                b->mean /= b->points;
+                b->meanAbs /= b->points;
+            }
+        cases.push_back(c);
+    }
 }
 
 } // namespace
@@ -160,54 +220,18 @@ std::vector<MeasuredCase> measureBias(const shielding::MethodParameters &params,
         const std::optional<fullwave::EnclosureModel> seen = modelOf(params, method.index, curve);
         if (!seen || !sameEnclosure(*seen, *simulated))
             continue;
-        shielding::MethodParameters p = params;
-        p.funcVal = method.index;
-        shielding::MethodWorkspace workspace;
-        shielding::IterationCount iterations = 0;
-        std::vector<std::vector<double>> methodSE;
-        for (const double x : curve.positions) {
-            std::vector<double> se(curve.frequencies.size());
-            for (std::size_t i = 0; i < se.size(); ++i)
-                se[i] = shielding::evaluateShielding(2 * method.index + 1, curve.frequencies[i], x,
-                                                     p, iterations, workspace)
-                            .electric;
-            methodSE.push_back(se);
-        }
-        // The first resonance of the enclosure, seen at the point nearest
-        // mid-depth: near the aperture its dip drowns in the aperture's field.
-        const std::size_t middle = pointNearest(curve.positions, 0.5 * params.dVal);
-        const double fullwaveResonance =
-            resonanceOf(curve.frequencies, curve.se[middle], 0.5 * f101, 1.2 * f101);
-        const double methodResonance =
-            resonanceOf(curve.frequencies, methodSE[middle], 0.5 * f101, 1.2 * f101);
-        for (std::size_t at = 0; at < curve.positions.size(); ++at) {
-            const std::vector<double> &se = methodSE[at];
-            const std::vector<double> &full = curve.se[at];
-            MeasuredCase c{{method.index,
-                            nullptr,
-                            nullptr,
-                            curve.positions[at],
-                            fullwaveResonance,
-                            methodResonance,
-                            {},
-                            {},
-                            {}},
-                           enclosure,
-                           curve.made};
-            const double f1 = c.figures.fullwaveResonance;
-            for (std::size_t i = 0; i < se.size(); ++i) {
-                if (!std::isfinite(full[i]) || !std::isfinite(se[i]))
-                    continue;
-                const double f = curve.frequencies[i];
-                BandBias &b = f < firstBandEnd * f1    ? c.figures.below
-                              : f < secondBandEnd * f1 ? c.figures.around
-                                                       : c.figures.above;
-                addDifference(b, se[i] - full[i]);
+        // A method of one chosen mode at each measured mode, the others once.
+        std::vector<MeasuredMode> modes{{0, 0}};
+        if (takesChosenMode(method.index))
+            modes.assign(std::begin(measuredModes), std::end(measuredModes));
+        for (const MeasuredMode &mode : modes) {
+            shielding::MethodParameters p = params;
+            p.funcVal = method.index;
+            if (mode.m > 0 || mode.n > 0) {
+                p.mVal = mode.m;
+                p.nVal = mode.n;
             }
-            for (BandBias *b : {&c.figures.below, &c.figures.around, &c.figures.above})
-                if (b->points > 0)
-                    b->mean /= b->points;
-            cases.push_back(c);
+            measureMethod(p, method.index, mode, curve, enclosure, f101, cases);
         }
     }
     return cases;
@@ -217,8 +241,10 @@ QByteArray biasTableSource(const std::vector<MeasuredCase> &cases)
 {
     QByteArray out =
         "// The methods measured against the full-wave curves of bench/fidelity: written by\n"
-        "// test_methodbias from the stored curves (method, enclosure, curve, position m,\n"
-        "// full-wave and method first resonance Hz, then {mean dB, worst dB, points} below,\n"
+        "// test_methodbias from the stored curves (method, its chosen mode m, n or 0, 0,\n"
+        "// enclosure, curve, position m,\n"
+        "// full-wave and method first resonance Hz, then {mean dB, mean |difference| dB, worst\n"
+        "// dB, points} below,\n"
         "// around and above the first resonance).  Copy its new output here when a method\n"
         "// or a curve changes.\n"
         "#include \"methodbias.h\"\n\n"
@@ -228,7 +254,8 @@ QByteArray biasTableSource(const std::vector<MeasuredCase> &cases)
         "    static const std::vector<BiasCase> cases = {\n";
     for (const MeasuredCase &c : cases) {
         const BiasCase &f = c.figures;
-        out += "        {MethodIndex(" + QByteArray::number(int(f.method)) + "), \"" +
+        out += "        {MethodIndex(" + QByteArray::number(int(f.method)) + "), " +
+               QByteArray::number(f.modeM) + ", " + QByteArray::number(f.modeN) + ", \"" +
                c.enclosure.toUtf8() + "\", \"" + c.curve.toUtf8() + "\", " + number(f.position, 4) +
                ", " + number(f.fullwaveResonance, 0) + ", " + number(f.methodResonance, 0) + ", " +
                band(f.below) + ", " + band(f.around) + ", " + band(f.above) + "}, // " +
@@ -242,12 +269,16 @@ QByteArray biasTableMarkdown(const std::vector<MeasuredCase> &cases, shielding::
 {
     QByteArray out = "| enclosure | full-wave curve | point | first resonance: full-wave, method "
                      "| below | around | above |\n|---|---|---|---|---|---|---|\n";
+    if (takesChosenMode(method))
+        out = "| mode " + out + "|---";
     for (const MeasuredCase &c : cases) {
         const BiasCase &f = c.figures;
         if (f.method != method)
             continue;
         const double shift =
             100.0 * (f.methodResonance - f.fullwaveResonance) / f.fullwaveResonance;
+        if (takesChosenMode(method))
+            out += "| TE" + QByteArray::number(f.modeM) + QByteArray::number(f.modeN) + " ";
         out += "| " + c.enclosure.toUtf8() + " | " + c.curve.toUtf8() + " | " +
                number(1e3 * f.position, 1) + " mm | " + number(f.fullwaveResonance / 1e6, 1) +
                " MHz, " + number(f.methodResonance / 1e6, 1) + " MHz (" + (shift > 0 ? "+" : "") +

@@ -49,7 +49,8 @@ QStringList enclosureNames()
 
 bool sameCase(const BiasCase &a, const BiasCase &b)
 {
-    return a.method == b.method && QLatin1String(a.enclosure) == QLatin1String(b.enclosure) &&
+    return a.method == b.method && a.modeM == b.modeM && a.modeN == b.modeN &&
+           QLatin1String(a.enclosure) == QLatin1String(b.enclosure) &&
            std::abs(a.position - b.position) < 1e-6;
 }
 
@@ -70,6 +71,8 @@ QString difference(const BiasCase &stored, const BiasCase &measured)
     for (int i = 0; i < 3; ++i) {
         compare(qPrintable(QStringLiteral("%1 mean (dB)").arg(names[i])), was[i]->mean,
                 now[i]->mean, 0.002);
+        compare(qPrintable(QStringLiteral("%1 mean |difference| (dB)").arg(names[i])),
+                was[i]->meanAbs, now[i]->meanAbs, 0.002);
         compare(qPrintable(QStringLiteral("%1 worst (dB)").arg(names[i])), was[i]->worst,
                 now[i]->worst, 0.002);
         compare(qPrintable(QStringLiteral("%1 points").arg(names[i])), was[i]->points,
@@ -137,8 +140,10 @@ private slots:
             const auto match = std::find_if(stored.begin(), stored.end(), [&](const BiasCase &s) {
                 return sameCase(s, measured);
             });
-            const QString what = QStringLiteral("%1 on %2 at %3 m")
+            const QString what = QStringLiteral("%1 (mode %2%3) on %4 at %5 m")
                                      .arg(shielding::findMethod(measured.method)->commandLineName)
+                                     .arg(measured.modeM)
+                                     .arg(measured.modeN)
                                      .arg(c.enclosure)
                                      .arg(measured.position);
             if (match == stored.end())
@@ -153,29 +158,60 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
-    // A method's summary takes the mean of its cases' means and the worst of
-    // their worst differences; a method without a model has none.
+    // A method's summary, recomputed from the cases: per band the lowest and
+    // the highest of the cases' means, the mean |difference| over all their
+    // points, the number of cases; a method of one chosen mode counts only
+    // the cases of the mode asked; a method without a model has none.
     void summaryOfCases()
     {
         for (const shielding::MethodInfo &method : shielding::methodCatalogue()) {
-            const MethodBias bias = methodBias(method.index);
-            double sum = 0.0, worst = 0.0;
-            int count = 0;
-            for (const BiasCase &c : measuredBiasCases()) {
-                if (c.method != method.index || c.around.points == 0)
+            for (const MeasuredMode &mode : measuredModes) {
+                const MethodBias bias = methodBias(method.index, mode.m, mode.n);
+                double lowest = qInf(), highest = -qInf(), absolute = 0.0;
+                int cases = 0, points = 0;
+                for (const BiasCase &c : measuredBiasCases()) {
+                    if (c.method != method.index || c.around.points == 0 ||
+                        (takesChosenMode(method.index) && (c.modeM != mode.m || c.modeN != mode.n)))
+                        continue;
+                    lowest = std::min(lowest, c.around.mean);
+                    highest = std::max(highest, c.around.mean);
+                    absolute += c.around.meanAbs * c.around.points;
+                    points += c.around.points;
+                    ++cases;
+                }
+                QCOMPARE(bias.around.cases, cases);
+                if (cases == 0)
                     continue;
-                sum += c.around.mean;
-                worst = std::max(worst, std::abs(c.around.worst));
-                ++count;
-            }
-            QCOMPARE(bias.around.points, count);
-            if (count > 0) {
-                QCOMPARE(bias.around.mean, sum / count);
-                QCOMPARE(std::abs(bias.around.worst), worst);
+                QCOMPARE(bias.around.lowest, lowest);
+                QCOMPARE(bias.around.highest, highest);
+                QVERIFY(std::abs(bias.around.meanAbs - absolute / points) < 1e-9);
+                // |mean| can never exceed the mean |difference|.
+                QVERIFY(std::max(std::abs(lowest), std::abs(highest)) <=
+                        bias.around.meanAbs * cases + 1e-9);
             }
         }
         QCOMPARE(methodBias(shielding::Wamg).enclosures, 0);
         QVERIFY(methodBiasLine(shielding::Wamg).contains(QStringLiteral("не сравнивался")));
+    }
+
+    // Shi's and Po'ad's figures follow the mode: measured at TE10 and TE32,
+    // different there, and not measured at any other.
+    void chosenModeMethodsPerMode()
+    {
+        for (const shielding::MethodIndex method : {shielding::Shi, shielding::Poad}) {
+            QVERIFY(takesChosenMode(method));
+            const MethodBias fundamental = methodBias(method, 1, 0);
+            const MethodBias standard = methodBias(method, 3, 2);
+            QVERIFY(fundamental.cases > 0 && standard.cases > 0);
+            QVERIFY(fundamental.around.meanAbs != standard.around.meanAbs);
+            QVERIFY(methodBiasLine(method, 1, 0).startsWith(QStringLiteral("при моде TE10")));
+            QCOMPARE(methodBias(method, 2, 1).cases, 0);
+            QVERIFY2(methodBiasLine(method, 2, 1).contains(QStringLiteral("не сравнивался")),
+                     qPrintable(methodBiasLine(method, 2, 1)));
+        }
+        QVERIFY(!takesChosenMode(shielding::Robinson));
+        QCOMPARE(methodBias(shielding::Robinson, 1, 0).cases,
+                 methodBias(shielding::Robinson, 3, 2).cases);
     }
 };
 
