@@ -94,7 +94,7 @@ QByteArray markdownBand(const BandBias &b)
 {
     if (b.points == 0)
         return "—";
-    return (b.mean > 0 ? "+" : "") + number(b.mean, 1) + " (|Δ| " + number(b.meanAbs, 1) +
+    return (b.mean > 0 ? "+" : "") + number(b.mean, 1) + " (abs " + number(b.meanAbs, 1) +
            ", worst " + (b.worst > 0 ? "+" : "") + number(b.worst, 1) + ")";
 }
 
