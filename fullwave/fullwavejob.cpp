@@ -46,17 +46,6 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
     return file.readAll();
 }
 
-// The index of the mesh line nearest to x.
-std::size_t nearestLine(const std::vector<double> &lines, double x)
-{
-    std::size_t nearest = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (std::fabs(lines[i] - x) < std::fabs(lines[nearest] - x))
-            nearest = i;
-    }
-    return nearest;
-}
-
 // Whether the solver's header puts the probe on a corner of the mesh cell
 // that holds the job's probe: the solver snaps a probe to a mesh line, and
 // a probe halfway between two lines goes to either.  The header rounds the
@@ -68,7 +57,7 @@ bool sampledAtProbe(const TimeSignal &probe, const FdtdSetup &setup, std::size_t
     for (int axis = 0; axis < 3; ++axis) {
         const std::vector<double> &lines = setup.lines[axis];
         const double at = setup.probes[index].at[axis];
-        const std::size_t sampled = nearestLine(lines, (*probe.at)[axis] * 1e3);
+        const std::size_t sampled = nearestLineIndex(lines, (*probe.at)[axis] * 1e3);
         const bool nextPastProbe = sampled + 1 >= lines.size() || lines[sampled + 1] >= at;
         const bool previousBeforeProbe = sampled == 0 || lines[sampled - 1] <= at;
         if (!(nextPastProbe && previousBeforeProbe))
@@ -262,6 +251,8 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
         std::optional<TimeSignal> probe = readTimeSignal(path, probeEyColumn, error);
         if (!probe)
             return std::nullopt;
+        if (*error = noFieldProblem(*probe, path); !error->isEmpty())
+            return std::nullopt;
         if (!sampledAtProbe(*probe, setup, i)) {
             *error = QStringLiteral("%1 was sampled elsewhere than this job's probe %2: it "
                                     "belongs to another job")
@@ -297,6 +288,8 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
         const std::optional<TimeSignal> probe = readTimeSignal(path, probeHxColumn, error);
         if (!probe)
             return std::nullopt;
+        if (*error = noFieldProblem(*probe, path); !error->isEmpty())
+            return std::nullopt;
         magneticProbes.push_back(*probe);
     }
     if (magneticProbes.size() == model->positions.size())
@@ -304,6 +297,12 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
     job.result.cells = (long long)(estimate.value("cells").toDouble());
     job.result.timeSteps = timeSteps;
     job.result.timeStepsRun = stepsRun;
+    // A curve that is not a number everywhere is no result.
+    if (*error = job.result.problemOnGrid(model->frequencies, model->positions);
+        !error->isEmpty()) {
+        *error = QStringLiteral("the curves of %1 are not used: %2").arg(folder, *error);
+        return std::nullopt;
+    }
     return job;
 }
 

@@ -86,7 +86,11 @@ QString FullwaveResult::problemOnGrid(const std::vector<double> &sweepFrequencie
     if (!hasShape(se, positions.size(), frequencies.size()) ||
         !hasShape(noiseFloor, positions.size(), frequencies.size()))
         return QStringLiteral("its tables do not match its frequencies and observation points");
-    if (!allFinite(se) || !allFinite(noiseFloor))
+    if (hasMagnetic() && (!hasShape(sm, positions.size(), frequencies.size()) ||
+                          !hasShape(smNoiseFloor, positions.size(), frequencies.size())))
+        return QStringLiteral("its magnetic tables do not match its frequencies and observation "
+                              "points");
+    if (!allFinite(se) || !allFinite(noiseFloor) || !allFinite(sm) || !allFinite(smNoiseFloor))
         return QStringLiteral("it holds values that are not finite numbers");
     if (!std::isfinite(validLow) || !std::isfinite(validHigh) || !(recordSeconds > 0.0))
         return QStringLiteral("its valid band or record length is not a finite number");
