@@ -2,6 +2,7 @@
 
 #include "fdtdsetup.h"
 #include "openemsxml.h"
+#include "ringdown.h"
 #include "shieldingspectrum.h"
 
 #include <checkedsavefile.h>
@@ -221,12 +222,18 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
     const QJsonObject estimate = manifest.value("estimate").toObject();
     const long long timeSteps = (long long)(estimate.value("time_steps").toDouble());
     const long long stepsRun = solverStepsRun(*log);
-    if (stepsRun != timeSteps) {
-        *error = QStringLiteral("the solver's log %1 says it ran %2 of the job's %3 time steps: "
-                                "the run was stopped before the end of its record")
-                     .arg(logPath)
-                     .arg(stepsRun)
-                     .arg(timeSteps);
+    // A fitted record may have been stopped once its fit agreed; whether it
+    // had is known once the signals are read.
+    const QString stoppedEarly =
+        stepsRun == timeSteps
+            ? QString()
+            : QStringLiteral("the solver's log %1 says it ran %2 of the job's %3 time steps: "
+                             "the run was stopped before the end of its record")
+                  .arg(logPath)
+                  .arg(stepsRun)
+                  .arg(timeSteps);
+    if (!stoppedEarly.isEmpty() && model->record != RecordChoice::Fitted) {
+        *error = stoppedEarly;
         return std::nullopt;
     }
     std::vector<QString> outputs{logPath, dir.filePath(excitationFileName)};
@@ -277,8 +284,6 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
             return std::nullopt;
         }
     }
-    CollectedJob job{*model,
-                     shieldingSpectrum(*excitation, probes, model->frequencies, model->positions)};
     // A job written before the H probes has none: its result stays electric.
     std::vector<TimeSignal> magneticProbes;
     for (std::size_t i = 0; i < model->positions.size(); ++i) {
@@ -292,7 +297,20 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
             return std::nullopt;
         magneticProbes.push_back(*probe);
     }
-    if (magneticProbes.size() == model->positions.size())
+    if (magneticProbes.size() != model->positions.size())
+        magneticProbes.clear();
+    std::optional<FullwaveResult> fitted;
+    if (model->record == RecordChoice::Fitted)
+        fitted =
+            CheckpointSequence(*model, timeSteps).advance({*excitation, probes, magneticProbes});
+    if (!fitted && !stoppedEarly.isEmpty()) {
+        *error = stoppedEarly + QStringLiteral(", and no fit of its ring-down agreed before");
+        return std::nullopt;
+    }
+    CollectedJob job{*model, fitted ? std::move(*fitted)
+                                    : shieldingSpectrum(*excitation, probes, model->frequencies,
+                                                        model->positions)};
+    if (!fitted && !magneticProbes.empty())
         addMagneticSpectrum(job.result, *excitation, magneticProbes);
     job.result.cells = (long long)(estimate.value("cells").toDouble());
     job.result.timeSteps = timeSteps;
