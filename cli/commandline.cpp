@@ -127,6 +127,11 @@ CommandLine::CommandLine()
          "along the mirror planes that hold, with a magnetic wall at x = a/2 and an electric "
          "wall at y = b/2; the whole box where none holds) or whole.",
          "whole|symmetric"},
+        {"fullwave-record",
+         "What the full-wave curves come from: fitted (default: the probes' ring-down fitted at "
+         "fixed steps of the record and extrapolated; the solver stops once two fits agree, and "
+         "the fit's estimated error is stated) or full (the whole record).",
+         "fitted|full"},
         {"fullwave-job",
          "Writes the full-wave simulation (XML and manifest) into DIR without running it.", "DIR"},
         {"fullwave-collect",
@@ -485,6 +490,14 @@ Failure CommandLine::readFullwaveOptions()
             return badInput(
                 QStringLiteral("--fullwave-model: \"%1\" is not whole or symmetric").arg(name));
         o.fullwaveModel = *choice;
+    }
+    if (m_parser.isSet(QStringLiteral("fullwave-record"))) {
+        const QString name = m_parser.value(QStringLiteral("fullwave-record"));
+        const std::optional<fullwave::RecordChoice> choice = fullwave::recordChoiceFromName(name);
+        if (!choice)
+            return badInput(
+                QStringLiteral("--fullwave-record: \"%1\" is not fitted or full").arg(name));
+        o.fullwaveRecord = *choice;
     }
     o.fullwaveJob = m_parser.value(QStringLiteral("fullwave-job"));
     o.fullwaveCollect = m_parser.value(QStringLiteral("fullwave-collect"));

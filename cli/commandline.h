@@ -29,6 +29,7 @@ struct CliOptions {
     QString language = "ru_RU"; // as the language switcher names it
     std::optional<fullwave::Preset> fullwave;
     fullwave::ModelChoice fullwaveModel = fullwave::ModelChoice::Symmetric;
+    fullwave::RecordChoice fullwaveRecord = fullwave::RecordChoice::Fitted;
     QString fullwaveJob;                // folder to write a job into instead of running it
     QString fullwaveCollect;            // finished job folder to read the curves from
     std::optional<VaryText> vary;       // a parameter instead of the observation points

@@ -34,9 +34,12 @@ fullwave::ModelOutcome modelOfRun(const SweepRequest &request, const SurfacePoin
 {
     const SweepGrid grid = sweepGridOf(points);
     // The parameter block the analytic sweep has just used.
-    return fullwave::buildEnclosureModel(request.params, grid.positions, grid.frequencies,
-                                         options.fullwave.value_or(fullwave::Preset::Coarse),
-                                         options.fullwaveModel);
+    fullwave::ModelOutcome outcome = fullwave::buildEnclosureModel(
+        request.params, grid.positions, grid.frequencies,
+        options.fullwave.value_or(fullwave::Preset::Coarse), options.fullwaveModel);
+    if (outcome.model)
+        outcome.model->record = options.fullwaveRecord;
+    return outcome;
 }
 
 FullwaveOutcome failure(ExitCode code, const QString &message)
@@ -103,9 +106,11 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
                                  ? QStringLiteral("full-wave curve from the cache")
                                  : QStringLiteral("full-wave run: %1, %2; the solver took %3 s "
                                                   "for %4 time steps")
-                                       .arg(model.shapeText(), estimateLine)
-                                       .arg(result.runSeconds, 0, 'f', 0)
-                                       .arg(result.timeStepsRun);
+                                           .arg(model.shapeText(), estimateLine)
+                                           .arg(result.runSeconds, 0, 'f', 0)
+                                           .arg(result.timeStepsRun) +
+                                       (result.isFitted() ? QStringLiteral("; ") + result.fitText()
+                                                          : QString());
                          loop.quit();
                      });
     QObject::connect(&check, &fullwave::FullwaveCheck::failed, [&](const QString &message, bool) {

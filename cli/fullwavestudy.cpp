@@ -113,6 +113,7 @@ Failure prepareStudy(const SweepRequest &base, const QString &name, const QVecto
             return {ExitBadInput, QStringLiteral("no full-wave model at %1: %2")
                                       .arg(valueText(name, value), model.problem)};
         entry.model = *model.model;
+        entry.model.record = options.fullwaveRecord;
         study->values.push_back(entry);
     }
     return Failure::none();

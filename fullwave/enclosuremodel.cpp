@@ -152,7 +152,7 @@ QJsonObject EnclosureModel::toJson() const
     QJsonArray holes;
     for (const ApertureRect &r : apertures)
         holes.append(QJsonArray{r.x0, r.x1, r.y0, r.y1});
-    return {
+    QJsonObject object{
         {"preset", presetName(preset)},
         {"width_mm", width},
         {"height_mm", height},
@@ -167,6 +167,11 @@ QJsonObject EnclosureModel::toJson() const
         {"positions_m", toJsonArray(positions)},
         {"frequencies_hz", toJsonArray(frequencies)},
     };
+    // Only a fitted record says so: a whole record's model keeps the key
+    // (and the cached curves) it had before fits existed.
+    if (record == RecordChoice::Fitted)
+        object.insert("record", recordChoiceName(record));
+    return object;
 }
 
 std::optional<EnclosureModel> EnclosureModel::fromJson(const QJsonObject &object)
@@ -195,6 +200,9 @@ std::optional<EnclosureModel> EnclosureModel::fromJson(const QJsonObject &object
     model.recordSeconds = object.value("record_s").toDouble();
     model.positions = fromJsonArray(object.value("positions_m").toArray());
     model.frequencies = fromJsonArray(object.value("frequencies_hz").toArray());
+    // Absent in whole-record models and in jobs written before fits existed.
+    model.record =
+        recordChoiceFromName(object.value("record").toString()).value_or(RecordChoice::Full);
     if (!(model.width > 0.0 && model.height > 0.0 && model.depth > 0.0) ||
         !(model.recordSeconds > 0.0) || model.apertures.empty() ||
         !checkApertures(model).isEmpty() || !checkSweep(model).isEmpty())
@@ -276,6 +284,20 @@ std::optional<ModelChoice> modelChoiceFromName(const QString &name)
 {
     for (ModelChoice choice : {ModelChoice::Whole, ModelChoice::Symmetric}) {
         if (name.compare(modelChoiceName(choice), Qt::CaseInsensitive) == 0)
+            return choice;
+    }
+    return std::nullopt;
+}
+
+QString recordChoiceName(RecordChoice choice)
+{
+    return choice == RecordChoice::Full ? QStringLiteral("full") : QStringLiteral("fitted");
+}
+
+std::optional<RecordChoice> recordChoiceFromName(const QString &name)
+{
+    for (RecordChoice choice : {RecordChoice::Full, RecordChoice::Fitted}) {
+        if (name.compare(recordChoiceName(choice), Qt::CaseInsensitive) == 0)
             return choice;
     }
     return std::nullopt;

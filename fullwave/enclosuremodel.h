@@ -18,6 +18,11 @@ struct ApertureRect {
     double x0, x1, y0, y1;
 };
 
+// Whether the curves come from the whole record or, the default, from its
+// ring-down fitted once it is known (see CheckpointSequence): the solver then
+// stops early.
+enum class RecordChoice { Full, Fitted };
+
 // Whether the solver gets the whole box or, where the box, its apertures and
 // the wave are mirror-symmetric, only the part on one side of each mirror.
 enum class ModelChoice { Whole, Symmetric };
@@ -43,7 +48,8 @@ struct EnclosureModel {
     // y = height/2 has no tangential E on that plane (an electric wall).
     bool mirrorAtHalfWidth = false;
     bool mirrorAtHalfHeight = false;
-    double recordSeconds = 0.0;      // length of the simulated time signal
+    double recordSeconds = 0.0; // length of the simulated time signal
+    RecordChoice record = RecordChoice::Fitted;
     std::vector<double> positions;   // the sweep's observation distances (m)
     std::vector<double> frequencies; // the sweep's frequencies (Hz)
 
@@ -74,6 +80,10 @@ ModelOutcome buildEnclosureModel(const shielding::MethodParameters &params,
                                  const std::vector<double> &positions,
                                  const std::vector<double> &frequencies, Preset preset,
                                  ModelChoice choice = ModelChoice::Symmetric);
+
+// "full" or "fitted", in any letter case.
+QString recordChoiceName(RecordChoice choice);
+std::optional<RecordChoice> recordChoiceFromName(const QString &name);
 
 // "whole" or "symmetric", in any letter case.
 QString modelChoiceName(ModelChoice choice);

@@ -163,6 +163,16 @@ double estimatedTimeStep(const std::array<std::vector<double>, 3> &lines)
 
 } // namespace
 
+std::size_t nearestLineIndex(const std::vector<double> &lines, double x)
+{
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (std::fabs(lines[i] - x) < std::fabs(lines[nearest] - x))
+            nearest = i;
+    }
+    return nearest;
+}
+
 double smallestCell(const std::vector<double> &lines)
 {
     double smallest = HUGE_VAL;
@@ -259,8 +269,21 @@ FdtdSetup buildFdtdSetup(const EnclosureModel &m)
     // probe on the mirror plane takes the line on the simulated side.
     const double lowestProbeX =
         start.firstLine[0] ? *start.firstLine[0] + start.mirrorCell : -HUGE_VAL;
-    for (std::size_t i = 0; i < m.positions.size(); ++i)
-        setup.probes.push_back({{std::max(m.probeX, lowestProbeX), m.probeY, m.probeDepth(i)}});
+    // H along x is even about an electric wall at y = b/2 (tangential H
+    // mirrors onto itself there), so the first line beyond the wall reads
+    // what the wall's line would in the whole box, to the cell's second
+    // order.
+    const double probeX = std::max(m.probeX, lowestProbeX);
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        ProbePoint probe{{probeX, m.probeY, m.probeDepth(i)}, {}};
+        for (int axis = 0; axis < 3; ++axis) {
+            const std::vector<double> &lines = setup.lines[axis];
+            const std::size_t node = std::clamp<std::size_t>(
+                nearestLineIndex(lines, probe.at[axis]), 1, lines.size() - 2);
+            probe.magneticAt[axis] = 0.5 * (lines[node] + lines[node + 1]);
+        }
+        setup.probes.push_back(probe);
+    }
 
     setup.pulseCentre = 0.5 * pulseReach * topFrequency;
     setup.pulseHalfWidth = setup.pulseCentre;

@@ -15,7 +15,15 @@ struct Box3 {
 };
 
 struct ProbePoint {
-    std::array<double, 3> at;
+    std::array<double, 3> at; // the electric probe, on a mesh line of each axis
+    // Where the magnetic probe is asked for, to read H at the same node.
+    // The solver snaps an H probe to the nearest cell centre and reads H at
+    // that cell's lower corner, averaged over the four H samples around it;
+    // on the first line of an axis it reads nothing (0), which is a cut
+    // model's mirror plane.  So the H probe is asked for at the centre of
+    // the cell above the node, and the node is the first line inside a cut
+    // axis.
+    std::array<double, 3> magneticAt;
 };
 
 // Everything the solver needs, ready to be written: the metal, the plane
@@ -47,6 +55,8 @@ FdtdSetup buildFdtdSetup(const EnclosureModel &model);
 
 long long cellCount(const FdtdSetup &setup);
 double smallestCell(const std::vector<double> &lines);
+// The index of the mesh line nearest to x.
+std::size_t nearestLineIndex(const std::vector<double> &lines, double x);
 double largestCell(const std::vector<double> &lines);
 
 } // namespace fullwave

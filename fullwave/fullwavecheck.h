@@ -4,11 +4,13 @@
 #include "fullwaveresult.h"
 #include "openemsrun.h"
 #include "resultcache.h"
+#include "ringdown.h"
 #include "runestimate.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 namespace fullwave
@@ -39,6 +41,12 @@ signals:
 
 private:
     void runEnded(OpenEmsRun::End end, const QString &message);
+    // A fitted record: once the solver has passed the next checkpoint, the
+    // signals written so far are fitted on a pool thread; when a fit agrees
+    // with the previous one the solver is stopped.  The curves themselves
+    // are then collected from the files as a finished job's are, so they
+    // do not depend on when the solver stopped.
+    void fitWhatIsWritten();
 
     ResultCache m_cache;
     // Declared before the run, so that the run (whose end stops the solver
@@ -46,7 +54,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     OpenEmsRun m_run;
     EnclosureModel m_model;
-    QElapsedTimer m_clock; // the solver's wall-clock time
+    QElapsedTimer m_clock;                             // the solver's wall-clock time
+    std::shared_ptr<CheckpointSequence> m_checkpoints; // only on one thread at a time
+    QTimer m_fitTimer;
+    bool m_fitting = false;
+    long long m_timeSteps = 0;
+    double m_fractionDone = 0.0;
 };
 
 } // namespace fullwave

@@ -2,6 +2,7 @@
 
 #include "fdtdsetup.h"
 #include "openemsxml.h"
+#include "ringdown.h"
 #include "shieldingspectrum.h"
 
 #include <checkedsavefile.h>
@@ -46,17 +47,6 @@ std::optional<QByteArray> readFile(const QString &path, QString *error)
     return file.readAll();
 }
 
-// The index of the mesh line nearest to x.
-std::size_t nearestLine(const std::vector<double> &lines, double x)
-{
-    std::size_t nearest = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (std::fabs(lines[i] - x) < std::fabs(lines[nearest] - x))
-            nearest = i;
-    }
-    return nearest;
-}
-
 // Whether the solver's header puts the probe on a corner of the mesh cell
 // that holds the job's probe: the solver snaps a probe to a mesh line, and
 // a probe halfway between two lines goes to either.  The header rounds the
@@ -68,7 +58,7 @@ bool sampledAtProbe(const TimeSignal &probe, const FdtdSetup &setup, std::size_t
     for (int axis = 0; axis < 3; ++axis) {
         const std::vector<double> &lines = setup.lines[axis];
         const double at = setup.probes[index].at[axis];
-        const std::size_t sampled = nearestLine(lines, (*probe.at)[axis] * 1e3);
+        const std::size_t sampled = nearestLineIndex(lines, (*probe.at)[axis] * 1e3);
         const bool nextPastProbe = sampled + 1 >= lines.size() || lines[sampled + 1] >= at;
         const bool previousBeforeProbe = sampled == 0 || lines[sampled - 1] <= at;
         if (!(nextPastProbe && previousBeforeProbe))
@@ -232,12 +222,18 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
     const QJsonObject estimate = manifest.value("estimate").toObject();
     const long long timeSteps = (long long)(estimate.value("time_steps").toDouble());
     const long long stepsRun = solverStepsRun(*log);
-    if (stepsRun != timeSteps) {
-        *error = QStringLiteral("the solver's log %1 says it ran %2 of the job's %3 time steps: "
-                                "the run was stopped before the end of its record")
-                     .arg(logPath)
-                     .arg(stepsRun)
-                     .arg(timeSteps);
+    // A fitted record may have been stopped once its fit agreed; whether it
+    // had is known once the signals are read.
+    const QString stoppedEarly =
+        stepsRun == timeSteps
+            ? QString()
+            : QStringLiteral("the solver's log %1 says it ran %2 of the job's %3 time steps: "
+                             "the run was stopped before the end of its record")
+                  .arg(logPath)
+                  .arg(stepsRun)
+                  .arg(timeSteps);
+    if (!stoppedEarly.isEmpty() && model->record != RecordChoice::Fitted) {
+        *error = stoppedEarly;
         return std::nullopt;
     }
     std::vector<QString> outputs{logPath, dir.filePath(excitationFileName)};
@@ -261,6 +257,8 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
         const QString path = dir.filePath(probeFileName(int(i)));
         std::optional<TimeSignal> probe = readTimeSignal(path, probeEyColumn, error);
         if (!probe)
+            return std::nullopt;
+        if (*error = noFieldProblem(*probe, path); !error->isEmpty())
             return std::nullopt;
         if (!sampledAtProbe(*probe, setup, i)) {
             *error = QStringLiteral("%1 was sampled elsewhere than this job's probe %2: it "
@@ -286,8 +284,6 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
             return std::nullopt;
         }
     }
-    CollectedJob job{*model,
-                     shieldingSpectrum(*excitation, probes, model->frequencies, model->positions)};
     // A job written before the H probes has none: its result stays electric.
     std::vector<TimeSignal> magneticProbes;
     for (std::size_t i = 0; i < model->positions.size(); ++i) {
@@ -297,13 +293,34 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
         const std::optional<TimeSignal> probe = readTimeSignal(path, probeHxColumn, error);
         if (!probe)
             return std::nullopt;
+        if (*error = noFieldProblem(*probe, path); !error->isEmpty())
+            return std::nullopt;
         magneticProbes.push_back(*probe);
     }
-    if (magneticProbes.size() == model->positions.size())
+    if (magneticProbes.size() != model->positions.size())
+        magneticProbes.clear();
+    std::optional<FullwaveResult> fitted;
+    if (model->record == RecordChoice::Fitted)
+        fitted =
+            CheckpointSequence(*model, timeSteps).advance({*excitation, probes, magneticProbes});
+    if (!fitted && !stoppedEarly.isEmpty()) {
+        *error = stoppedEarly + QStringLiteral(", and no fit of its ring-down agreed before");
+        return std::nullopt;
+    }
+    CollectedJob job{*model, fitted ? std::move(*fitted)
+                                    : shieldingSpectrum(*excitation, probes, model->frequencies,
+                                                        model->positions)};
+    if (!fitted && !magneticProbes.empty())
         addMagneticSpectrum(job.result, *excitation, magneticProbes);
     job.result.cells = (long long)(estimate.value("cells").toDouble());
     job.result.timeSteps = timeSteps;
     job.result.timeStepsRun = stepsRun;
+    // A curve that is not a number everywhere is no result.
+    if (*error = job.result.problemOnGrid(model->frequencies, model->positions);
+        !error->isEmpty()) {
+        *error = QStringLiteral("the curves of %1 are not used: %2").arg(folder, *error);
+        return std::nullopt;
+    }
     return job;
 }
 

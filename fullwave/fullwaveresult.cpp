@@ -86,11 +86,27 @@ QString FullwaveResult::problemOnGrid(const std::vector<double> &sweepFrequencie
     if (!hasShape(se, positions.size(), frequencies.size()) ||
         !hasShape(noiseFloor, positions.size(), frequencies.size()))
         return QStringLiteral("its tables do not match its frequencies and observation points");
-    if (!allFinite(se) || !allFinite(noiseFloor))
+    if (hasMagnetic() && (!hasShape(sm, positions.size(), frequencies.size()) ||
+                          !hasShape(smNoiseFloor, positions.size(), frequencies.size())))
+        return QStringLiteral("its magnetic tables do not match its frequencies and observation "
+                              "points");
+    if (!allFinite(se) || !allFinite(noiseFloor) || !allFinite(sm) || !allFinite(smNoiseFloor))
         return QStringLiteral("it holds values that are not finite numbers");
     if (!std::isfinite(validLow) || !std::isfinite(validHigh) || !(recordSeconds > 0.0))
         return QStringLiteral("its valid band or record length is not a finite number");
     return QString();
+}
+
+QString FullwaveResult::fitText() const
+{
+    if (!isFitted())
+        return QString();
+    return QStringLiteral("fitted ring-down at step %1 of %2, estimated error %3 dB (the last "
+                          "two checkpoints), fit residual %4 dB")
+        .arg(fitCheckpointStep)
+        .arg(timeSteps)
+        .arg(fitChangeDb, 0, 'f', 3)
+        .arg(20.0 * std::log10(std::max(fitResidual, 1e-12)), 0, 'f', 1);
 }
 
 QJsonObject FullwaveResult::toJson() const
@@ -109,6 +125,9 @@ QJsonObject FullwaveResult::toJson() const
         {"time_steps", double(timeSteps)},
         {"time_steps_run", double(timeStepsRun)},
         {"run_s", runSeconds},
+        {"fit_checkpoint_step", double(fitCheckpointStep)},
+        {"fit_change_db", fitChangeDb},
+        {"fit_residual", fitResidual},
     };
 }
 
@@ -149,6 +168,10 @@ std::optional<FullwaveResult> FullwaveResult::fromJson(const QJsonObject &object
     result.timeSteps = (long long)(object.value("time_steps").toDouble());
     result.timeStepsRun = (long long)(object.value("time_steps_run").toDouble());
     result.runSeconds = object.value("run_s").toDouble();
+    // Absent from results of whole records written before fits existed.
+    result.fitCheckpointStep = (long long)(object.value("fit_checkpoint_step").toDouble());
+    result.fitChangeDb = object.value("fit_change_db").toDouble();
+    result.fitResidual = object.value("fit_residual").toDouble();
     return result;
 }
 

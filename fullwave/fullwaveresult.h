@@ -33,6 +33,18 @@ struct FullwaveResult {
     // record); 0 when unknown.
     long long timeStepsRun = 0;
     double runSeconds = 0.0; // wall-clock time of the solver, 0 when unknown
+    // A fitted record: the curves come from the probes' signals up to this
+    // step, their ring-down fitted and extrapolated to the record's end; 0
+    // for curves of the whole record.  The fit's estimated error: the last
+    // two checkpoints' difference (mean |dSE| over the valid band, the
+    // worst curve, dB) and the worst probe's fit residual (rms ratio).
+    long long fitCheckpointStep = 0;
+    double fitChangeDb = 0.0;
+    double fitResidual = 0.0;
+
+    bool isFitted() const { return fitCheckpointStep > 0; }
+    // "fitted ring-down at step N of M: ..." or empty for a whole record.
+    QString fitText() const;
 
     bool inValidBand(double frequency) const
     {

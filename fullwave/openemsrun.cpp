@@ -145,6 +145,17 @@ void OpenEmsRun::cancel()
     if (!isRunning())
         return;
     m_cancelled = true;
+    dropAbortFile();
+}
+
+void OpenEmsRun::stopEarly()
+{
+    if (isRunning())
+        dropAbortFile();
+}
+
+void OpenEmsRun::dropAbortFile()
+{
     QFile abort(QDir(m_folder).filePath(abortFileName));
     if (!abort.open(QIODevice::WriteOnly))
         m_process.kill();

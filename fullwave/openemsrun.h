@@ -50,6 +50,9 @@ public:
     // fraction done and the time left.
     void start(const QString &folder, int threads, long long timeSteps, long long cells);
     void cancel();
+    // Stops the solver as cancel() does, but the run ends as completed: its
+    // output up to the step it reached is what was wanted.
+    void stopEarly();
     bool isRunning() const;
 
 signals:
@@ -61,6 +64,7 @@ private:
     void readStatistics();
     void processFinished(int exitCode, QProcess::ExitStatus status);
     void fail(const QString &message);
+    void dropAbortFile();
 
     SolverProcess m_process;
     QTimer m_statisticsTimer;

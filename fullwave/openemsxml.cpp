@@ -1,6 +1,7 @@
 #include "openemsxml.h"
 
 #include <QXmlStreamWriter>
+#include <tuple>
 
 namespace fullwave
 {
@@ -97,14 +98,16 @@ void writeProperties(QXmlStreamWriter &xml, const FdtdSetup &setup)
 
     // The electric field at each point, and the magnetic field beside it.
     for (std::size_t i = 0; i < setup.probes.size(); ++i) {
-        for (const auto &[name, type] : {std::pair{probeFileName(int(i)), "2"},
-                                         std::pair{magneticProbeFileName(int(i)), "3"}}) {
+        const ProbePoint &probe = setup.probes[i];
+        for (const auto &[name, type, at] :
+             {std::tuple{probeFileName(int(i)), "2", probe.at},
+              std::tuple{magneticProbeFileName(int(i)), "3", probe.magneticAt}}) {
             xml.writeStartElement("ProbeBox");
             xml.writeAttribute("Name", name);
             xml.writeAttribute("Type", type);
             xml.writeAttribute("Weight", "1");
             xml.writeStartElement("Primitives");
-            writeBox(xml, {setup.probes[i].at, setup.probes[i].at}, 0);
+            writeBox(xml, {at, at}, 0);
             xml.writeEndElement();
             xml.writeEndElement();
         }

@@ -3,6 +3,7 @@
 #include <regularfile.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 namespace fullwave
@@ -83,6 +84,17 @@ std::optional<TimeSignal> parseTimeSignal(const QByteArray &text, const QString 
         return std::nullopt;
     }
     return signal;
+}
+
+QString noFieldProblem(const TimeSignal &signal, const QString &name)
+{
+    const bool allZero = std::all_of(signal.values.cbegin(), signal.values.cend(),
+                                     [](double value) { return value == 0.0; });
+    if (!allZero)
+        return QString();
+    return QStringLiteral("%1 recorded no field (every sample is 0): the probe sits where the "
+                          "solver keeps this field component at zero, so it gives no SE")
+        .arg(name);
 }
 
 std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QString *error)

@@ -28,6 +28,11 @@ struct TimeSignal {
 // mid-line, an unstable run (NaN fields) or damage leaves.
 std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QString *error);
 
+// Why a probe's signal cannot give a spectrum: every sample is 0 (a probe
+// where the solver keeps no field, such as a field component on a wall that
+// holds it at zero); empty when it can.
+QString noFieldProblem(const TimeSignal &signal, const QString &name);
+
 // The same from the text itself; `name` stands for the file in messages.
 std::optional<TimeSignal> parseTimeSignal(const QByteArray &text, const QString &name, int column,
                                           QString *error);

@@ -36,6 +36,9 @@ class FullwaveChecker : public QObject
     Q_PROPERTY(bool fromCache        READ fromCache       NOTIFY resultChanged)
     // The solver's wall-clock time for the shown result, 0 when unknown.
     Q_PROPERTY(double runSeconds     READ runSeconds      NOTIFY resultChanged)
+    // The fit's estimated error (dB) of a result fitted from the ring-down,
+    // -1 for one of the whole record.
+    Q_PROPERTY(double fitChangeDb    READ fitChangeDb     NOTIFY resultChanged)
     // clang-format on
 
 public:
@@ -64,6 +67,10 @@ public:
     bool hasResult() const { return m_result.has_value(); }
     bool fromCache() const { return m_fromCache; }
     double runSeconds() const { return m_result ? m_result->runSeconds : 0.0; }
+    double fitChangeDb() const
+    {
+        return m_result && m_result->isFitted() ? m_result->fitChangeDb : -1.0;
+    }
 
 signals:
     void stateChanged();

@@ -359,12 +359,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+74"/>
+        <location line="+78"/>
         <source>Полноволновая проверка</source>
         <translation>Full-wave check</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-61"/>
         <source>openEMS считает…</source>
         <translation>openEMS is computing…</translation>
     </message>
@@ -404,7 +404,12 @@
         <translation>openEMS: the run took %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+3"/>
+        <source>; затухание экстраполировано, оценка ошибки %1 дБ</source>
+        <translation>; ring-down extrapolated, estimated error %1 dB</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Тот же корпус рассчитывается методом FDTD (openEMS); кривая ляжет поверх кривой формулы.</source>
         <translation>The same enclosure is simulated with the FDTD method (openEMS); its curve is drawn over the formula&apos;s.</translation>
     </message>
@@ -1387,7 +1392,7 @@
         <translation>the whole box</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+74"/>
         <source>полноволновая проверка моделирует прямоугольные корпуса; цилиндрический не моделируется</source>
         <translation>the full-wave check models rectangular enclosures; the cylindrical one is not modelled</translation>
     </message>
@@ -1407,12 +1412,12 @@
         <translation>the array needs 1 to %1 apertures</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavecheck.cpp" line="+44"/>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+59"/>
         <source>не удаётся создать временную папку: %1</source>
         <translation>cannot create a temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+113"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+103"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
     </message>
@@ -1427,7 +1432,7 @@
         <translation>the solver could not be started: %1</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+102"/>
         <source>решатель завершился с кодом %1; конец его журнала: «%2»</source>
         <translation>the solver stopped with exit code %1; the end of its log: “%2”</translation>
     </message>

@@ -359,12 +359,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+74"/>
+        <location line="+78"/>
         <source>Полноволновая проверка</source>
         <translation>Vérification pleine onde</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-61"/>
         <source>openEMS считает…</source>
         <translation>openEMS calcule…</translation>
     </message>
@@ -404,7 +404,12 @@
         <translation>openEMS : le calcul a pris %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+3"/>
+        <source>; затухание экстраполировано, оценка ошибки %1 дБ</source>
+        <translation>; amortissement extrapolé, erreur estimée %1 dB</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Тот же корпус рассчитывается методом FDTD (openEMS); кривая ляжет поверх кривой формулы.</source>
         <translation>Le même boîtier est simulé par la méthode FDTD (openEMS) ; sa courbe est tracée sur celle de la formule.</translation>
     </message>
@@ -1387,7 +1392,7 @@
         <translation>le boîtier entier</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+74"/>
         <source>полноволновая проверка моделирует прямоугольные корпуса; цилиндрический не моделируется</source>
         <translation>la vérification pleine onde modélise les boîtiers rectangulaires ; le cylindre n’est pas modélisé</translation>
     </message>
@@ -1407,12 +1412,12 @@
         <translation>le réseau doit compter de 1 à %1 ouvertures</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavecheck.cpp" line="+44"/>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+59"/>
         <source>не удаётся создать временную папку: %1</source>
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+113"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+103"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>
@@ -1427,7 +1432,7 @@
         <translation>le solveur n’a pas pu démarrer : %1</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+102"/>
         <source>решатель завершился с кодом %1; конец его журнала: «%2»</source>
         <translation>le solveur s’est arrêté avec le code de sortie %1 ; fin de son journal : « %2 »</translation>
     </message>

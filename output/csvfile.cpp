@@ -104,6 +104,13 @@ bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
     QByteArray block(blockBytes + longestLine + 1 + axis.size(), Qt::Uninitialized);
     char *const start = block.data();
     char *out = start;
+    // Fitted curves say so, with the fit's estimated error, in a comment
+    // line above the columns; curves of the whole record add none.
+    if (fullwave && fullwave->isFitted()) {
+        const QByteArray note = "# full-wave: " + fullwave->fitText().toUtf8() + '\n';
+        if (!file.write(note.constData(), note.size()))
+            return false;
+    }
     const char *const fieldHeader = headerOf(field);
     out = std::copy(fieldHeader, fieldHeader + std::strlen(fieldHeader), out);
     out = std::copy(axis.cbegin(), axis.cend(), out);

@@ -26,7 +26,9 @@ QByteArray csvLine(const SurfacePoint &point);
 // noise floor, 0 otherwise).  The field chooses the SE columns: se_db for
 // the electric field, sm_db for the magnetic one, se_db,sm_db for both; the
 // full-wave columns follow it, fullwave_sm_db,fullwave_sm_valid for the
-// magnetic field.  A sweep over a parameter's values names its third column
+// magnetic field.  Curves fitted from the ring-down are preceded by a line
+// "# full-wave: fitted ring-down at step ..." stating the fit's error.  A
+// sweep over a parameter's values names its third column
 // after the parameter (`secondAxis`) instead of position_m.
 bool writeCsvLines(CheckedSaveFile &file, const SurfacePoints &points,
                    const fullwave::FullwaveResult *fullwave = nullptr,

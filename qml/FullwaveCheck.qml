@@ -62,8 +62,12 @@ Row {
                 return ""
             var time = fullwaveChecker.runSeconds > 0
                     ? check.duration(fullwaveChecker.runSeconds) : qsTr("неизвестно")
-            return fullwaveChecker.fromCache ? qsTr("openEMS: из кэша (расчёт занял %1)").arg(time)
-                                             : qsTr("openEMS: расчёт занял %1").arg(time)
+            var line = fullwaveChecker.fromCache ? qsTr("openEMS: из кэша (расчёт занял %1)").arg(time)
+                                                 : qsTr("openEMS: расчёт занял %1").arg(time)
+            if (fullwaveChecker.fitChangeDb < 0)
+                return line
+            return line + qsTr("; затухание экстраполировано, оценка ошибки %1 дБ")
+                    .arg(fullwaveChecker.fitChangeDb.toFixed(2))
         }
     }
 

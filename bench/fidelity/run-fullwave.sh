@@ -33,7 +33,8 @@ mkdir -p "$here/curves"
 for name in "${names[@]}"; do
     start=$(date +%s)
     nice -n 10 "$build/bin/calyxon-cli" --params "$here/enclosures/$name.json" \
-        --fullwave "$preset" --fullwave-model "$model" --csv "$work/$name.csv" \
+        --fullwave "$preset" --fullwave-model "$model" --fullwave-record full \
+        --csv "$work/$name.csv" \
         --language en >"$work/$name.log" 2>&1 || { cat "$work/$name.log"; exit 1; }
     # The header keeps the run's line: it must be the English one.
     if grep -q "no translation catalogue" "$work/$name.log"; then

@@ -28,7 +28,7 @@ def refined(freqs, values, i):
 
 
 def main(path):
-    rows = list(csv.DictReader(open(path)))
+    rows = list(csv.DictReader(line for line in open(path) if not line.startswith("#")))
     valid = [r for r in rows if r["fullwave_valid"] == "1"]
     freqs = [float(r["frequency_hz"]) for r in valid]
     full = [float(r["fullwave_se_db"]) for r in valid]

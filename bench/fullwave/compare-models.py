@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Compares two full-wave curves of the benchmark (calyxon-cli's CSV, one
-position): the whole-box model and the symmetric one.  Prints the largest
+position): the whole-box model and the symmetric one, or any two runs named
+after the folders (the whole record and the fitted one, for example).  Prints the largest
 and the mean difference of the full-wave SE over 200-1200 MHz (points valid
 in both, above the noise floor in both), the two minima of each curve and
 their shift, and the solver's times taken from the runs' summary lines."""
@@ -16,7 +17,8 @@ BAND = (200e6, 1200e6)
 
 
 def curve(path):
-    rows = [r for r in csv.DictReader(open(path)) if r["fullwave_valid"] == "1"]
+    lines = (line for line in open(path) if not line.startswith("#"))
+    rows = [r for r in csv.DictReader(lines) if r["fullwave_valid"] == "1"]
     return {float(r["frequency_hz"]): float(r["fullwave_se_db"]) for r in rows}
 
 
@@ -33,7 +35,7 @@ def solver_seconds(folder):
     return float(match.group(1)) if match else float("nan")
 
 
-def main(whole_dir, symmetric_dir):
+def main(whole_dir, symmetric_dir, names=("whole", "symmetric")):
     whole = curve(os.path.join(whole_dir, "benchmark.csv"))
     symmetric = curve(os.path.join(symmetric_dir, "benchmark.csv"))
     common = [f for f in sorted(whole) if f in symmetric and BAND[0] <= f <= BAND[1]]
@@ -44,11 +46,12 @@ def main(whole_dir, symmetric_dir):
           % (differences[worst], common[worst] / 1e6, sum(differences) / len(differences)))
     for name, (fw, sw) in zip(("first minimum", "second minimum"),
                               zip(minima(whole), minima(symmetric))):
-        print("%s: whole %.2f MHz %.2f dB, symmetric %.2f MHz %.2f dB, shift %+.3f %%"
-              % (name, fw[0] / 1e6, fw[1], sw[0] / 1e6, sw[1], 100 * (sw[0] - fw[0]) / fw[0]))
+        print("%s: %s %.2f MHz %.2f dB, %s %.2f MHz %.2f dB, shift %+.3f %%"
+              % (name, names[0], fw[0] / 1e6, fw[1], names[1], sw[0] / 1e6, sw[1],
+                 100 * (sw[0] - fw[0]) / fw[0]))
     tw, ts = solver_seconds(whole_dir), solver_seconds(symmetric_dir)
-    print("solver: whole %.0f s, symmetric %.0f s, %.2fx faster" % (tw, ts, tw / ts))
+    print("solver: %s %.0f s, %s %.0f s, %.2fx faster" % (names[0], tw, names[1], ts, tw / ts))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], tuple(sys.argv[3:5]) or ("whole", "symmetric"))

@@ -12,12 +12,14 @@
 # axis titles and legend, is docs/images/fullwave-benchmark.png.
 #
 #   bench/fullwave/validate-benchmark.sh [BUILD_DIR] [OUT_DIR] [coarse|fine] [symmetric|whole]
+#       [fitted|full]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
 out=${2:-$PWD/fullwave-benchmark}
 preset=${3:-coarse}
 model=${4:-symmetric}
+record=${5:-fitted}
 mkdir -p "$out"
 # The solver is started at low priority by the program itself; the sweep
 # and the post-processing are quick.
@@ -28,7 +30,7 @@ start=$(date +%s)
     --set lVal=0.2 --set wVal=0.03 --set tVal=0.0015 \
     --set pVal=0.15 --set pstepVal=1 \
     --set fMinVal=200e6 --set fMaxVal=1.2e9 --set nPointsVal=1000 \
-    --fullwave "$preset" --fullwave-model "$model" --csv "$out/benchmark.csv" --plot "$out/benchmark.png" \
+    --fullwave "$preset" --fullwave-model "$model" --fullwave-record "$record" --csv "$out/benchmark.csv" --plot "$out/benchmark.png" \
     --language en --plot-size 900x560 | tee "$out/run.txt"
 end=$(date +%s)
 echo "wall-clock time: $((end - start)) s" | tee -a "$out/run.txt"

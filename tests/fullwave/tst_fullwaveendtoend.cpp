@@ -7,10 +7,16 @@
 #include "waiting.h"
 
 #include <fullwavecheck.h>
+#include <fullwavejob.h>
+#include <openemsrun.h>
+#include <ringdown.h>
 
 #include <dispatch.h>
 #include <robinson.h>
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +29,7 @@ class FullwaveEndToEndTest : public QObject
     Q_OBJECT
 private slots:
     void smallBoxRunsAndIsCached();
+    void fittedRecordStopsEarlyAndMatchesItsJob();
 };
 
 void FullwaveEndToEndTest::smallBoxRunsAndIsCached()
@@ -40,6 +47,7 @@ void FullwaveEndToEndTest::smallBoxRunsAndIsCached()
     QVERIFY2(outcome.model, qPrintable(outcome.problem));
     EnclosureModel model = *outcome.model;
     model.recordSeconds = 20e-9;
+    model.record = RecordChoice::Full;
 
     QTemporaryDir cacheDir;
     FullwaveCheck check{ResultCache(cacheDir.path())};
@@ -89,6 +97,94 @@ void FullwaveEndToEndTest::smallBoxRunsAndIsCached()
     QVERIFY(cached.wait(hangMilliseconds));
     QCOMPARE(cached.at(0).at(1).toBool(), true);
     QCOMPARE(cached.at(0).at(0).value<FullwaveResult>().se, result.se);
+}
+
+// The same small box with a longer record, fitted: the solver stops at a
+// checkpoint well before the record's end, the curves say where and with
+// what error, they agree with the whole record's, and collecting the job run
+// to its end (as on a cluster, where nothing stops the solver) gives the
+// same numbers to the last bit.
+void FullwaveEndToEndTest::fittedRecordStopsEarlyAndMatchesItsJob()
+{
+    QVERIFY2(!solverExecutable().isEmpty(), qPrintable(solverInstallHint()));
+    shielding::MethodParameters params;
+    params.funcVal = shielding::Robinson;
+    params.aVal = 0.09;
+    params.bVal = 0.06;
+    params.dVal = 0.09;
+    params.lVal = 0.06;
+    params.wVal = 0.03;
+    std::vector<double> frequencies;
+    for (double f = 6e8; f <= 2.2e9; f += 2e7)
+        frequencies.push_back(f);
+    ModelOutcome outcome = buildEnclosureModel(params, {0.045}, frequencies, Preset::Coarse);
+    QVERIFY2(outcome.model, qPrintable(outcome.problem));
+    EnclosureModel model = *outcome.model;
+    QCOMPARE(model.record, RecordChoice::Fitted); // the default
+    model.recordSeconds = 40e-9;
+
+    QTemporaryDir cacheDir;
+    FullwaveCheck check{ResultCache(cacheDir.path())};
+    QSignalSpy finished(&check, &FullwaveCheck::finished);
+    QSignalSpy failed(&check, &FullwaveCheck::failed);
+    check.start(model, 2);
+    QVERIFY(finished.wait(hangMilliseconds) || !failed.isEmpty());
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    const FullwaveResult fitted = finished.at(0).at(0).value<FullwaveResult>();
+    QVERIFY2(fitted.isFitted(), "no checkpoint's fit agreed");
+    QVERIFY(fitted.fitCheckpointStep < fitted.timeSteps / 2);
+    QVERIFY(fitted.timeStepsRun < fitted.timeSteps);
+    QVERIFY(fitted.fitChangeDb <= checkpointAgreementDb);
+    QVERIFY(fitted.fitResidual <= largestFitResidual);
+    QVERIFY(fitted.fitText().contains(QString::number(fitted.fitCheckpointStep)));
+
+    // The job, run to the end of its record by the solver alone.
+    QTemporaryDir jobDir;
+    RunEstimate estimate;
+    QString error;
+    QVERIFY2(writeJob(jobDir.path(), model, 2, &estimate, &error), qPrintable(error));
+    OpenEmsRun run;
+    QSignalSpy ran(&run, &OpenEmsRun::finished);
+    run.start(jobDir.path(), 2, estimate.timeSteps, estimate.cells);
+    QVERIFY(ran.wait(hangMilliseconds));
+    QCOMPARE(ran.at(0).at(0).value<OpenEmsRun::End>(), OpenEmsRun::End::Completed);
+    const std::optional<CollectedJob> job = collectJob(jobDir.path(), &error);
+    QVERIFY2(job, qPrintable(error));
+    QCOMPARE(job->result.fitCheckpointStep, fitted.fitCheckpointStep);
+    QCOMPARE(job->result.se, fitted.se);
+    QCOMPARE(job->result.sm, fitted.sm);
+
+    // And the whole record's curves of the same job, within the fit's
+    // stated error and a margin for the sharp peaks.
+    EnclosureModel full = model;
+    full.record = RecordChoice::Full;
+    QJsonObject manifest = QJsonDocument::fromJson([&] {
+                               QFile file(QDir(jobDir.path()).filePath(manifestFileName));
+                               file.open(QIODevice::ReadOnly);
+                               return file.readAll();
+                           }())
+                               .object();
+    manifest["model"] = full.toJson();
+    QFile manifestFile(QDir(jobDir.path()).filePath(manifestFileName));
+    QVERIFY(manifestFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    manifestFile.write(QJsonDocument(manifest).toJson());
+    manifestFile.close();
+    const std::optional<CollectedJob> whole = collectJob(jobDir.path(), &error);
+    QVERIFY2(whole, qPrintable(error));
+    QVERIFY(!whole->result.isFitted());
+    double sum = 0.0;
+    int count = 0;
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        if (!whole->result.inValidBand(frequencies[i]))
+            continue;
+        sum += std::fabs(whole->result.se[0][i] - fitted.se[0][i]);
+        ++count;
+    }
+    QVERIFY(count > 0);
+    qInfo("fitted at step %lld of %lld; mean |difference| to the whole record %.4f dB over %d "
+          "frequencies",
+          fitted.fitCheckpointStep, fitted.timeSteps, sum / count, count);
+    QVERIFY(sum / count < 0.3);
 }
 
 QTEST_GUILESS_MAIN(FullwaveEndToEndTest)
