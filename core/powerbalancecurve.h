@@ -20,6 +20,9 @@ struct PowerBalanceCurve {
 
 // At the frequencies of the request's sweep (sweepFrequencies).
 PowerBalanceCurve powerBalanceCurve(const SweepRequest &request);
+// At the given frequencies (Hz).
+PowerBalanceCurve powerBalanceCurve(const SweepRequest &request,
+                                    const QVector<double> &frequencies);
 
 // The part of the sweep below f60, where the box holds too few modes for
 // its average SE to describe what one point inside sees; none when the
