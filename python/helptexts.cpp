@@ -109,3 +109,15 @@ std::string sweepGridHelp()
            "nPointsVal, positions from pVal towards dVal in pstepVal steps.\n" +
            std::string(refusals);
 }
+
+std::string measuredShieldingHelp()
+{
+    return "measured_shielding(path, reference=None)\n\n"
+           "The measured SE of a two-port Touchstone file (.s2p, version 1.1: the option line\n"
+           "# <unit> S <DB|MA|RI> R <n>, comments after !, one line per frequency): with a\n"
+           "reference file, 20 log10 |S21 without| - 20 log10 |S21 with| at their common\n"
+           "frequencies; without one, the file is taken as normalised to the path without the\n"
+           "enclosure, SE = -20 log10 |S21|, as calyxon-cli --data-file FILE.s2p computes it.\n"
+           "Returns a namespace: frequency (Hz), se (dB).  Raises calyxon.DataFileError, naming\n"
+           "the file and the line, for a file that cannot be read as one.\n";
+}

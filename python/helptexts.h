@@ -12,3 +12,4 @@ std::string powerBalanceHelp();
 std::string trustHelp();
 std::string rulesOfThumbHelp();
 std::string sweepGridHelp();
+std::string measuredShieldingHelp();

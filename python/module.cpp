@@ -18,6 +18,7 @@
 #include <powerbalancecurve.h>
 #include <rulesofthumbcurves.h>
 #include <sweep.h>
+#include <touchstone.h>
 
 #include <methodcatalogue.h>
 
@@ -241,6 +242,40 @@ py::dict rulesOfThumb(const py::object &method, const py::object &frequency,
     return curves;
 }
 
+// A file the engine cannot read as it is: the reason names the file and
+// the line.
+class DataFileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+TouchstoneS21 touchstoneOf(const std::string &path)
+{
+    QString error;
+    const std::optional<TouchstoneS21> data = readTouchstone(QString::fromStdString(path), &error);
+    if (!data)
+        throw DataFileError(utf8(error));
+    return *data;
+}
+
+py::object measuredShieldingOf(const std::string &path, const py::object &reference)
+{
+    const TouchstoneS21 withEnclosure = touchstoneOf(path);
+    std::optional<TouchstoneS21> withoutEnclosure;
+    if (!reference.is_none())
+        withoutEnclosure = touchstoneOf(py::str(reference).cast<std::string>());
+    QString error;
+    const std::optional<QVector<double>> se =
+        measuredShielding(withEnclosure, withoutEnclosure ? &*withoutEnclosure : nullptr, &error);
+    if (!se)
+        throw DataFileError(utf8(error));
+    py::dict fields;
+    fields["frequency"] = toArray(withEnclosure.frequencies);
+    fields["se"] = toArray(*se);
+    return namespaceOf(fields);
+}
+
 } // namespace
 
 PYBIND11_MODULE(calyxon, m)
@@ -256,6 +291,11 @@ PYBIND11_MODULE(calyxon, m)
         "be trustworthy.",
         PyExc_UserWarning, nullptr));
 
+    py::register_exception<DataFileError>(m, "DataFileError", PyExc_ValueError).attr("__doc__") =
+        "A data file that cannot be read as it is; the message names the "
+        "file and the line.";
+    m.def("measured_shielding", &measuredShieldingOf, measuredShieldingHelp().c_str(),
+          py::arg("path"), py::arg("reference") = py::none());
     m.def("set_language", &selectLanguage,
           "set_language(language)\n\nThe language of the rules' messages, the model's warnings "
           "and the trust line, as calyxon-cli --language: \"ru\" (default), \"en\" or \"fr\".",
