@@ -78,7 +78,10 @@ CommandLine::CommandLine()
         {"params", "Reads a parameter set (JSON) before everything else.", "FILE.json"},
         {"save-params", "Writes the parameter set the sweep used (JSON); - for standard output.",
          "FILE.json"},
-        {"data-file", "File mode: SE from a data file (frequency TAB value lines).", "FILE"},
+        {"data-file",
+         "File mode: SE from a data file (frequency TAB value lines), or measured in a "
+         "Touchstone .s2p file (SE = -20 log10 |S21|).",
+         "FILE"},
         {"unit", "Frequency unit of the data file: Hz, MHz or GHz.", "UNIT"},
         {"out",
          "Writes the result file, byte for byte as the window saves it; - for standard output.",
