@@ -2,6 +2,7 @@
 // notebooks, numpy arrays in and out, with the command line's vocabulary
 // (the parameter table's names as keywords), numbers and refusals.
 
+#include "fullwavejobs.h"
 #include "helptexts.h"
 #include "keywordrequest.h"
 #include "language.h"
@@ -100,12 +101,8 @@ py::tuple sweepGrid(const py::kwargs &params)
 {
     const SweepRequest request = requestFromKeywords(params);
     checkRequest(request);
-    QVector<double> positions;
-    visitPositions(request, [&positions](double x) {
-        positions.append(x);
-        return true;
-    });
-    return py::make_tuple(toArray(sweepFrequencies(request)), toArray(positions));
+    return py::make_tuple(toArray(sweepFrequencies(request)),
+                          toArray(observationPositions(request)));
 }
 
 py::array_t<double> shieldingOf(const py::object &method, const py::object &frequency,
@@ -296,6 +293,7 @@ PYBIND11_MODULE(calyxon, m)
         "file and the line.";
     m.def("measured_shielding", &measuredShieldingOf, measuredShieldingHelp().c_str(),
           py::arg("path"), py::arg("reference") = py::none());
+    defineFullwaveJobs(m);
     m.def("set_language", &selectLanguage,
           "set_language(language)\n\nThe language of the rules' messages, the model's warnings "
           "and the trust line, as calyxon-cli --language: \"ru\" (default), \"en\" or \"fr\".",
