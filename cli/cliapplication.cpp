@@ -25,6 +25,7 @@
 #include "qmltranslator.h"
 #include "resultfile.h"
 #include "rulesofthumbplot.h"
+#include "touchstone.h"
 #include "variedparameter.h"
 #include "variedrun.h"
 
@@ -89,6 +90,10 @@ Failure checkDataFile(const SweepRequest &request)
     if (!file.open(QIODevice::ReadOnly))
         return {ExitInputOutput, QStringLiteral("cannot read data file %1: %2")
                                      .arg(file.fileName(), file.errorString())};
+    // A malformed Touchstone file is refused before the run, naming its line.
+    QString error;
+    if (isTouchstonePath(request.file) && !readTouchstone(request.file, &error))
+        return {ExitBadInput, error};
     return Failure::none();
 }
 

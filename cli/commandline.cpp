@@ -46,24 +46,9 @@ Failure badInput(const QString &message)
 
 QString parameterHelp()
 {
-    QString text = QStringLiteral("\nParameters (--set NAME=VALUE), with their defaults:\n");
-    for (const ParameterRow &parameter : parameterTable()) {
-        const QString value = parameterDefaultText(parameter);
-        text += QStringLiteral("  %1 %2 %3\n")
-                    .arg(QLatin1String(parameter.name), -12)
-                    .arg(value, -12)
-                    .arg(QLatin1String(parameter.meaning));
-    }
-    text += QStringLiteral("\nMethods (--method NAME or INDEX):\n");
-    for (const shielding::MethodInfo &method : shielding::methodCatalogue())
-        text += QStringLiteral("  %1  %2 (%3)\n")
-                    .arg(method.index)
-                    .arg(QLatin1String(method.commandLineName), -14)
-                    .arg(QLatin1String(method.displayName));
-    text += QStringLiteral("     %1  %2\n")
-                .arg(powerBalanceName, -14)
-                .arg(QLatin1String(powerBalanceDescription));
-    return text;
+    return QStringLiteral("\nParameters (--set NAME=VALUE), with their defaults:\n") +
+           parameterListText() + QStringLiteral("\nMethods (--method NAME or INDEX):\n") +
+           methodListText();
 }
 
 } // namespace
@@ -93,7 +78,10 @@ CommandLine::CommandLine()
         {"params", "Reads a parameter set (JSON) before everything else.", "FILE.json"},
         {"save-params", "Writes the parameter set the sweep used (JSON); - for standard output.",
          "FILE.json"},
-        {"data-file", "File mode: SE from a data file (frequency TAB value lines).", "FILE"},
+        {"data-file",
+         "File mode: SE from a data file (frequency TAB value lines), or measured in a "
+         "Touchstone .s2p file (SE = -20 log10 |S21|).",
+         "FILE"},
         {"unit", "Frequency unit of the data file: Hz, MHz or GHz.", "UNIT"},
         {"out",
          "Writes the result file, byte for byte as the window saves it; - for standard output.",

@@ -1,14 +1,11 @@
 #include "configurecontroller.h"
 
 #include "methodnames.h"
+#include "parameterassignment.h"
 #include "parameterfile.h"
-#include "parameterrules.h"
-#include "parametertable.h"
-#include "parametertext.h"
 #include "resultfile.h"
 
 #include <QFile>
-#include <QStringList>
 
 namespace
 {
@@ -26,37 +23,19 @@ Failure readParameterFile(SweepRequest &request, const QString &path)
     return Failure::none();
 }
 
-// The rules the window's fields show, so that both refuse the same values:
-// all problems on one line.
+// The rules the window's fields show, so that both refuse the same values.
 Failure checkParameters(const SweepRequest &request, bool powerBalance)
 {
-    QStringList problems;
-    const QVector<ParameterProblem> found =
-        powerBalance ? powerBalanceProblems(request) : parameterProblems(request);
-    for (const ParameterProblem &problem : found)
-        problems.append(problem.parameter + QStringLiteral(": ") + problem.message);
-    if (problems.isEmpty())
-        return Failure::none();
-    return {ExitBadInput, problems.join(QStringLiteral("; "))};
+    const QString problems = parameterProblemsLine(request, powerBalance);
+    return problems.isEmpty() ? Failure::none() : Failure{ExitBadInput, problems};
 }
 
 } // namespace
 
 Failure assignParameter(SweepRequest &request, const QString &assignment)
 {
-    const int equals = assignment.indexOf(QLatin1Char('='));
-    if (equals < 0)
-        return {ExitBadInput, QStringLiteral("--set \"%1\" is not NAME=VALUE").arg(assignment)};
-    const QString name = assignment.left(equals);
-    const ParameterRow *parameter = findParameter(name);
-    if (!parameter)
-        return {ExitBadInput, QStringLiteral("unknown parameter \"%1\" (see --help)").arg(name)};
-    QString error;
-    const QVariant value = parameterValueFromText(*parameter, assignment.mid(equals + 1), &error);
-    if (!value.isValid())
-        return {ExitBadInput, error};
-    parameter->write(request, value);
-    return Failure::none();
+    const QString problem = assignmentProblem(request, assignment);
+    return problem.isEmpty() ? Failure::none() : Failure{ExitBadInput, problem};
 }
 
 Failure configureCalculation(CliCalculation &calculation, const CliOptions &options)

@@ -1,6 +1,7 @@
 #include "designrun.h"
 
 #include "designquestion.h"
+#include "designreport.h"
 #include "fullwaverun.h"
 #include "outputset.h"
 #include "parametersweep.h"
@@ -30,35 +31,10 @@ QString unitOf(const QString &name)
     return row && *row->unit ? QLatin1Char(' ') + QLatin1String(row->unit) : QString();
 }
 
-QString hertz(double f)
-{
-    return QString::number(f, 'g', 6) + QStringLiteral(" Hz");
-}
-
 void tellAnswer(const DesignQuestion &question, const DesignAnswer &answer)
 {
-    if (answer.atRangeEnd)
-        tell(QStringLiteral("%1 reaches the %2 end of the range searched (%3 to %4); the "
-                            "lowest SE over the band there is %5 dB at %6")
-                 .arg(question.name,
-                      question.largest ? QStringLiteral("upper") : QStringLiteral("lower"))
-                 .arg(answer.rangeLow, 0, 'g', 6)
-                 .arg(answer.rangeHigh, 0, 'g', 6)
-                 .arg(answer.lowestSE, 0, 'f', 2)
-                 .arg(hertz(answer.limitingFrequency)));
-    else
-        tell(QStringLiteral("limited at %1: SE %2 dB")
-                 .arg(hertz(answer.limitingFrequency))
-                 .arg(answer.lowestSE, 0, 'f', 2));
-    if (!answer.validityLimit.isEmpty())
-        tell(QStringLiteral("the method's validity ends the answer: just past it %1")
-                 .arg(answer.validityLimit));
-    if (answer.stretches > 1)
-        tell(
-            QStringLiteral("note: the SE is not monotone in %1: at least two separate stretches of "
-                           "the range meet the requirement; the answer ends the %2 one")
-                .arg(question.name,
-                     question.largest ? QStringLiteral("highest") : QStringLiteral("lowest")));
+    for (const QString &line : designAnswerLines(question, answer))
+        tell(line);
 }
 
 // The SE over the band at the answer, the required level as a flat line
@@ -114,13 +90,13 @@ Failure confirmByFullwave(const SweepRequest &atAnswer, const DesignQuestion &qu
     if (std::isnan(at)) {
         tell(QStringLiteral("full-wave check: no frequency of the band is within the solver's "
                             "valid band (%1 to %2)")
-                 .arg(hertz(result.validLow), hertz(result.validHigh)));
+                 .arg(hertzText(result.validLow), hertzText(result.validHigh)));
         return Failure::none();
     }
     tell(QStringLiteral("full-wave check: lowest SE %1 dB at %2 (valid %3 to %4): the "
                         "requirement of %5 dB %6")
              .arg(lowest, 0, 'f', 2)
-             .arg(hertz(at), hertz(result.validLow), hertz(result.validHigh))
+             .arg(hertzText(at), hertzText(result.validLow), hertzText(result.validHigh))
              .arg(question.requiredSE)
              .arg(lowest >= question.requiredSE ? QStringLiteral("holds")
                                                 : QStringLiteral("does not hold")));
@@ -155,20 +131,8 @@ int runDesign(const SweepRequest &request, const CliOptions &options,
         tell(QStringLiteral("--design: %1").arg(answer.problem));
         return ExitBadInput;
     case DesignAnswer::Outcome::NoneMeets:
-        tell(QStringLiteral("no value of %1 from %2 to %3 gives SE >= %4 dB at every frequency "
-                            "from %5 to %6 at pVal = %7 m")
-                 .arg(question.name)
-                 .arg(answer.rangeLow, 0, 'g', 6)
-                 .arg(answer.rangeHigh, 0, 'g', 6)
-                 .arg(question.requiredSE)
-                 .arg(hertz(question.bandLow), hertz(question.bandHigh))
-                 .arg(request.params.pVal));
-        if (!answer.outsideValidity.isEmpty())
-            tell(QStringLiteral("only outside the method's validity: at %1=%2 the requirement "
-                                "is met, but there %3")
-                     .arg(question.name)
-                     .arg(answer.outsideValue, 0, 'g', 6)
-                     .arg(answer.outsideValidity));
+        for (const QString &line : designNoAnswerLines(question, answer, request.params.pVal))
+            tell(line);
         return ExitNoAnswer;
     case DesignAnswer::Outcome::Found:
         break;

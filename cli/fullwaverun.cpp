@@ -1,15 +1,13 @@
 #include "fullwaverun.h"
 
-#include "parameterfile.h"
 #include "sweepgrid.h"
 #include "terminationsignals.h"
 
 #include <fullwavecheck.h>
 #include <fullwavejob.h>
+#include <requestjob.h>
 
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 
 namespace
 {
@@ -19,14 +17,6 @@ bool sameGrid(const fullwave::FullwaveResult &result, const SurfacePoints &point
     const SweepGrid grid = sweepGridOf(points);
     return grid.complete && grid.positions == result.positions &&
            grid.frequencies == result.frequencies;
-}
-
-QString estimateText(const fullwave::RunEstimate &estimate)
-{
-    return QStringLiteral("%1 cells, %2 time steps, about %3 min")
-        .arg(estimate.cells)
-        .arg(estimate.timeSteps)
-        .arg(std::max(1.0, estimate.seconds / 60.0), 0, 'f', 0);
 }
 
 fullwave::ModelOutcome modelOfRun(const SweepRequest &request, const SurfacePoints &points,
@@ -47,19 +37,24 @@ FullwaveOutcome failure(ExitCode code, const QString &message)
     return {{code, message}, std::nullopt, QString()};
 }
 
-FullwaveOutcome writeJobFolder(const SweepRequest &request, const fullwave::EnclosureModel &model,
-                               const QString &folder)
+// The job of the analytic sweep that gave `points`, on its grid.
+FullwaveOutcome writeJobFolder(const SweepRequest &request, const SurfacePoints &points,
+                               const CliOptions &options)
 {
-    fullwave::RunEstimate estimate;
-    QString error;
-    const fullwave::JobCompanion parameters{QFileInfo(fullwaveJobParameterFile(folder)).fileName(),
-                                            parameterFileContents(request)};
-    if (!fullwave::writeJob(folder, model, fullwave::solverThreads(), &estimate, &error,
-                            {parameters}))
-        return failure(ExitInputOutput, error);
-    return {Failure::none(), std::nullopt,
-            QStringLiteral("full-wave job written to %1: %2, %3")
-                .arg(folder, model.shapeText(), estimateText(estimate))};
+    const SweepGrid grid = sweepGridOf(points);
+    const fullwave::RequestJob job = fullwave::writeRequestJob(
+        request, grid.positions, grid.frequencies,
+        options.fullwave.value_or(fullwave::Preset::Coarse), options.fullwaveModel,
+        options.fullwaveRecord, options.fullwaveJob);
+    switch (job.outcome) {
+    case fullwave::RequestJob::Outcome::NoModel:
+        return failure(ExitBadInput, job.message);
+    case fullwave::RequestJob::Outcome::CannotWrite:
+        return failure(ExitInputOutput, job.message);
+    case fullwave::RequestJob::Outcome::Written:
+        break;
+    }
+    return {Failure::none(), std::nullopt, job.message};
 }
 
 FullwaveOutcome collectJobFolder(const SurfacePoints &points, const QString &folder)
@@ -95,7 +90,7 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
     QString estimateLine;
     QObject::connect(&check, &fullwave::FullwaveCheck::estimated,
                      [&estimateLine](const fullwave::RunEstimate &estimate) {
-                         estimateLine = estimateText(estimate);
+                         estimateLine = fullwave::estimateText(estimate);
                      });
     QObject::connect(&check, &fullwave::FullwaveCheck::progressed, progress);
     QObject::connect(&check, &fullwave::FullwaveCheck::finished,
@@ -130,7 +125,7 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
 
 QString fullwaveJobParameterFile(const QString &folder)
 {
-    return QDir(folder).filePath(QStringLiteral("parameters.json"));
+    return fullwave::jobParameterFile(folder);
 }
 
 Failure checkFullwaveRequest(const SweepRequest &request, const CliOptions &options)
@@ -159,10 +154,10 @@ FullwaveOutcome runFullwave(const SweepRequest &request, const SurfacePoints &po
 {
     if (!options.fullwaveCollect.isEmpty())
         return collectJobFolder(points, options.fullwaveCollect);
+    if (!options.fullwaveJob.isEmpty())
+        return writeJobFolder(request, points, options);
     const fullwave::ModelOutcome model = modelOfRun(request, points, options);
     if (!model.model)
         return failure(ExitBadInput, QStringLiteral("no full-wave model: %1").arg(model.problem));
-    if (!options.fullwaveJob.isEmpty())
-        return writeJobFolder(request, *model.model, options.fullwaveJob);
     return simulate(*model.model, progress, notice);
 }

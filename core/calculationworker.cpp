@@ -7,6 +7,7 @@
 #include "parametervariation.h"
 #include "pointlimit.h"
 #include "sweep.h"
+#include "touchstone.h"
 
 #include <methodcatalogue.h>
 
@@ -150,6 +151,17 @@ CalculationResult CalculationWorker::evaluateFile(const SweepRequest &request)
     QElapsedTimer timer;
     timer.start();
     CalculationResult result;
+    if (isTouchstonePath(request.file)) {
+        if (!appendMeasuredPoints(request, result.points, &result.failure)) {
+            result.points.clear();
+            return result;
+        }
+        result.pointCount = result.points.size();
+        result.iterations = double(result.pointCount);
+        result.milliseconds = double(timer.elapsed());
+        result.counted = true;
+        return result;
+    }
     QVector<DataLine> lines;
     const double maximumLines = maximumDataLines(request);
     ProgressThrottle reading(this, 0.0, 50.0);

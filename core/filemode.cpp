@@ -5,6 +5,7 @@
 #include "filelines.h"
 #include "observationpositions.h"
 #include "pointlimit.h"
+#include "touchstone.h"
 
 #include <filedata.h>
 
@@ -91,4 +92,17 @@ std::optional<int> evaluateDataFile(const SweepRequest &request, const QVector<D
         return std::nullopt;
     }
     return appended;
+}
+
+bool appendMeasuredPoints(const SweepRequest &request, SurfacePoints &points, QString *error)
+{
+    const std::optional<TouchstoneS21> measured = readTouchstone(request.file, error);
+    if (!measured)
+        return false;
+    const std::optional<QVector<double>> se = measuredShielding(*measured, nullptr, error);
+    if (!se)
+        return false;
+    for (int i = 0; i < se->size(); ++i)
+        points.append({measured->frequencies[i], se->at(i), request.params.pVal});
+    return true;
 }

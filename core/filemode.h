@@ -42,3 +42,10 @@ DataFileStatus readDataFile(const QString &path, double maximumLines, const Work
 // points computed.
 std::optional<int> evaluateDataFile(const SweepRequest &request, const QVector<DataLine> &lines,
                                     const WorkHooks &hooks, SurfacePoints &points);
+
+// A Touchstone data file (touchstone.h): the measured SE at each of its
+// frequencies, appended as points at the first observation point pVal,
+// where the field was measured; the funcValS unit does not apply, the
+// file names its own.  False, with the reason naming the file and its
+// line, when the file cannot be read.
+bool appendMeasuredPoints(const SweepRequest &request, SurfacePoints &points, QString *error);

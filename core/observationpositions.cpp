@@ -58,3 +58,13 @@ qint64 positionCount(const SweepRequest &request)
     });
     return count;
 }
+
+QVector<double> observationPositions(const SweepRequest &request)
+{
+    QVector<double> positions;
+    visitPositions(request, [&positions](double x) {
+        positions.append(x);
+        return true;
+    });
+    return positions;
+}

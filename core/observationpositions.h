@@ -2,6 +2,7 @@
 
 #include "sweeprequest.h"
 
+#include <QVector>
 #include <QtGlobal>
 #include <functional>
 
@@ -16,3 +17,6 @@ bool visitPositions(const SweepRequest &request, const std::function<bool(double
 
 // How many positions the run of the request visits.
 qint64 positionCount(const SweepRequest &request);
+
+// The positions the run of the request visits, in order.
+QVector<double> observationPositions(const SweepRequest &request);

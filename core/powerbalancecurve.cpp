@@ -11,10 +11,15 @@
 
 PowerBalanceCurve powerBalanceCurve(const SweepRequest &request)
 {
+    return powerBalanceCurve(request, sweepFrequencies(request));
+}
+
+PowerBalanceCurve powerBalanceCurve(const SweepRequest &request, const QVector<double> &frequencies)
+{
     const shielding::MethodParameters &p = request.params;
     const shielding::PowerBalanceBox box = shielding::powerBalanceBox(p);
     PowerBalanceCurve result;
-    for (double f : sweepFrequencies(request)) {
+    for (double f : frequencies) {
         const shielding::PowerBalancePoint point = shielding::powerBalance(box, f);
         result.se.frequencies.append(f);
         result.se.values.append(point.se);

@@ -20,6 +20,9 @@ struct PowerBalanceCurve {
 
 // At the frequencies of the request's sweep (sweepFrequencies).
 PowerBalanceCurve powerBalanceCurve(const SweepRequest &request);
+// At the given frequencies (Hz).
+PowerBalanceCurve powerBalanceCurve(const SweepRequest &request,
+                                    const QVector<double> &frequencies);
 
 // The frequency (Hz) from which on the average describes what one point
 // inside sees: the higher of f60 and the Schroeder frequency (modes many

@@ -1,9 +1,10 @@
 #include "sweep.h"
 
+#include "methodevaluation.h"
 #include "observationpositions.h"
 #include "pointlimit.h"
 
-#include <dispatch.h>
+#include <methodcatalogue.h>
 
 #include <QDebug>
 #include <algorithm>
@@ -26,9 +27,6 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
 {
     const shielding::MethodParameters &p = request.params;
     SweepOutcome outcome;
-    shielding::MethodWorkspace workspace;
-    const int plainType = 2 * p.funcVal;
-    const int sweptType = plainType + 1;
 
     const double step = positionStep(request);
     const double increment = progressIncrement(p, step);
@@ -37,10 +35,11 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
     // The long loops inside one evaluation (mode sums, integration grids)
     // see the stop request too and tell how far they are, in steps of at
     // least a thousandth of the run.
-    workspace.control.stopRequested = hooks.stopRequested;
+    shielding::LoopControl control;
+    control.stopRequested = hooks.stopRequested;
     double lastLoopReport = 0.0;
     if (hooks.progress)
-        workspace.control.progress = [&](double share) {
+        control.progress = [&](double share) {
             const double start = std::max(progressSum - increment, 0.0);
             const double percent = start + increment * share;
             if (!(percent - lastLoopReport >= 0.1))
@@ -48,10 +47,8 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
             lastLoopReport = percent;
             hooks.progress(percent);
         };
-
-    // The plain evaluation only adds to the counter: the reported count is
-    // that of one plain evaluation plus that of all points.
-    shielding::evaluateMethod(plainType, 0.0, 0.0, p, outcome.iterations, workspace);
+    MethodEvaluation method(request, control);
+    outcome.iterations = method.iterations();
 
     const double frequencyStep = (p.fMaxVal - p.fMinVal) / p.nPointsVal;
 
@@ -86,8 +83,7 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
                 hooks.progress(progressSum);
 
             const double f = double(i) * frequencyStep + p.fMinVal;
-            const shielding::PointShielding both =
-                shielding::evaluateShielding(sweptType, f, x, p, outcome.iterations, workspace);
+            const shielding::PointShielding both = method.at(f, x);
             double se = both.electric;
             if (std::isnan(se)) {
                 se = 0.0;
@@ -98,6 +94,7 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
         }
         return true;
     });
+    outcome.iterations = method.iterations();
     if (!walked) {
         points.resize(points.size() - outcome.pointCount);
         outcome.interrupted = true;

@@ -12,7 +12,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 of a rectangular metal box with one aperture or an aperture array, or of a
 cylinder with a circular aperture, by nine analytical methods from the
 literature.  Results over frequency and observation point are shown as a 3D
-surface and a 2D curve; calyxon-cli runs the same sweeps from scripts.")
+surface and a 2D curve; calyxon-cli runs the same sweeps from scripts, and
+the Python module calyxon computes them with numpy arrays in and out.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
@@ -27,7 +28,10 @@ qml-module-qtquick-controls2, qml-module-qtquick-dialogs, qml-module-qt-labs-pla
 qml-module-qtdatavisualization, qml-module-qt3d, qml-module-qtquick-scene3d, libqt5svg5")
 # Mesa draws the 3D views where the machine has no other OpenGL driver; Qt's
 # own catalogues put Qt's buttons and dialogs into Russian and French.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, fonts-liberation2, qttranslations5-l10n")
+# The Python module (in /usr/lib/python3/dist-packages) is built for
+# Debian's Python 3.11 and hands back numpy arrays.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, fonts-liberation2, qttranslations5-l10n, \
+python3 (>= 3.11~), python3 (<< 3.12), python3-numpy")
 # Loads the completion of calyxon-cli on demand; runs the full-wave check.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion, openems")
 include(CPack)

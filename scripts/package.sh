@@ -25,7 +25,7 @@ if [[ -n ${DEBFULLNAME:-} && -n ${DEBEMAIL:-} ]]; then
     settings+=("-DCALYXON_MAINTAINER=$DEBFULLNAME <$DEBEMAIL>")
 fi
 cmake -S "$root" -B "$build" -G Ninja "${settings[@]}"
-cmake --build "$build" -j "$(nproc)" --target calyxon calyxon-cli translations icons manpages changelog
+cmake --build "$build" -j "$(nproc)" --target calyxon calyxon-cli calyxon-python translations icons manpages changelog
 cd "$build"
 cpack -G DEB
 ls -l "$PWD"/calyxon_*.deb

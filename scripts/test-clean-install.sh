@@ -78,6 +78,10 @@ summary=$(inside sh -c 'mkdir -p /tmp/run && cd /tmp/run &&
 echo "calyxon-cli: $summary ($(since "$start") s with start-up); $(wc -l < "$root/tmp/run/results.txt") result lines, plot $(file -b "$root/tmp/run/curve.png" | cut -d, -f1-2)"
 man_page=$(inside sh -c 'ls /usr/share/man/man1/calyxon-cli.1.gz')
 [[ -n $man_page ]] || fail "no manual page installed"
+# The Python module, from the system's Python path, with what apt brought.
+module=$(inside python3 -c 'import calyxon; print(calyxon.__file__, calyxon.shielding("robinson", 1e9))' 2>&1) ||
+    fail "python3 -c 'import calyxon' failed: $module"
+echo "python3 -c 'import calyxon': $module"
 
 # The window, on an X display of this machine that no one else uses: Xvfb
 # picks a free number and writes it when it is ready.

@@ -29,7 +29,7 @@ mapfile -t targets < <(ninja -C "$build" -t targets all | sed -n 's/^\([A-Za-z0-
 mapfile -t executables < <(comm -12 <(printf '%s\n' "${tests[@]}" | sort) \
     <(printf '%s\n' "${targets[@]}" | sort))
 cmake --build "$build" -j "$jobs" --target "${executables[@]}" calyxon-cli translations \
-    fuzz_resultline fuzz_dataline fuzz_parameterfile fuzz_probefile
+    fuzz_resultline fuzz_dataline fuzz_parameterfile fuzz_probefile fuzz_touchstone
 
 # Full stacks on allocation, so that the suppressions can name the library
 # a leak comes from.
@@ -40,7 +40,7 @@ only=$(IFS='|'; echo "^(${executables[*]})\$")
 ctest --test-dir "$build" -R "$only" --output-on-failure -j "$jobs" --timeout 900
 
 # Seeds are copied so that what a run discovers stays out of the tree.
-for name in resultline dataline parameterfile probefile; do
+for name in resultline dataline parameterfile probefile touchstone; do
     corpus="$build/fuzz-corpus/$name"
     mkdir -p "$corpus"
     cp "$root/tests/fuzz/corpus/$name/"* "$corpus/"

@@ -30,8 +30,10 @@ for file in bin/calyxon bin/calyxon-cli \
             share/icons/hicolor/scalable/apps/$app.svg \
             share/icons/hicolor/48x48/apps/$app.png share/icons/hicolor/256x256/apps/$app.png \
             share/man/man1/calyxon.1.gz share/man/man1/calyxon-cli.1.gz \
-            share/bash-completion/completions/calyxon-cli share/doc/calyxon/README.md; do
-    [[ -s $root/usr/$file ]] || fail "not installed: /usr/$file"
+            share/bash-completion/completions/calyxon-cli share/doc/calyxon/README.md \
+            lib/python3/dist-packages/calyxon.cpython-*.so; do
+    # shellcheck disable=SC2086 # the module's name holds its ABI
+    [[ -s $(echo $root/usr/$file) ]] || fail "not installed: /usr/$file"
 done
 [[ $(file -b --mime-type "$root/usr/share/icons/hicolor/48x48/apps/$app.png") == image/png ]] ||
     fail "the 48x48 icon is no PNG"
@@ -56,6 +58,27 @@ grep -q "^$points points" summary.txt || fail "summary does not match the file: 
 cmp -s installed.txt built.txt || fail "the installed and the built calyxon-cli disagree"
 [[ ! -s warnings.txt ]] || fail "calyxon-cli warned: $(cat warnings.txt)"
 echo "calyxon-cli: $(cat summary.txt)"
+
+# The installed Python module, on the system's Python path of the root: the
+# same SE as the installed command line, its messages from the installed
+# French catalogue.
+PYTHONPATH=$root/usr/lib/python3/dist-packages /usr/bin/python3 - installed.txt <<'PYTHON' ||
+import sys
+import calyxon
+import numpy as np
+points = np.loadtxt(sys.argv[1])
+se = calyxon.shielding("robinson", points[:, 0], points[:, 2])
+# The result file holds six significant digits.
+assert np.allclose(se, points[:, 1], rtol=1e-5, atol=0), "the module disagrees with calyxon-cli"
+calyxon.set_language("fr")
+try:
+    calyxon.check("robinson", aVal=-1)
+    raise SystemExit("aVal=-1 was accepted")
+except calyxon.ParameterError as refused:
+    assert "Размер" not in str(refused), f"no French catalogue: {refused}"
+PYTHON
+    fail "the installed Python module does not work"
+echo "python3 -c 'import calyxon': $(PYTHONPATH=$root/usr/lib/python3/dist-packages /usr/bin/python3 -c 'import calyxon; print(calyxon.__file__)')"
 
 # The installed window, on the display xvfb-run gives.
 WALK_LOG=$scratch/window.log

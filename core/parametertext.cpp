@@ -73,3 +73,14 @@ QString parameterDefaultText(const ParameterRow &parameter)
         value += ' ' + QLatin1String(parameter.unit);
     return value;
 }
+
+QString parameterListText()
+{
+    QString text;
+    for (const ParameterRow &parameter : parameterTable())
+        text += QStringLiteral("  %1 %2 %3\n")
+                    .arg(QLatin1String(parameter.name), -12)
+                    .arg(parameterDefaultText(parameter), -12)
+                    .arg(QLatin1String(parameter.meaning));
+    return text;
+}

@@ -13,3 +13,7 @@ int methodIndexFromText(const QString &text);
 // catalogue, so it has no index.
 extern const char powerBalanceCommandName[];
 extern const char powerBalanceDescription[];
+
+// One line per method, as --help lists them: its index, its command-line
+// name and its authors; the power balance last.
+QString methodListText();

@@ -23,3 +23,7 @@ QString parameterValueText(const QVariant &value);
 // A parameter's default as --help and the manual page show it: its value
 // text ("" for an empty text) and its unit.
 QString parameterDefaultText(const ParameterRow &parameter);
+
+// One line per parameter of the table, as --help lists them: its name, its
+// default and what it means.
+QString parameterListText();

@@ -27,3 +27,17 @@ int methodIndexFromText(const QString &text)
 
 const char powerBalanceCommandName[] = "power-balance";
 const char powerBalanceDescription[] = "average SE of the box by power balance (Hill et al.)";
+
+QString methodListText()
+{
+    QString text;
+    for (const shielding::MethodInfo &method : shielding::methodCatalogue())
+        text += QStringLiteral("  %1  %2 (%3)\n")
+                    .arg(method.index)
+                    .arg(QLatin1String(method.commandLineName), -14)
+                    .arg(QLatin1String(method.displayName));
+    text += QStringLiteral("     %1  %2\n")
+                .arg(QLatin1String(powerBalanceCommandName), -14)
+                .arg(QLatin1String(powerBalanceDescription));
+    return text;
+}
