@@ -32,8 +32,8 @@ void CliTrustTest::printsTheKindsMethods_data()
     QTest::newRow("one aperture, a mode not measured")
         << QStringList{"--method", "poad", "--set", "mVal=2", "--set", "nVal=1"}
         << int(shielding::SingleAperture) << 2 << 1;
-    QTest::newRow("array") << QStringList{"--method", "nie-array"}
-                           << int(shielding::ApertureArray) << 3 << 2;
+    QTest::newRow("array") << QStringList{"--method", "nie-array"} << int(shielding::ApertureArray)
+                           << 3 << 2;
     QTest::newRow("cylinder") << QStringList{"--method", "wamg"} << int(shielding::Cylinder) << 3
                               << 2;
 }
@@ -98,8 +98,7 @@ void CliTrustTest::comparisonTellsEachBias()
     for (const shielding::MethodInfo &info : shielding::methodCatalogue()) {
         if (info.kind != shielding::SingleAperture)
             continue;
-        const QByteArray prefix =
-            QByteArray("calyxon-cli: ") + info.commandLineName + ": ";
+        const QByteArray prefix = QByteArray("calyxon-cli: ") + info.commandLineName + ": ";
         const int at = run.standardError.indexOf(prefix);
         QVERIFY2(at >= 0, run.standardError.constData());
         const QByteArray line = run.standardError.mid(at, run.standardError.indexOf('\n', at) - at);

@@ -130,30 +130,34 @@ void ShownFieldTest::powerBalanceIsDrawnWithItsFewModesBand()
 {
     SweepController list;
     list.setProperty("nPointsVal", 40);
-    list.setProperty("fMinVal", 1e9);
-    list.setProperty("fMaxVal", 5e9);
+    list.setProperty("fMinVal", 10e9);
+    list.setProperty("fMaxVal", 50e9);
     ReferenceCurves &balance = *list.referenceCurves();
     QVERIFY(rowsOf(list, PlotCurves::AverageCurve).isEmpty());
     balance.setPowerBalance(true);
 
     SweepRequest request;
     request.params.nPointsVal = 40;
-    request.params.fMinVal = 1e9;
-    request.params.fMaxVal = 5e9;
+    request.params.fMinVal = 10e9;
+    request.params.fMaxVal = 50e9;
     const PowerBalanceCurve expected = powerBalanceCurve(request);
     const QVector<PlotCurves::Row> average = rowsOf(list, PlotCurves::AverageCurve);
     QCOMPARE(average.size(), 1);
     QCOMPARE(average[0].curve.values, expected.se.values);
-    // The default box holds its 60th mode at 2.74 GHz.
+    // The default box holds its 60th mode at 2.74 GHz, but its modes overlap
+    // only from the Schroeder frequency on (about 26 GHz with the 12 mm
+    // square): the shading reaches up to the higher of the two.
+    QVERIFY(qAbs(expected.f60 - 2.737e9) < 1e7);
+    QVERIFY(expected.schroeder > 20e9 && expected.schroeder < 30e9);
     const QVector<PlotCurves::Row> band = rowsOf(list, PlotCurves::FewModesBand);
     QCOMPARE(band.size(), 1);
     QCOMPARE(band[0].ranges.size(), 1);
-    QCOMPARE(band[0].ranges[0].from, 1e9);
-    QVERIFY(qAbs(band[0].ranges[0].to - 2.737e9) < 1e7);
-    QVERIFY2(balance.note().contains(QStringLiteral("f60")), qPrintable(balance.note()));
+    QCOMPARE(band[0].ranges[0].from, 10e9);
+    QCOMPARE(band[0].ranges[0].to, expected.schroeder);
+    QVERIFY2(balance.note().contains(QStringLiteral("Шрёдера")), qPrintable(balance.note()));
 
-    // A sweep that starts above f60 shades nothing and needs no word.
-    list.setProperty("fMinVal", 3e9);
+    // A sweep that starts above both shades nothing and needs no word.
+    list.setProperty("fMinVal", 30e9);
     QVERIFY(rowsOf(list, PlotCurves::FewModesBand).isEmpty());
     QVERIFY(balance.note().isEmpty());
     QCOMPARE(rowsOf(list, PlotCurves::AverageCurve).size(), 1);
