@@ -1,5 +1,6 @@
 #include "cliapplication.h"
 
+#include "applicationidentity.h"
 #include "calculationrun.h"
 #include "calculationrunner.h"
 #include "commandline.h"
@@ -21,6 +22,7 @@
 #include "parameterfile.h"
 #include "plotfile.h"
 #include "powerbalancecurve.h"
+#include "productversion.h"
 #include "progressbar.h"
 #include "qmltranslator.h"
 #include "resultfile.h"
@@ -359,10 +361,15 @@ int runCli(int &argc, char **argv)
 
     if (!options.verbose)
         defaultMessageHandler = qInstallMessageHandler(keepSeriousMessages);
+    nameApplication();
     const auto application =
         createApplication(argc, argv, !options.help && !options.plotFile.isEmpty());
     if (options.help) {
         std::fputs(qPrintable(commandLine.helpText()), stdout);
+        return ExitDone;
+    }
+    if (options.version) {
+        std::printf("calyxon-cli %s\n", productVersion);
         return ExitDone;
     }
 

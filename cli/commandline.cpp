@@ -115,7 +115,8 @@ CommandLine::CommandLine()
          "LOCALE"},
         {"language",
          "Language of the plot's axis titles and of the parameter and full-wave "
-         "problems: ru (default), en or fr.",
+         "problems: ru, en or fr (default: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG "
+         "that is one of them, else ru).",
          "LANG"},
         {"fullwave",
          "Also simulates the enclosure with the openEMS FDTD solver: coarse (minutes) or fine "
@@ -183,6 +184,8 @@ CommandLine::CommandLine()
         {"verbose", "Also shows the program's diagnostic log."},
     };
     m_parser.addOptions(m_optionTable);
+    // Qt's own -v/--version: the application's name and version.
+    m_optionTable.append(m_parser.addVersionOption());
 }
 
 Failure CommandLine::parse(const QStringList &arguments)
@@ -193,6 +196,7 @@ Failure CommandLine::parse(const QStringList &arguments)
         return badInput(QStringLiteral("unexpected argument \"%1\"")
                             .arg(m_parser.positionalArguments().first()));
     m_options.help = m_parser.isSet(QStringLiteral("help"));
+    m_options.version = m_parser.isSet(QStringLiteral("version"));
     return readOptions();
 }
 
