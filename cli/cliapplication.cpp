@@ -27,6 +27,7 @@
 #include "qmltranslator.h"
 #include "resultfile.h"
 #include "rulesofthumbplot.h"
+#include "standardinput.h"
 #include "variedparameter.h"
 #include "variedrun.h"
 
@@ -351,6 +352,10 @@ int runCli(int &argc, char **argv)
     if (parsed.failed())
         return stop(parsed);
     CliOptions options = commandLine.options();
+    StandardInput standardInput;
+    const Failure input = standardInput.take(options);
+    if (input.failed())
+        return stop(input);
     // A study folder of another version is told before its parameters are read.
     const Failure study = checkCollectedStudy(options);
     if (study.failed())
@@ -382,7 +387,7 @@ int runCli(int &argc, char **argv)
     if (!prepared.failed() && !options.powerBalance && !options.vary && !options.design)
         prepared = checkModelWarnings(calculation.request, options.strict);
     if (prepared.failed())
-        return stop(prepared);
+        return stop(standardInput.asGiven(prepared));
 
     if (options.estimate) {
         SweepRequest request = calculation.request;
