@@ -30,7 +30,8 @@ for file in bin/calyxon bin/calyxon-cli \
             share/icons/hicolor/scalable/apps/$app.svg \
             share/icons/hicolor/48x48/apps/$app.png share/icons/hicolor/256x256/apps/$app.png \
             share/man/man1/calyxon.1.gz share/man/man1/calyxon-cli.1.gz \
-            share/bash-completion/completions/calyxon-cli share/doc/calyxon/README.md; do
+            share/bash-completion/completions/calyxon-cli share/doc/calyxon/README.md \
+            share/doc/calyxon/examples/nested-chamber.json; do
     [[ -s $root/usr/$file ]] || fail "not installed: /usr/$file"
 done
 [[ $(file -b --mime-type "$root/usr/share/icons/hicolor/48x48/apps/$app.png") == image/png ]] ||
