@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "applicationidentity.h"
 #include "fullwavechecker.h"
 #include "qmltranslator.h"
 #include "registertypes.h"
@@ -8,6 +9,7 @@
 #include "terminationsignals.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDebug>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -18,7 +20,13 @@ int runApplication(int &argc, char **argv, const QUrl &mainDocument)
     QmlTranslator translator;
     qDebug().noquote() << memoryLogLine(totalPhysicalMemory());
 
+    nameApplication();
     QApplication app(argc, argv);
+    // Qt's own --help and --version; the window reads no other option yet.
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addVersionOption();
+    options.process(app);
     // The window starts in Russian: Qt's own buttons and dialogs too, and
     // numbers with a decimal comma.
     translator.selectLanguage(QStringLiteral("ru_RU"));

@@ -1,5 +1,6 @@
 #include "cliapplication.h"
 
+#include "applicationidentity.h"
 #include "calculationrun.h"
 #include "calculationrunner.h"
 #include "commandline.h"
@@ -21,10 +22,12 @@
 #include "parameterfile.h"
 #include "plotfile.h"
 #include "powerbalancecurve.h"
+#include "productversion.h"
 #include "progressbar.h"
 #include "qmltranslator.h"
 #include "resultfile.h"
 #include "rulesofthumbplot.h"
+#include "standardinput.h"
 #include "touchstone.h"
 #include "variedparameter.h"
 #include "variedrun.h"
@@ -357,6 +360,10 @@ int runCli(int &argc, char **argv)
     if (parsed.failed())
         return stop(parsed);
     CliOptions options = commandLine.options();
+    StandardInput standardInput;
+    const Failure input = standardInput.take(options);
+    if (input.failed())
+        return stop(input);
     // A study folder of another version is told before its parameters are read.
     const Failure study = checkCollectedStudy(options);
     if (study.failed())
@@ -367,10 +374,15 @@ int runCli(int &argc, char **argv)
 
     if (!options.verbose)
         defaultMessageHandler = qInstallMessageHandler(keepSeriousMessages);
+    nameApplication();
     const auto application =
         createApplication(argc, argv, !options.help && !options.plotFile.isEmpty());
     if (options.help) {
         std::fputs(qPrintable(commandLine.helpText()), stdout);
+        return ExitDone;
+    }
+    if (options.version) {
+        std::printf("calyxon-cli %s\n", productVersion);
         return ExitDone;
     }
 
@@ -383,7 +395,7 @@ int runCli(int &argc, char **argv)
     if (!prepared.failed() && !options.powerBalance && !options.vary && !options.design)
         prepared = checkModelWarnings(calculation.request, options.strict);
     if (prepared.failed())
-        return stop(prepared);
+        return stop(standardInput.asGiven(prepared));
 
     if (options.estimate) {
         SweepRequest request = calculation.request;

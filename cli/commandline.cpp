@@ -75,12 +75,13 @@ CommandLine::CommandLine()
          "--method and --data-file. Decimal point, no group separators; flags "
          "true/false/1/0.",
          "NAME=VALUE"},
-        {"params", "Reads a parameter set (JSON) before everything else.", "FILE.json"},
+        {"params", "Reads a parameter set (JSON) before everything else; - for standard input.",
+         "FILE.json"},
         {"save-params", "Writes the parameter set the sweep used (JSON); - for standard output.",
          "FILE.json"},
         {"data-file",
          "File mode: SE from a data file (frequency TAB value lines), or measured in a "
-         "Touchstone .s2p file (SE = -20 log10 |S21|).",
+         "Touchstone .s2p file (SE = -20 log10 |S21|); - for standard input.",
          "FILE"},
         {"unit", "Frequency unit of the data file: Hz, MHz or GHz.", "UNIT"},
         {"out",
@@ -103,7 +104,8 @@ CommandLine::CommandLine()
          "LOCALE"},
         {"language",
          "Language of the plot's axis titles and of the parameter and full-wave "
-         "problems: ru (default), en or fr.",
+         "problems: ru, en or fr (default: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG "
+         "that is one of them, else ru).",
          "LANG"},
         {"fullwave",
          "Also simulates the enclosure with the openEMS FDTD solver: coarse (minutes) or fine "
@@ -179,6 +181,8 @@ CommandLine::CommandLine()
         {"verbose", "Also shows the program's diagnostic log."},
     };
     m_parser.addOptions(m_optionTable);
+    // Qt's own -v/--version: the application's name and version.
+    m_optionTable.append(m_parser.addVersionOption());
 }
 
 Failure CommandLine::parse(const QStringList &arguments)
@@ -189,6 +193,7 @@ Failure CommandLine::parse(const QStringList &arguments)
         return badInput(QStringLiteral("unexpected argument \"%1\"")
                             .arg(m_parser.positionalArguments().first()));
     m_options.help = m_parser.isSet(QStringLiteral("help"));
+    m_options.version = m_parser.isSet(QStringLiteral("version"));
     return readOptions();
 }
 

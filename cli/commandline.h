@@ -4,6 +4,7 @@
 #include "studytext.h"
 
 #include <enclosuremodel.h>
+#include <interfacelanguage.h>
 #include <preset.h>
 
 #include <QCommandLineParser>
@@ -25,8 +26,8 @@ struct CliOptions {
     QString plotFile;
     std::optional<double> plotPosition;
     QSize plotSize{800, 500};
-    QString locale;             // empty: defaultResultLocale()
-    QString language = "ru_RU"; // as the language switcher names it
+    QString locale;                               // empty: defaultResultLocale()
+    QString language = languageFromEnvironment(); // as the language switcher names it
     std::optional<fullwave::Preset> fullwave;
     fullwave::ModelChoice fullwaveModel = fullwave::ModelChoice::Symmetric;
     fullwave::RecordChoice fullwaveRecord = fullwave::RecordChoice::Fitted;
@@ -49,6 +50,7 @@ struct CliOptions {
     bool quiet = false;
     bool verbose = false;
     bool help = false;
+    bool version = false;
 };
 
 class CommandLine

@@ -31,6 +31,7 @@ for file in bin/calyxon bin/calyxon-cli \
             share/icons/hicolor/48x48/apps/$app.png share/icons/hicolor/256x256/apps/$app.png \
             share/man/man1/calyxon.1.gz share/man/man1/calyxon-cli.1.gz \
             share/bash-completion/completions/calyxon-cli share/doc/calyxon/README.md \
+            share/doc/calyxon/examples/nested-chamber.json \
             lib/python3/dist-packages/calyxon.cpython-*.so; do
     # shellcheck disable=SC2086 # the module's name holds its ABI
     [[ -s $(echo $root/usr/$file) ]] || fail "not installed: /usr/$file"
