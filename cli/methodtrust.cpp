@@ -2,8 +2,6 @@
 
 #include <methodbias.h>
 
-#include <cmath>
-
 namespace
 {
 
@@ -21,20 +19,14 @@ QString bandColumns(const BandRange &band)
         .arg(band.cases);
 }
 
-// A mode order that is not whole is no measured mode.
-int order(double value)
-{
-    return std::trunc(value) == value && std::abs(value) < 1e6 ? int(value) : -1;
-}
-
 } // namespace
 
 QStringList trustLines(const SweepRequest &request)
 {
     const shielding::MethodInfo *chosen = shielding::findMethod(request.params.funcVal);
     const shielding::EnclosureKind kind = chosen ? chosen->kind : shielding::NoKind;
-    const int m = order(request.params.mVal);
-    const int n = order(request.params.nVal);
+    const int m = measuredModeOrder(request.params.mVal);
+    const int n = measuredModeOrder(request.params.nVal);
     QStringList lines{QStringLiteral(
         "method mode enclosures cases below_lowest below_highest below_mean_abs below_cases "
         "around_lowest around_highest around_mean_abs around_cases above_lowest above_highest "
@@ -61,5 +53,6 @@ QString comparisonBiasLine(shielding::MethodIndex method, const SweepRequest &re
 {
     return QStringLiteral("%1: %2").arg(
         QString::fromLatin1(shielding::findMethod(method)->commandLineName),
-        methodBiasLine(method, order(request.params.mVal), order(request.params.nVal)));
+        methodBiasLine(method, measuredModeOrder(request.params.mVal),
+                       measuredModeOrder(request.params.nVal)));
 }

@@ -139,9 +139,13 @@ QString requestBiasLine(const SweepRequest &request)
         return QString();
     // Named, as the command line names it: the line stands alone on the
     // results page, away from the method's choice.
-    // A mode order that is not whole is no measured mode.
-    const auto order = [](double value) { return std::trunc(value) == value ? int(value) : -1; };
     return QCoreApplication::translate("MethodBias", "%1: %2")
         .arg(methodDisplayName(*method),
-             methodBiasLine(method->index, order(request.params.mVal), order(request.params.nVal)));
+             methodBiasLine(method->index, measuredModeOrder(request.params.mVal),
+                            measuredModeOrder(request.params.nVal)));
+}
+
+int measuredModeOrder(double value)
+{
+    return std::trunc(value) == value && std::abs(value) < 1e6 ? int(value) : -1;
 }

@@ -81,6 +81,10 @@ struct MethodBias {
 };
 MethodBias methodBias(shielding::MethodIndex method, int modeM = 3, int modeN = 2);
 
+// A parameter's mode order (mVal, nVal) as the bias table knows modes: a
+// value that is not whole, or beyond any order, is no measured mode (-1).
+int measuredModeOrder(double value);
+
 // A method whose mean |difference| in some band is this large (dB) gives
 // trends between designs, not an SE to sign off.
 constexpr double trendOnlyBias = 30.0;

@@ -87,9 +87,12 @@ std::string trustHelp()
 {
     return "trust(method, **params)\n\n"
            "How far the method's SE lies from the full-wave SE on the benchmark enclosures, as\n"
-           "calyxon-cli --trust: the mean difference (dB) below, around and above the first\n"
-           "resonance (NaN where not measured), the relative shift of the first resonance,\n"
-           "enclosures measured, trends_only, and the line the window shows beside the method.\n";
+           "calyxon-cli --trust, at the mode mVal, nVal for the methods of one mode: below,\n"
+           "around and above the first resonance, the lowest and highest per-case mean\n"
+           "difference and the mean |difference| weighted by points (dB; NaN where not\n"
+           "measured) with the cases; the relative shift of the first resonance, the\n"
+           "enclosures and cases measured, trends_only, and the line the window shows beside\n"
+           "the method.\n";
 }
 
 std::string rulesOfThumbHelp()

@@ -206,22 +206,33 @@ py::object powerBalance(const py::object &frequency, const py::kwargs &params)
     return namespaceOf(fields);
 }
 
-double meanOf(const BandBias &band)
+// One band of the trust table: the per-case means' range, the mean
+// |difference| weighted by points, the cases (NaN and 0 where not measured).
+py::object bandOf(const BandRange &band)
 {
-    return band.points > 0 ? band.mean : std::nan("");
+    const bool measured = band.cases > 0;
+    py::dict fields;
+    fields["lowest"] = measured ? band.lowest : std::nan("");
+    fields["highest"] = measured ? band.highest : std::nan("");
+    fields["mean_abs"] = measured ? band.meanAbs : std::nan("");
+    fields["cases"] = band.cases;
+    return namespaceOf(fields);
 }
 
 py::object trust(const py::object &method, const py::kwargs &params)
 {
     const SweepRequest request = requestFor(method, params);
     checkRequest(request);
-    const MethodBias bias = methodBias(shielding::MethodIndex(request.params.funcVal));
+    const MethodBias bias =
+        methodBias(shielding::MethodIndex(request.params.funcVal),
+                   measuredModeOrder(request.params.mVal), measuredModeOrder(request.params.nVal));
     py::dict fields;
     fields["method"] = shielding::findMethod(request.params.funcVal)->commandLineName;
     fields["enclosures"] = bias.enclosures;
-    fields["below"] = meanOf(bias.below);
-    fields["around"] = meanOf(bias.around);
-    fields["above"] = meanOf(bias.above);
+    fields["cases"] = bias.cases;
+    fields["below"] = bandOf(bias.below);
+    fields["around"] = bandOf(bias.around);
+    fields["above"] = bandOf(bias.above);
     fields["resonance_shift"] = bias.enclosures > 0 ? bias.resonanceShift : std::nan("");
     fields["trends_only"] = bias.enclosures > 0 && trendsOnly(bias);
     fields["line"] = utf8(requestBiasLine(request));

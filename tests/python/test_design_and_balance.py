@@ -108,11 +108,20 @@ def test_rules_of_thumb_equal_the_command_line(cli):
         np.testing.assert_array_equal(values, columns[column][:frequencies.size])
 
 
-def test_trust_equals_the_command_line(cli):
-    status, out, err = cli("--trust")
+@pytest.mark.parametrize("mode", [(3, 2), (1, 0), (2, 2)])
+def test_trust_equals_the_command_line(cli, mode):
+    m, n = mode
+    status, out, err = cli("--trust", "--set", f"mVal={m}", "--set", f"nVal={n}")
     assert status == 0, err
-    for line in out.splitlines():
-        method, below, around, above = line.split()
-        trust = calyxon.trust(method)
-        for word, value in zip((below, around, above), (trust.below, trust.around, trust.above)):
-            assert word == ("nan" if np.isnan(value) else f"{value:.1f}")
+    header, *lines = out.splitlines()
+    assert header.split()[:4] == ["method", "mode", "enclosures", "cases"]
+    for line in lines:
+        method, _mode, enclosures, cases, *bands = line.split()
+        trust = calyxon.trust(method, mVal=m, nVal=n)
+        assert (int(enclosures), int(cases)) == (trust.enclosures, trust.cases)
+        for index, band in enumerate((trust.below, trust.around, trust.above)):
+            lowest, highest, mean_abs, band_cases = bands[4 * index:4 * index + 4]
+            assert int(band_cases) == band.cases
+            for word, value in zip((lowest, highest, mean_abs),
+                                   (band.lowest, band.highest, band.mean_abs)):
+                assert word == ("nan" if np.isnan(value) else f"{value:.1f}")
