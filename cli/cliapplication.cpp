@@ -11,6 +11,7 @@
 #include "estimates.h"
 #include "fullwaverun.h"
 #include "fullwavestudy.h"
+#include "languagecatalogues.h"
 #include "methodcomparison.h"
 #include "methodtrust.h"
 #include "modelwarnings.h"
@@ -22,7 +23,6 @@
 #include "plotfile.h"
 #include "powerbalancecurve.h"
 #include "progressbar.h"
-#include "qmltranslator.h"
 #include "resultfile.h"
 #include "rulesofthumbplot.h"
 #include "variedparameter.h"
@@ -124,9 +124,9 @@ Failure checkModelWarnings(const SweepRequest &request, bool strict)
 // tree whose catalogues were not built, a program copied without them)
 // leaves every text in Russian: said on standard error, whatever the
 // outputs, since a file may keep those texts.
-void selectLanguage(QmlTranslator &translator, const QString &language)
+void selectLanguage(LanguageCatalogues &catalogues, const QString &language)
 {
-    translator.selectLanguage(language);
+    catalogues.select(language);
     const char *const sourceText = "Частота, Гц";
     const bool translated =
         QCoreApplication::translate("CustomPlotItem", sourceText) != QString::fromUtf8(sourceText);
@@ -366,8 +366,8 @@ int runCli(int &argc, char **argv)
         return ExitDone;
     }
 
-    QmlTranslator translator;
-    selectLanguage(translator, options.language);
+    LanguageCatalogues catalogues;
+    selectLanguage(catalogues, options.language);
     CliCalculation calculation;
     Failure prepared = prepare(calculation, options);
     // The assumptions checked are those of the point methods; a varied sweep
