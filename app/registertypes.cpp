@@ -25,8 +25,8 @@ void registerInterfaceTypes()
                                              QStringLiteral("Held by the controller"));
     qmlRegisterUncreatableType<Parameter>("SfModel", 1, 0, "Parameter",
                                           QStringLiteral("Held by the parameter set"));
-    qmlRegisterUncreatableType<CalculationRunner>("SfModel", 1, 0, "CalculationRunner",
-                                                  QStringLiteral("Held by the controller"));
+    qmlRegisterUncreatableType<RunProgress>("SfModel", 1, 0, "RunProgress",
+                                            QStringLiteral("Held by the controller"));
     qmlRegisterUncreatableType<ReferenceCurves>("SfModel", 1, 0, "ReferenceCurves",
                                                 QStringLiteral("Held by the controller"));
     qmlRegisterUncreatableType<SecondAxis>("SfModel", 1, 0, "SecondAxis",

@@ -12,6 +12,7 @@
 #include "estimates.h"
 #include "fullwaverun.h"
 #include "fullwavestudy.h"
+#include "languagecatalogues.h"
 #include "methodcomparison.h"
 #include "methodtrust.h"
 #include "modelwarnings.h"
@@ -24,7 +25,6 @@
 #include "powerbalancecurve.h"
 #include "productversion.h"
 #include "progressbar.h"
-#include "qmltranslator.h"
 #include "resultfile.h"
 #include "rulesofthumbplot.h"
 #include "standardinput.h"
@@ -132,9 +132,9 @@ Failure checkModelWarnings(const SweepRequest &request, bool strict)
 // tree whose catalogues were not built, a program copied without them)
 // leaves every text in Russian: said on standard error, whatever the
 // outputs, since a file may keep those texts.
-void selectLanguage(QmlTranslator &translator, const QString &language)
+void selectLanguage(LanguageCatalogues &catalogues, const QString &language)
 {
-    translator.selectLanguage(language);
+    catalogues.select(language);
     const char *const sourceText = "Частота, Гц";
     const bool translated =
         QCoreApplication::translate("CustomPlotItem", sourceText) != QString::fromUtf8(sourceText);
@@ -386,8 +386,8 @@ int runCli(int &argc, char **argv)
         return ExitDone;
     }
 
-    QmlTranslator translator;
-    selectLanguage(translator, options.language);
+    LanguageCatalogues catalogues;
+    selectLanguage(catalogues, options.language);
     CliCalculation calculation;
     Failure prepared = prepare(calculation, options);
     // The assumptions checked are those of the point methods; a varied sweep

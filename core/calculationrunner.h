@@ -17,19 +17,6 @@
 class CalculationRunner : public QObject
 {
     Q_OBJECT
-    // clang-format off
-    Q_PROPERTY(bool   busy         READ busy         NOTIFY busyChanged)
-    Q_PROPERTY(Job    job          READ job          NOTIFY busyChanged)
-    // Percent done of the running job; 0 when idle.
-    Q_PROPERTY(double progress     READ progress     NOTIFY progressChanged)
-    // Seconds left, extrapolated from the time the job has taken; negative
-    // while unknown.
-    Q_PROPERTY(double timeLeft     READ timeLeft     NOTIFY progressChanged)
-    // Duration (ms) and iterations of the last run (a data file counts one
-    // per evaluated point).
-    Q_PROPERTY(double milliseconds READ milliseconds NOTIFY millisecondsChanged)
-    Q_PROPERTY(double iterations   READ iterations   NOTIFY iterationsChanged)
-    // clang-format on
 
 public:
     enum Job { NoJob, Calculation, Reading, Comparison, Design };
@@ -39,24 +26,27 @@ public:
     // Stops a running job and waits for the worker.
     ~CalculationRunner() override;
 
+    // The window reads these through its RunProgress.
     bool busy() const { return m_job != NoJob; }
     Job job() const { return m_job; }
     double progress() const { return m_progress; }
+    // Seconds left, extrapolated from the time the job has taken; negative
+    // while unknown.
     double timeLeft() const;
     double milliseconds() const { return m_milliseconds; }
     double iterations() const { return m_iterations; }
 
     // Each starts its job and returns true, or returns false and starts
     // nothing while another job runs.
-    Q_INVOKABLE bool run(const SweepRequest &request);
+    bool run(const SweepRequest &request);
     // At most as many lines as a run may hold points.
-    Q_INVOKABLE bool read(const QString &path);
+    bool read(const QString &path);
     // Every method of the request's enclosure kind at one position.
-    Q_INVOKABLE bool compare(const SweepRequest &request, double position);
+    bool compare(const SweepRequest &request, double position);
     // A design question of the request's method.
     bool ask(const SweepRequest &request, const DesignQuestion &question);
     // Ends the running job early; nothing when idle.
-    Q_INVOKABLE void stop();
+    void stop();
 
     // Set as a job reports them (the window's tests drive these); each
     // notifies, also of an unchanged value.

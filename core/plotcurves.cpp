@@ -62,15 +62,6 @@ QString bandLabelOf(PlotCurves::Kind kind)
     return QCoreApplication::translate("PlotCurves", lookOf(kind).bandLabel);
 }
 
-// All but the colour, which follows from the rows.
-bool sameRow(const PlotCurves::Row &a, const PlotCurves::Row &b)
-{
-    const bool sameTop = a.top == b.top || (qIsNaN(a.top) && qIsNaN(b.top));
-    return a.kind == b.kind && a.key == b.key && a.label == b.label && a.shown == b.shown &&
-           a.number == b.number && a.curve.frequencies == b.curve.frequencies &&
-           a.curve.values == b.curve.values && a.ranges == b.ranges && sameTop;
-}
-
 // The curves the required SE is held against: those drawn, but the
 // required line itself.
 bool measuredAgainstRequired(const PlotCurves::Row &row)
@@ -131,8 +122,8 @@ void PlotCurves::clear(Kind kind)
     replaceRows(kind, {});
 }
 
-// Rows of a kind that stay in place are changed where they are, so a view
-// keeps its delegates; rows beyond are inserted or removed.
+// Rows of a kind that stay in place keep their colour until recoloured;
+// rows beyond are inserted or removed.
 void PlotCurves::replaceRows(Kind kind, QVector<Row> rows)
 {
     const auto first = std::find_if(m_rows.begin(), m_rows.end(),
@@ -143,25 +134,13 @@ void PlotCurves::replaceRows(Kind kind, QVector<Row> rows)
         ++end;
     const int kept = std::min(end - begin, int(rows.size()));
     for (int i = 0; i < kept; ++i) {
-        Row &old = m_rows[begin + i];
-        if (sameRow(old, rows[i]))
-            continue;
-        rows[i].colour = old.colour;
-        old = rows[i];
-        emit dataChanged(index(begin + i), index(begin + i));
+        rows[i].colour = m_rows[begin + i].colour;
+        m_rows[begin + i] = rows[i];
     }
-    if (end - begin > kept) {
-        beginRemoveRows(QModelIndex(), begin + kept, end - 1);
+    if (end - begin > kept)
         m_rows.erase(m_rows.begin() + begin + kept, m_rows.begin() + end);
-        endRemoveRows();
-        emit countChanged();
-    } else if (rows.size() > kept) {
-        beginInsertRows(QModelIndex(), begin + kept, begin + int(rows.size()) - 1);
-        for (int i = kept; i < rows.size(); ++i)
-            m_rows.insert(begin + i, rows[i]);
-        endInsertRows();
-        emit countChanged();
-    }
+    for (int i = kept; i < rows.size(); ++i)
+        m_rows.insert(begin + i, rows[i]);
     recolour();
     if (kind != PlotCurves::RequiredCurve && kind != PlotCurves::BelowRequiredBand)
         drawRequired();
@@ -172,16 +151,7 @@ void PlotCurves::setRequiredSE(double level)
     if (level == m_requiredSE || (qIsNaN(level) && qIsNaN(m_requiredSE)))
         return;
     m_requiredSE = level;
-    emit requiredSEChanged();
     drawRequired();
-}
-
-void PlotCurves::setXTitle(const QString &title)
-{
-    if (m_xTitle == title)
-        return;
-    m_xTitle = title;
-    emit xTitleChanged();
 }
 
 // The line spans the frequencies of the curves it is held against.
@@ -242,10 +212,7 @@ void PlotCurves::recolour()
     for (int i = 0; i < curveRows.size(); ++i) {
         Row &row = m_rows[curveRows[i]];
         colourOfKind.insert(row.kind, colours[i]);
-        if (row.colour != colours[i]) {
-            row.colour = colours[i];
-            emit dataChanged(index(curveRows[i]), index(curveRows[i]), {ColourRole});
-        }
+        row.colour = colours[i];
     }
     for (int i = 0; i < m_rows.size(); ++i) {
         const KindLook &look = lookOf(m_rows[i].kind);
@@ -256,16 +223,16 @@ void PlotCurves::recolour()
             colour = colourOfKind.value(look.colourOf, QColor(Qt::gray));
             colour.setAlpha(28);
         }
-        if (m_rows[i].colour != colour) {
-            m_rows[i].colour = colour;
-            emit dataChanged(index(i), index(i), {ColourRole});
-        }
+        m_rows[i].colour = colour;
     }
 }
 
 void PlotCurves::setShown(int row, bool shown)
 {
-    setData(index(row), shown, ShownRole);
+    if (row < 0 || row >= m_rows.size() || m_rows[row].shown == shown)
+        return;
+    m_rows[row].shown = shown;
+    drawRequired();
 }
 
 int PlotCurves::indexOf(const QString &key) const
@@ -275,79 +242,4 @@ int PlotCurves::indexOf(const QString &key) const
             return i;
     }
     return -1;
-}
-
-int PlotCurves::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant PlotCurves::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return QVariant();
-    const Row &row = m_rows[index.row()];
-    switch (role) {
-    case Qt::DisplayRole:
-    case LabelRole:
-        return row.label;
-    case KeyRole:
-        return row.key;
-    case KindRole:
-        return row.kind;
-    case Qt::DecorationRole:
-    case ColourRole:
-        return row.colour;
-    case ShownRole:
-        return row.shown;
-    case BandRole:
-        return isBand(row.kind);
-    case FrequenciesRole:
-        return QVariant::fromValue(row.curve.frequencies);
-    case ValuesRole:
-        return QVariant::fromValue(row.curve.values);
-    case RangesRole: {
-        QVariantList ranges;
-        for (const FrequencyRange &range : row.ranges)
-            ranges.append(QVariantMap{{QStringLiteral("from"), range.from},
-                                      {QStringLiteral("to"), range.to}});
-        return ranges;
-    }
-    default:
-        return QVariant();
-    }
-}
-
-bool PlotCurves::setData(const QModelIndex &index, const QVariant &value, int role)
-{
-    if (role != ShownRole ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return false;
-    Row &row = m_rows[index.row()];
-    if (row.shown != value.toBool()) {
-        row.shown = value.toBool();
-        emit dataChanged(index, index, {ShownRole});
-        drawRequired();
-    }
-    return true;
-}
-
-Qt::ItemFlags PlotCurves::flags(const QModelIndex &index) const
-{
-    const Qt::ItemFlags base = QAbstractListModel::flags(index);
-    return index.isValid() ? base | Qt::ItemIsEditable : base;
-}
-
-QHash<int, QByteArray> PlotCurves::roleNames() const
-{
-    return {{KeyRole, "key"},
-            {KindRole, "kind"},
-            {LabelRole, "label"},
-            {ColourRole, "colour"},
-            {ShownRole, "shown"},
-            {BandRole, "band"},
-            {FrequenciesRole, "frequencies"},
-            {ValuesRole, "values"},
-            {RangesRole, "ranges"}};
 }

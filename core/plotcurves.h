@@ -3,8 +3,9 @@
 #include "curve.h"
 #include "frequencyrange.h"
 
-#include <QAbstractListModel>
 #include <QColor>
+#include <QObject>
+#include <QString>
 #include <QVector>
 #include <QtNumeric>
 
@@ -14,27 +15,17 @@
 // a design question's answer, the power balance's average SE, the full-wave curve, then the bands
 // (where the model's assumptions fail, where the box holds too few modes for an average SE, where a
 // shown curve lies below the required SE, where the full-wave record is valid).  The window's chart
-// draws these rows, its exports and the command line's plot file write them, so all three show the
-// same curves.
+// draws these rows (through its list model, CurveListModel), its exports and the command line's
+// plot file write them, so all three show the same curves.
 //
 // Writers hand over curves by kind; the look of each kind (its key, whether
 // it is a band, its claim on a colour) lives in one table in the source, so
 // a new kind of curve is one enumerator and one line there.  Colours follow
-// distinctColours: no two curves share one.
-class PlotCurves : public QAbstractListModel
+// distinctColours: no two curves share one.  The rows of one kind lie
+// together, in the order of the kinds.
+class PlotCurves
 {
-    Q_OBJECT
-    // clang-format off
-    // The number of rows, for bindings.
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-    // The least SE required (dB), drawn as a line across the curves with
-    // the ranges where a shown curve lies below it shaded; NaN for none.
-    Q_PROPERTY(double requiredSE READ requiredSE WRITE setRequiredSE NOTIFY requiredSEChanged)
-    // The title of the curves' x axis when it is not the frequency (SE cut
-    // across at one frequency, against a parameter: "lVal, м"); empty for
-    // the frequency, in hertz.
-    Q_PROPERTY(QString xTitle READ xTitle WRITE setXTitle NOTIFY xTitleChanged)
-    // clang-format on
+    Q_GADGET
 
 public:
     // In legend order.
@@ -53,18 +44,6 @@ public:
         ValidBand
     };
     Q_ENUM(Kind)
-
-    enum Role {
-        KeyRole = Qt::UserRole + 1,
-        KindRole,
-        LabelRole,
-        ColourRole,
-        ShownRole,
-        BandRole,
-        FrequenciesRole,
-        ValuesRole,
-        RangesRole,
-    };
 
     // A curve as a writer hands it over; its key names it among the curves
     // of its kind ("snapshot1", "method_robinson").
@@ -90,8 +69,6 @@ public:
         double top = qQNaN();           // a band's upper edge (dB); NaN: the whole height
     };
 
-    using QAbstractListModel::QAbstractListModel;
-
     static bool isBand(Kind kind);
     // The key of the one row of a kind that has one row ("live",
     // "required", "designAnswer", "powerBalance", "fullwave", "modelWarnings", "fewModes",
@@ -106,27 +83,17 @@ public:
     // The ranges a band shades; none removes the band.
     void setBand(Kind kind, const QVector<FrequencyRange> &ranges);
     void clear(Kind kind);
+    // Whether the row is drawn; a row out of range is left alone.
     void setShown(int row, bool shown);
     double requiredSE() const { return m_requiredSE; }
     void setRequiredSE(double level);
     QString xTitle() const { return m_xTitle; }
-    void setXTitle(const QString &title);
+    void setXTitle(const QString &title) { m_xTitle = title; }
 
     const QVector<Row> &rows() const { return m_rows; }
     // The row of that key, or -1.
     int indexOf(const QString &key) const;
     int count() const { return int(m_rows.size()); }
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-    void requiredSEChanged();
-    void xTitleChanged();
 
 private:
     void replaceRows(Kind kind, QVector<Row> rows);

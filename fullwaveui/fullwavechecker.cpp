@@ -203,7 +203,7 @@ void FullwaveChecker::showsOtherPoints()
 // neither when there is no result.
 void FullwaveChecker::drawOverlay()
 {
-    PlotCurves &curves = *m_controller.plotCurves();
+    CurveListModel &curves = *m_controller.plotCurves();
     const double selected = m_controller.selectedPosition();
     if (!m_result || std::isnan(selected)) {
         curves.clear(PlotCurves::FullwaveCurve);

@@ -32,13 +32,13 @@
         <translation>SE, dB</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+35"/>
+        <location filename="../window/shownchart.cpp" line="+32"/>
         <location filename="../plot/customplotitem.cpp" line="+39"/>
         <source>Расчёт</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+130"/>
+        <location filename="../plot/customplotitem.cpp" line="+131"/>
         <location line="+18"/>
         <source>Нет графика для сохранения</source>
         <translation>There is no plot to save</translation>
@@ -112,7 +112,7 @@
 <context>
     <name>DesignPanel</name>
     <message>
-        <location filename="../core/designpanel.cpp" line="+17"/>
+        <location filename="../window/designpanel.cpp" line="+17"/>
         <source>%1 МГц</source>
         <translation>%1 MHz</translation>
     </message>
@@ -210,7 +210,7 @@
 <context>
     <name>FieldLabels</name>
     <message>
-        <location filename="../core/fieldlabels.cpp" line="+17"/>
+        <location filename="../window/fieldlabels.cpp" line="+17"/>
         <source>Расположение</source>
         <translation>Position</translation>
     </message>
@@ -482,7 +482,7 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+49"/>
+        <location filename="../qml/HomeForm.qml" line="+32"/>
         <source>На экране: последний расчёт</source>
         <translation>On screen: the last calculation</translation>
     </message>
@@ -547,7 +547,7 @@
         <translation>The calculation did not start: %1</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+119"/>
         <location line="+49"/>
         <source>ЭЭ, дБ</source>
         <translation>SE, dB</translation>
@@ -986,7 +986,7 @@
         <translation>Full-wave result valid</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+128"/>
         <source>Требуемая ЭЭ %1 дБ</source>
         <translation>Required SE %1 dB</translation>
     </message>
@@ -1012,7 +1012,7 @@
 <context>
     <name>RangeField</name>
     <message>
-        <location filename="../core/rangefield.cpp" line="+36"/>
+        <location filename="../window/rangefield.cpp" line="+36"/>
         <source>Значение должно быть числом</source>
         <translation>The value must be a number</translation>
     </message>
@@ -1020,7 +1020,7 @@
 <context>
     <name>ReferenceCurves</name>
     <message>
-        <location filename="../core/referencecurves.cpp" line="+77"/>
+        <location filename="../window/referencecurves.cpp" line="+77"/>
         <source>Баланс мощности считается для прямоугольного корпуса по его параметрам</source>
         <translation>The power balance is computed for a rectangular box from its parameters</translation>
     </message>
@@ -1061,7 +1061,7 @@
 <context>
     <name>RunDescription</name>
     <message>
-        <location filename="../core/rundescription.cpp" line="+43"/>
+        <location filename="../window/rundescription.cpp" line="+43"/>
         <source>%1 = %2 мм</source>
         <translation>%1 = %2 mm</translation>
     </message>
@@ -1099,7 +1099,7 @@
 <context>
     <name>SecondAxis</name>
     <message>
-        <location filename="../core/secondaxis.cpp" line="+19"/>
+        <location filename="../core/secondaxis.cpp" line="+18"/>
         <source>м</source>
         <translation>m</translation>
     </message>
@@ -1114,7 +1114,7 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../window/secondaxischoice.cpp" line="+23"/>
         <source>Вторая ось</source>
         <translation>Second axis</translation>
     </message>
@@ -1134,7 +1134,7 @@
         <translation>values</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../core/secondaxis.cpp" line="+9"/>
         <source>Точка наблюдения, м</source>
         <translation>Observation point, m</translation>
     </message>
@@ -1144,12 +1144,12 @@
         <translation>%1 mm</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location filename="../window/secondaxischoice.cpp" line="-7"/>
         <source>Число значений должно быть целым от 2 до %1</source>
         <translation>The number of values must be a whole number from 2 to %1</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+112"/>
         <source>Начало и конец диапазона совпадают</source>
         <translation>The range starts and ends at the same value</translation>
     </message>
@@ -1193,7 +1193,7 @@
 <context>
     <name>ShownResults</name>
     <message>
-        <location filename="../core/shownresults.cpp" line="+92"/>
+        <location filename="../window/shownresults.cpp" line="+92"/>
         <source>Для дельты нужны оба снимка.</source>
         <translation>Delta needs both snapshots.</translation>
     </message>
@@ -1206,7 +1206,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+100"/>
+        <location filename="../window/sweepcontroller.cpp" line="+101"/>
         <source>Снимок 1: %1</source>
         <translation>Snapshot 1: %1</translation>
     </message>
@@ -1221,7 +1221,7 @@
         <translation>Observation point: %1 mm</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+57"/>
+        <location filename="../window/shownchart.cpp" line="+57"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (at %2 m)</translation>
     </message>
@@ -1246,7 +1246,7 @@
         <translation>Comparing the methods would take about %1 s: use fewer frequencies</translation>
     </message>
     <message>
-        <location filename="../core/runnotice.cpp" line="+18"/>
+        <location filename="../window/runnotice.cpp" line="+18"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>The calculation gave no points.</translation>
     </message>
@@ -1440,7 +1440,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+39"/>
+        <location filename="../qml/main.qml" line="+36"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
@@ -1703,7 +1703,7 @@ Source code: in the program&apos;s archive</translation>
 <context>
     <name>modeling</name>
     <message>
-        <location filename="../qml/modeling.qml" line="+17"/>
+        <location filename="../qml/modeling.qml" line="+19"/>
         <source>Моделирование</source>
         <translation>Modeling</translation>
     </message>

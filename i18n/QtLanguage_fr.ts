@@ -32,13 +32,13 @@
         <translation>EB, dB</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+35"/>
+        <location filename="../window/shownchart.cpp" line="+32"/>
         <location filename="../plot/customplotitem.cpp" line="+39"/>
         <source>Расчёт</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../plot/customplotitem.cpp" line="+130"/>
+        <location filename="../plot/customplotitem.cpp" line="+131"/>
         <location line="+18"/>
         <source>Нет графика для сохранения</source>
         <translation>Aucun graphique à enregistrer</translation>
@@ -112,7 +112,7 @@
 <context>
     <name>DesignPanel</name>
     <message>
-        <location filename="../core/designpanel.cpp" line="+17"/>
+        <location filename="../window/designpanel.cpp" line="+17"/>
         <source>%1 МГц</source>
         <translation>%1 MHz</translation>
     </message>
@@ -210,7 +210,7 @@
 <context>
     <name>FieldLabels</name>
     <message>
-        <location filename="../core/fieldlabels.cpp" line="+17"/>
+        <location filename="../window/fieldlabels.cpp" line="+17"/>
         <source>Расположение</source>
         <translation>Position</translation>
     </message>
@@ -482,7 +482,7 @@
 <context>
     <name>HomeForm</name>
     <message>
-        <location filename="../qml/HomeForm.qml" line="+49"/>
+        <location filename="../qml/HomeForm.qml" line="+32"/>
         <source>На экране: последний расчёт</source>
         <translation>À l&apos;écran : le dernier calcul</translation>
     </message>
@@ -547,7 +547,7 @@
         <translation>Le calcul n&apos;a pas démarré : %1</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+119"/>
         <location line="+49"/>
         <source>ЭЭ, дБ</source>
         <translation>EB, dB</translation>
@@ -986,7 +986,7 @@
         <translation>Calcul pleine onde valide</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+128"/>
         <source>Требуемая ЭЭ %1 дБ</source>
         <translation>EB requise %1 dB</translation>
     </message>
@@ -1012,7 +1012,7 @@
 <context>
     <name>RangeField</name>
     <message>
-        <location filename="../core/rangefield.cpp" line="+36"/>
+        <location filename="../window/rangefield.cpp" line="+36"/>
         <source>Значение должно быть числом</source>
         <translation>La valeur doit être un nombre</translation>
     </message>
@@ -1020,7 +1020,7 @@
 <context>
     <name>ReferenceCurves</name>
     <message>
-        <location filename="../core/referencecurves.cpp" line="+77"/>
+        <location filename="../window/referencecurves.cpp" line="+77"/>
         <source>Баланс мощности считается для прямоугольного корпуса по его параметрам</source>
         <translation>Le bilan de puissance se calcule pour un boîtier rectangulaire à partir de ses paramètres</translation>
     </message>
@@ -1061,7 +1061,7 @@
 <context>
     <name>RunDescription</name>
     <message>
-        <location filename="../core/rundescription.cpp" line="+43"/>
+        <location filename="../window/rundescription.cpp" line="+43"/>
         <source>%1 = %2 мм</source>
         <translation>%1 = %2 mm</translation>
     </message>
@@ -1099,7 +1099,7 @@
 <context>
     <name>SecondAxis</name>
     <message>
-        <location filename="../core/secondaxis.cpp" line="+19"/>
+        <location filename="../core/secondaxis.cpp" line="+18"/>
         <source>м</source>
         <translation>m</translation>
     </message>
@@ -1114,7 +1114,7 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../window/secondaxischoice.cpp" line="+23"/>
         <source>Вторая ось</source>
         <translation>Second axe</translation>
     </message>
@@ -1134,7 +1134,7 @@
         <translation>valeurs</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../core/secondaxis.cpp" line="+9"/>
         <source>Точка наблюдения, м</source>
         <translation>Point d&apos;observation, m</translation>
     </message>
@@ -1144,12 +1144,12 @@
         <translation>%1 mm</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location filename="../window/secondaxischoice.cpp" line="-7"/>
         <source>Число значений должно быть целым от 2 до %1</source>
         <translation>Le nombre de valeurs doit être un entier de 2 à %1</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+112"/>
         <source>Начало и конец диапазона совпадают</source>
         <translation>La plage commence et finit à la même valeur</translation>
     </message>
@@ -1193,7 +1193,7 @@
 <context>
     <name>ShownResults</name>
     <message>
-        <location filename="../core/shownresults.cpp" line="+92"/>
+        <location filename="../window/shownresults.cpp" line="+92"/>
         <source>Для дельты нужны оба снимка.</source>
         <translation>Le delta demande les deux instantanés.</translation>
     </message>
@@ -1206,7 +1206,7 @@
 <context>
     <name>SweepController</name>
     <message>
-        <location filename="../core/sweepcontroller.cpp" line="+100"/>
+        <location filename="../window/sweepcontroller.cpp" line="+101"/>
         <source>Снимок 1: %1</source>
         <translation>Instantané 1 : %1</translation>
     </message>
@@ -1221,7 +1221,7 @@
         <translation>Point d’observation : %1 mm</translation>
     </message>
     <message>
-        <location filename="../core/overlaycurves.cpp" line="+57"/>
+        <location filename="../window/shownchart.cpp" line="+57"/>
         <source>%1 (в точке %2 м)</source>
         <translation>%1 (au point %2 m)</translation>
     </message>
@@ -1246,7 +1246,7 @@
         <translation>La comparaison des méthodes prendrait environ %1 s : réduisez le nombre de fréquences</translation>
     </message>
     <message>
-        <location filename="../core/runnotice.cpp" line="+18"/>
+        <location filename="../window/runnotice.cpp" line="+18"/>
         <source>Расчёт не дал ни одной точки.</source>
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>
@@ -1440,7 +1440,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+39"/>
+        <location filename="../qml/main.qml" line="+36"/>
         <source>3D Calyxon</source>
         <translation>3D Calyxon</translation>
     </message>
@@ -1703,7 +1703,7 @@ Code source : dans l&apos;archive du programme</translation>
 <context>
     <name>modeling</name>
     <message>
-        <location filename="../qml/modeling.qml" line="+17"/>
+        <location filename="../qml/modeling.qml" line="+19"/>
         <source>Моделирование</source>
         <translation>Modélisation</translation>
     </message>

@@ -5,6 +5,6 @@
 set -e
 cd "$(dirname "$0")/.."
 lupdate -no-obsolete -locations relative -source-language ru_RU -target-language en_US \
-    qml core plot output fullwave fullwaveui -ts i18n/QtLanguage_en.ts
+    qml core window plot output fullwave fullwaveui -ts i18n/QtLanguage_en.ts
 lupdate -no-obsolete -locations relative -source-language ru_RU -target-language fr_FR \
-    qml core plot output fullwave fullwaveui -ts i18n/QtLanguage_fr.ts
+    qml core window plot output fullwave fullwaveui -ts i18n/QtLanguage_fr.ts

@@ -63,7 +63,7 @@ void CustomPlotItem::replot()
     m_customPlot->replot(QCustomPlot::rpRefreshHint);
 }
 
-void CustomPlotItem::setModel(PlotCurves *model)
+void CustomPlotItem::setModel(CurveListModel *model)
 {
     if (!model)
         model = &m_ownCurves;
@@ -76,7 +76,7 @@ void CustomPlotItem::setModel(PlotCurves *model)
     // Any change of rows may move the axes; whether a curve is shown, or
     // its colour, leaves the view where the user put it.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { draw(true); });
-    connect(m_model, &PlotCurves::xTitleChanged, this, [this] { draw(true); });
+    connect(m_model, &CurveListModel::xTitleChanged, this, [this] { draw(true); });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { draw(true); });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { draw(true); });
     connect(m_model, &QAbstractItemModel::rowsMoved, this, [this] { draw(true); });
@@ -84,7 +84,8 @@ void CustomPlotItem::setModel(PlotCurves *model)
             [this](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
                 const bool looksOnly =
                     !roles.isEmpty() && std::all_of(roles.cbegin(), roles.cend(), [](int role) {
-                        return role == PlotCurves::ShownRole || role == PlotCurves::ColourRole;
+                        return role == CurveListModel::ShownRole ||
+                               role == CurveListModel::ColourRole;
                     });
                 draw(!looksOnly);
             });
@@ -98,7 +99,7 @@ void CustomPlotItem::draw(bool spanAxes)
     if (!m_chart && m_model->rowCount() == 0)
         return;
     ensureCustomPlot();
-    drawRows(*m_chart, *m_model);
+    drawRows(*m_chart, m_model->curves());
     if (spanAxes)
         m_chart->resetView();
     replot();
@@ -182,7 +183,7 @@ QString CustomPlotItem::exportPlot(const QString &path, int width, int height, d
 // The columns are named by the curves' keys, not their translated legend.
 QString CustomPlotItem::exportCurves(const QString &path)
 {
-    const QVector<NamedCurve> shown = shownCurves(*m_model);
+    const QVector<NamedCurve> shown = shownCurves(m_model->curves());
     if (shown.isEmpty())
         return QCoreApplication::translate("CustomPlotItem", "Нет графика для сохранения");
     QString error;
@@ -335,4 +336,9 @@ void CustomPlotItem::updateCustomPlotSize()
     // A widget that is never shown gets no resize event, so its viewport
     // would stay at the default window size and input would miss the axes.
     m_customPlot->setViewport(area);
+    // The axes follow the new size: the page sizes the item from what its
+    // axes leave to the caption, tick labels and legend.  Queued, since a
+    // size set while the plot replots (from axesRectChanged) would be
+    // ignored by a direct replot.
+    m_customPlot->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <plotcurves.h>
+#include <curvelistmodel.h>
 
 #include <QColor>
 #include <QQuickPaintedItem>
@@ -22,14 +22,14 @@ class QCPLegend;
 // posted to it so that the library's own dragging, zooming and selection
 // keep working.
 //
-// It draws the rows of `model`, the curves and bands of a PlotCurves (its
+// It draws the rows of `model`, the curves and bands of a CurveListModel (its
 // own, empty one until another is bound); hiding a curve by its legend
 // entry hides it in the model.
 class CustomPlotItem : public QQuickPaintedItem
 {
     Q_OBJECT
     // clang-format off
-    Q_PROPERTY(PlotCurves *model     READ model WRITE setModel          NOTIFY modelChanged)
+    Q_PROPERTY(CurveListModel *model     READ model WRITE setModel          NOTIFY modelChanged)
     // [{key, label, colour, shown, points}] as the chart draws them, in
     // legend order; `points` counts the curve's points.
     Q_PROPERTY(QVariantList curves   READ curves                        NOTIFY curvesChanged)
@@ -64,8 +64,8 @@ public:
                                    double scale = 1);
     Q_INVOKABLE QString exportCurves(const QString &path);
 
-    PlotCurves *model() const { return m_model; }
-    void setModel(PlotCurves *model);
+    CurveListModel *model() const { return m_model; }
+    void setModel(CurveListModel *model);
     QVariantList curves() const;
     bool logFrequency() const { return m_logFrequency; }
     void setLogFrequency(bool logarithmic);
@@ -108,8 +108,8 @@ private:
     void replot();
     void draw(bool spanAxes);
 
-    PlotCurves m_ownCurves;
-    PlotCurves *m_model = nullptr;
+    CurveListModel m_ownCurves;
+    CurveListModel *m_model = nullptr;
     std::unique_ptr<QCustomPlot> m_customPlot;
     std::unique_ptr<CurveChart> m_chart;
     QCPItemStraightLine *m_cursor = nullptr;

@@ -10,6 +10,7 @@ void registerPlotTypes()
     qmlRegisterType<HZformatter>("HZformatter", 1, 0, "HZformatter");
     qmlRegisterType<RoundTicksFormatter>("HZformatter", 1, 0, "RoundTicksFormatter");
     qmlRegisterType<CustomPlotItem>("CustomPlot", 1, 0, "CustomPlotItem");
-    qmlRegisterUncreatableType<PlotCurves>("CustomPlot", 1, 0, "PlotCurves",
-                                           QStringLiteral("the chart's curves come from the core"));
+    qmlRegisterUncreatableType<CurveListModel>(
+        "CustomPlot", 1, 0, "CurveListModel",
+        QStringLiteral("the chart's curves come from the window's owners"));
 }

@@ -18,30 +18,13 @@ Page {
     readonly property color keptColour: "#d8d8d8"
     readonly property color shownColour: "#b5e8b7"
 
-    // A run is under way while the controller reports progress; the
-    // remaining time is extrapolated from the time the run has taken.  A
+    // A run is under way while the controller reports progress; the runner
+    // extrapolates the remaining time from the time the run has taken.  A
     // file being read or methods being compared have the footer's bar.
     readonly property bool running: modList.progress > 0 && modList.reading === ""
                                     && !modList.comparing
-    property real runStartedAt: 0
-    property real remainingMs: -1
-
-    Connections {
-        target: modList
-        function onProgressChanged() {
-            var percent = modList.progress
-            if (percent <= 0) {
-                pag.runStartedAt = 0
-                pag.remainingMs = -1
-                return
-            }
-            var now = Date.now()
-            if (pag.runStartedAt === 0)
-                pag.runStartedAt = now
-            var elapsed = now - pag.runStartedAt
-            pag.remainingMs = elapsed > 0 ? elapsed * (100 - percent) / percent : -1
-        }
-    }
+    readonly property real remainingMs: modList.runner.timeLeft >= 0 ? modList.runner.timeLeft * 1000
+                                                                    : -1
 
     function shownText(shown) {
         switch (shown) {
@@ -95,7 +78,6 @@ Page {
         if (runRefused)
             return
         showPanels()
-        runStartedAt = 0
         modList.recalculate()
     }
 

@@ -17,14 +17,11 @@ ApplicationWindow {
     // shows the page it reaches.
     Navigation {
         id: navigation
-        pointSelected: modList.selfP !== window.noSelection
+        pointSelected: modList.results.selected
         runIsHeavy: modList.parameters.heavy
         onPageChanged: window.showPage(document)
         onConfirmationWanted: messageDial.open()
     }
-
-    // Selection label of the 3D surface before the user picks a point.
-    readonly property string noSelection: "0.15"
 
     // The tool bar buttons scale with the window font.
     readonly property real toolFontPixels: window.font.pixelSize * 1.6

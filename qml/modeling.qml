@@ -11,6 +11,8 @@ Page {
     // Enclosure kind: 1 box with one aperture, 2 box with an aperture
     // array, 3 cylinder.
     readonly property int kind: modList.selType
+    // Scene units of the enclosure view per metre of the enclosure.
+    readonly property real sceneScale: 500
     readonly property ParameterSet parameters: modList.parameters
 
     // No size of its own: the stack fits the page between tool bar and footer.
@@ -322,27 +324,27 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            // The view draws what the controller holds (500 scene units per metre),
-            // so a field with a text that is no number leaves the model as it was;
+            // The view draws what the controller holds (sceneScale units per
+            // metre), so a field with a text that is no number leaves the model as it was;
             // hidden kinds keep theirs, so switching the kind shows the enclosure
             // the user described before.
             ImageCube {
                 id: imageCube
                 objectName: "imageCube"
                 anchors.fill: parent
-                aa: modList.aVal * 100 * 5
-                bb: modList.bVal * 100 * 5
-                dd: modList.dVal * 100 * 5
-                t: modList.tVal * 100 * 5
-                w: modList.wVal * 100 * 5
-                l: modList.lVal * 100 * 5
-                xx: modList.xVal * 100 * 5
-                yy: modList.yVal * 100 * 5
-                dh: modList.dhVal * 100 * 5
-                dv: modList.dvVal * 100 * 5
-                apRadius: modList.apVal * 100 * 5
-                radius: modList.rVal * 100 * 5
-                cylHeight: modList.hVal * 100 * 5
+                aa: modList.aVal * sceneScale
+                bb: modList.bVal * sceneScale
+                dd: modList.dVal * sceneScale
+                t: modList.tVal * sceneScale
+                w: modList.wVal * sceneScale
+                l: modList.lVal * sceneScale
+                xx: modList.xVal * sceneScale
+                yy: modList.yVal * sceneScale
+                dh: modList.dhVal * sceneScale
+                dv: modList.dvVal * sceneScale
+                apRadius: modList.apVal * sceneScale
+                radius: modList.rVal * sceneScale
+                cylHeight: modList.hVal * sceneScale
                 map: modList.mapVal
                 nap: modList.napVal
                 sometype: page.kind - 1

@@ -1,20 +1,17 @@
 #include "curvecolours.h"
 #include "plotcurves.h"
 
-#include <QAbstractItemModelTester>
 #include <QSet>
-#include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
-// The chart's list of curves and bands, checked by Qt's model tester on
-// every change, and the colour policy: no two curves alike, each kind in
+// The chart's curves and bands: their order, what a change keeps, the
+// required level, and the colour policy: no two curves alike, each kind in
 // its own colour when it can have it.
 class TestPlotCurves : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void staysAModelThroughEveryChange();
     void rowsKeepLegendOrder();
     void aCurveKeepsWhetherItIsShown();
     void theValidBandTakesTheFullwaveColour();
@@ -44,32 +41,6 @@ QStringList keys(const PlotCurves &curves)
 
 } // namespace
 
-void TestPlotCurves::staysAModelThroughEveryChange()
-{
-    PlotCurves curves;
-    QAbstractItemModelTester tester(&curves,
-                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QSignalSpy counts(&curves, &PlotCurves::countChanged);
-
-    curves.setCurve(PlotCurves::ShownCurve, "Расчёт", someCurve);
-    curves.setCurves(PlotCurves::MethodCurve, {method("a"), method("b"), method("c")});
-    curves.setCurves(PlotCurves::SnapshotCurve, {{"snapshot2", "Снимок 2", someCurve, 1}});
-    curves.setBand(PlotCurves::WarningBand, {{1e6, 2e6}});
-    curves.setCurves(PlotCurves::MethodCurve, {method("d")});
-    curves.setCurve(PlotCurves::FullwaveCurve, "openEMS", someCurve);
-    curves.setBand(PlotCurves::ValidBand, {{1e6, 3e6}});
-    curves.setShown(0, false);
-    curves.clear(PlotCurves::MethodCurve);
-    curves.setBand(PlotCurves::WarningBand, {});
-    curves.clear(PlotCurves::ShownCurve);
-
-    QCOMPARE(keys(curves), QStringList({"snapshot2", "fullwave", "fullwaveValid"}));
-    QCOMPARE(curves.count(), 3);
-    QVERIFY(counts.count() >= 6);
-    QVERIFY(!curves.setData(curves.index(0), "other", PlotCurves::LabelRole));
-    QVERIFY(!curves.setData(curves.index(7), false, PlotCurves::ShownRole));
-}
-
 void TestPlotCurves::rowsKeepLegendOrder()
 {
     PlotCurves curves;
@@ -82,12 +53,8 @@ void TestPlotCurves::rowsKeepLegendOrder()
 
     QCOMPARE(keys(curves), QStringList({"live", "snapshot1", "method_a", "fullwave",
                                         "modelWarnings", "fullwaveValid"}));
-    const QModelIndex band = curves.index(5);
-    QCOMPARE(band.data(PlotCurves::BandRole).toBool(), true);
-    QCOMPARE(band.data(PlotCurves::RangesRole).toList().value(0).toMap().value("to").toDouble(),
-             3e6);
-    QCOMPARE(curves.index(0).data(PlotCurves::ValuesRole).value<QVector<double>>(),
-             someCurve.values);
+    QVERIFY(PlotCurves::isBand(curves.rows().value(5).kind));
+    QCOMPARE(curves.rows().value(5).ranges, (QVector<FrequencyRange>{{1e6, 3e6}}));
 }
 
 void TestPlotCurves::aCurveKeepsWhetherItIsShown()
@@ -95,7 +62,7 @@ void TestPlotCurves::aCurveKeepsWhetherItIsShown()
     PlotCurves curves;
     curves.setCurves(PlotCurves::SnapshotCurve,
                      {{"snapshot1", "Снимок 1", someCurve}, {"snapshot2", "Снимок 2", someCurve}});
-    QVERIFY(curves.setData(curves.index(1), false, PlotCurves::ShownRole));
+    curves.setShown(1, false);
     curves.setCurves(PlotCurves::SnapshotCurve,
                      {{"snapshot2", "Снимок 2", Curve{{5e6}, {1.0}}, 1}});
     QCOMPARE(curves.rows().value(0).key, QString("snapshot2"));

@@ -180,7 +180,7 @@ void TestCustomPlotItem::secondCallReplacesTheCurve()
 // and colours, and follows the model as its rows change.
 void TestCustomPlotItem::chartFollowsItsModel()
 {
-    auto curves = std::make_unique<PlotCurves>();
+    auto curves = std::make_unique<CurveListModel>();
     m_item->setModel(curves.get());
     const Curve two{{1e6, 2e6}, {1.0, 2.0}};
     curves->setCurves(PlotCurves::MethodCurve,

@@ -99,7 +99,7 @@ void TestPlotExport::cleanup()
 void TestPlotExport::showTwoCurves()
 {
     m_item->initCustomPlot({1e6, 5e8, 1e9}, {80, 20, 40});
-    PlotCurves &curves = *m_item->model();
+    CurveListModel &curves = *m_item->model();
     curves.setCurves(PlotCurves::SnapshotCurve,
                      {{"snapshot1", "Snapshot 1", {{1e6, 1e9}, {10, 70}}},
                       {"snapshot2", "Snapshot 2", {{2e6, 3e6}, {0, 5}}}});
@@ -109,7 +109,7 @@ void TestPlotExport::showTwoCurves()
 // The colour of that curve of the item's model.
 QColor TestPlotExport::colourOf(const QString &key) const
 {
-    const PlotCurves &curves = *m_item->model();
+    const CurveListModel &curves = *m_item->model();
     return curves.rows().value(curves.indexOf(key)).colour;
 }
 
@@ -234,7 +234,7 @@ void TestPlotExport::chartAndPlotFileDrawTheSameRows()
     QCOMPARE(m_item->exportPlot(exported), QString());
     QString error;
     const std::optional<QByteArray> drawn =
-        plotFileContents("file.svg", *m_item->model(), windowSize, &error);
+        plotFileContents("file.svg", m_item->model()->curves(), windowSize, &error);
     QVERIFY2(drawn, qPrintable(error));
 
     const auto looks = [](const QByteArray &svg) {

@@ -43,6 +43,7 @@ TestCase {
     // A calculation of the defaults: light enough to go on without asking.
     function resetWalk() {
         modList.selfP = "0.15"
+        modList.selectedPosition = NaN
         modList.pstepVal = 10
         modList.nPointsVal = 1000
         modList.funcVal = 0

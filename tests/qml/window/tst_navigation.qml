@@ -4,8 +4,6 @@ import QtTest 1.2
 WindowTestCase {
     name: "Navigation"
 
-    readonly property string selection: "ЭЭ в точке (1×10⁶, 0,15000 м): 12 дБ"
-
     function initTestCase() {
         openWindow()
     }
@@ -46,9 +44,9 @@ WindowTestCase {
               next: true, plot: false },
             { tag: "2D before a selection does nothing", steps: ["next", "next", "plot"], id: 3,
               title: "3D отображение", next: false, plot: true },
-            { tag: "2D after a selection", selfP: selection, steps: ["next", "next", "plot"], id: 4,
+            { tag: "2D after a selection", selected: 0.15, steps: ["next", "next", "plot"], id: 4,
               title: "Результаты", next: false, plot: true },
-            { tag: "◀ from 2D", selfP: selection, steps: ["next", "next", "plot", "back"], id: 3,
+            { tag: "◀ from 2D", selected: 0.15, steps: ["next", "next", "plot", "back"], id: 3,
               title: "3D отображение" },
             { tag: "⚙", steps: ["settings"], id: 5, title: "Настройки" },
             { tag: "◀ from settings", steps: ["forward", "settings", "back"], id: 1,
@@ -73,7 +71,7 @@ WindowTestCase {
               id: 1, title: "Моделирование", next: true, plot: false },
             { tag: "3D, ⚙, ◀, then on", steps: ["next", "next", "settings", "back", "next"],
               id: 2, title: "Вычисление", next: true, plot: false },
-            { tag: "footer: back from 2D", selfP: selection,
+            { tag: "footer: back from 2D", selected: 0.15,
               steps: ["next", "next", "plot", "footerBack"], id: 1, title: "Моделирование",
               next: true, plot: false },
             { tag: "footer: back from settings", steps: ["forward", "settings", "footerBack"], id: 1,
@@ -82,8 +80,8 @@ WindowTestCase {
     }
 
     function test_walk(row) {
-        if (row.selfP !== undefined)
-            modList.selfP = row.selfP
+        if (row.selected !== undefined)
+            modList.selectedPosition = row.selected
         for (var i = 0; i < row.steps.length; ++i)
             step(row.steps[i])
         compare(win.currentID, row.id)

@@ -253,7 +253,7 @@ void SecondAxisTest::cutAcrossAtOneFrequency()
     const double asked = 1.03e8;
     controller.setCutFrequency(asked);
 
-    const PlotCurves &cut = *controller.frequencyCut();
+    const PlotCurves &cut = controller.frequencyCut()->curves();
     QCOMPARE(cut.xTitle(), QStringLiteral("lVal, м"));
     QCOMPARE(cut.count(), 1);
     const PlotCurves::Row &row = cut.rows().first();
@@ -398,7 +398,7 @@ void SecondAxisTest::curveLabelFollowsTheLocale()
     fiveApertureWidths(controller);
     runAndWait(controller);
     controller.setSelectedPosition(0.0325);
-    const PlotCurves &curves = *controller.plotCurves();
+    const PlotCurves &curves = controller.plotCurves()->curves();
     const int shown = curves.indexOf(PlotCurves::keyOf(PlotCurves::ShownCurve));
     QVERIFY(shown >= 0);
     QVERIFY2(curves.rows()[shown].label.endsWith(QStringLiteral("lVal = 0.0325")),

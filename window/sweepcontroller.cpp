@@ -9,6 +9,7 @@
 #include "parametertable.h"
 #include "resultfile.h"
 #include "runnotice.h"
+#include "shownchart.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -76,7 +77,7 @@ void SweepController::setLocale(const QString &locale)
     emit localeChanged();
     // The curves' names and numbers in the new language.
     drawChart();
-    relabelMethodCurves(m_plotCurves);
+    m_plotCurves.change(relabelMethodCurves);
 }
 
 QVariantList SweepController::methodsOfKind(int kind) const
@@ -164,7 +165,8 @@ bool SweepController::compareMethods()
 void SweepController::showComparison(const MethodComparison &comparison)
 {
     setComparing(false);
-    drawMethodCurves(m_plotCurves, comparison);
+    m_plotCurves.change(
+        [&comparison](PlotCurves &curves) { drawMethodCurves(curves, comparison); });
     emit methodsCompared(!comparison.curves.has_value());
 }
 

@@ -8,7 +8,7 @@
 
 class CalculationRunner;
 class ParameterSet;
-class PlotCurves;
+class CurveListModel;
 
 // The 2D page's design question: "the largest (or smallest) value of
 // `name` for which the SE at the observation point is at least requiredSE
@@ -41,7 +41,7 @@ class DesignPanel : public QObject
     // clang-format on
 
 public:
-    DesignPanel(const ParameterSet &parameters, CalculationRunner &runner, PlotCurves &curves,
+    DesignPanel(const ParameterSet &parameters, CalculationRunner &runner, CurveListModel &curves,
                 QObject *parent = nullptr);
 
     QString name() const { return m_question.name; }
@@ -83,7 +83,7 @@ private:
 
     const ParameterSet &m_parameters;
     CalculationRunner &m_runner;
-    PlotCurves &m_curves;
+    CurveListModel &m_curves;
     DesignQuestion m_question;
     DesignReply m_reply;
     bool m_answered = false;

@@ -24,6 +24,8 @@ class ShownResults : public QObject
     // Position (m) of the row selected on the 3D surface; NaN for none.
     Q_PROPERTY(double selectedPosition READ selectedPosition WRITE setSelectedPosition
                NOTIFY selectedPositionChanged)
+    // A row is selected on the 3D surface: the 2D page has a curve to cut.
+    Q_PROPERTY(bool selected READ hasSelection NOTIFY selectedPositionChanged)
     // The field whose SE is shown (a ShieldingField): the surface shows the
     // electric one for both.  Points without a magnetic SE (a result file,
     // the data-file mode) are shown electric whatever is chosen.

@@ -32,7 +32,7 @@ SweepRequest drawnRequest(const SweepRequest &request)
 
 } // namespace
 
-ReferenceCurves::ReferenceCurves(PlotCurves &curves, QObject *parent)
+ReferenceCurves::ReferenceCurves(CurveListModel &curves, QObject *parent)
     : QObject(parent), m_curves(curves)
 {
 }

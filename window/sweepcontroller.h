@@ -1,13 +1,15 @@
 #pragma once
 
 #include "calculationrunner.h"
+#include "curvelistmodel.h"
 #include "designpanel.h"
 #include "parameterset.h"
-#include "plotcurves.h"
 #include "referencecurves.h"
 #include "resultfile.h"
 #include "rundescription.h"
+#include "runprogress.h"
 #include "secondaxis.h"
+#include "secondaxischoice.h"
 #include "shownresults.h"
 #include "surfacepoint.h"
 #include "sweeprequest.h"
@@ -41,10 +43,11 @@ class SweepController : public QObject
     // The curves and bands of the 2D page: the shown points at the selected
     // position, the snapshots, compared methods, the model's warnings and
     // whatever else checks the shown points (a full-wave run).
-    Q_PROPERTY(PlotCurves *plotCurves READ plotCurves CONSTANT)
+    Q_PROPERTY(CurveListModel *plotCurves READ plotCurves CONSTANT)
     // The reference curves among those: power balance, rules of thumb.
     Q_PROPERTY(ReferenceCurves *referenceCurves READ referenceCurves CONSTANT)
-    Q_PROPERTY(CalculationRunner *runner READ runner CONSTANT)
+    // The runner's state: busy, job, progress, time left.
+    Q_PROPERTY(RunProgress *runner READ runProgress CONSTANT)
     // The second axis of the next calculation: the observation points or a
     // parameter's values.
     Q_PROPERTY(SecondAxis *secondAxis READ secondAxis CONSTANT)
@@ -55,7 +58,7 @@ class SweepController : public QObject
     Q_PROPERTY(QString shownAxisName READ shownAxisName NOTIFY producedByChanged)
     // SE against the second axis, cut across the shown points at
     // cutFrequency (Hz; NaN for none), with the snapshots of the same axis.
-    Q_PROPERTY(PlotCurves *frequencyCut READ frequencyCut CONSTANT)
+    Q_PROPERTY(CurveListModel *frequencyCut READ frequencyCut CONSTANT)
     Q_PROPERTY(double cutFrequency READ cutFrequency WRITE setCutFrequency
                NOTIFY cutFrequencyChanged)
     // The 2D page's design question; its answer joins plotCurves.
@@ -131,11 +134,11 @@ public:
     }
     void setLocale(const QString &locale);
 
-    PlotCurves *plotCurves()
+    CurveListModel *plotCurves()
     {
         return &m_plotCurves;
     }
-    const PlotCurves &plotCurves() const
+    const CurveListModel &plotCurves() const
     {
         return m_plotCurves;
     }
@@ -155,6 +158,10 @@ public:
     {
         return &m_runner;
     }
+    RunProgress *runProgress()
+    {
+        return &m_runProgress;
+    }
     SecondAxis *secondAxis()
     {
         return &m_secondAxis;
@@ -167,7 +174,7 @@ public:
     {
         return m_results.source().secondAxis();
     }
-    PlotCurves *frequencyCut()
+    CurveListModel *frequencyCut()
     {
         return &m_frequencyCut;
     }
@@ -371,7 +378,7 @@ private:
     void drawWarnings();
 
     ShownResults m_results;
-    PlotCurves m_plotCurves;
+    CurveListModel m_plotCurves;
     ReferenceCurves m_referenceCurves{m_plotCurves};
     SurfacePoints m_lastCalculation;
     QString m_runNotice;
@@ -385,8 +392,9 @@ private:
     QString m_selfP = QStringLiteral("0.15");
 
     CalculationRunner m_runner;
+    RunProgress m_runProgress{m_runner};
     SecondAxis m_secondAxis{m_parameters};
-    PlotCurves m_frequencyCut;
+    CurveListModel m_frequencyCut;
     double m_cutFrequency = qQNaN();
     DesignPanel m_designPanel{m_parameters, m_runner, m_plotCurves};
     // Ready points are on their way to the screen.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plotcurves.h"
+#include "curvelistmodel.h"
 #include "sweeprequest.h"
 
 #include <QLocale>
@@ -22,7 +22,7 @@ class ReferenceCurves : public QObject
     // clang-format on
 
 public:
-    explicit ReferenceCurves(PlotCurves &curves, QObject *parent = nullptr);
+    explicit ReferenceCurves(CurveListModel &curves, QObject *parent = nullptr);
 
     bool powerBalance() const { return m_powerBalance; }
     void setPowerBalance(bool shown);
@@ -43,7 +43,7 @@ private:
     void drawRulesOfThumb();
     void setNote(const QString &note);
 
-    PlotCurves &m_curves;
+    CurveListModel &m_curves;
     SweepRequest m_request;
     QLocale m_locale;
     bool m_powerBalance = false;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QList>
+#include "languagecatalogues.h"
+
 #include <QObject>
 #include <QString>
-
-class QTranslator;
 
 // Switches the interface language and the notation of numbers at run time.
 // Every translatable text of the interface ends with `emptyString`, whose
@@ -38,13 +37,7 @@ signals:
     void localeChanged();
 
 private:
-    bool loadCatalogue(const QString &name);
-    void selectQtCatalogues(const QString &language);
-
-    QTranslator *m_translator;
-    // Qt's own texts (dialog and message-box buttons, file dialogs) in the
-    // chosen language, from the system's Qt translations.
-    QList<QTranslator *> m_qtCatalogues;
+    LanguageCatalogues m_catalogues;
     double m_fontVal = 0;
     QString m_locale = QStringLiteral("ru_RU");
 };

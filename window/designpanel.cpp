@@ -1,9 +1,9 @@
 #include "designpanel.h"
 
 #include "calculationrunner.h"
+#include "curvelistmodel.h"
 #include "parameterset.h"
 #include "parametertable.h"
-#include "plotcurves.h"
 #include "secondaxis.h"
 
 #include <QLocale>
@@ -30,7 +30,7 @@ QString valueText(const QString &name, const QString &value, const QLocale &loca
 } // namespace
 
 DesignPanel::DesignPanel(const ParameterSet &parameters, CalculationRunner &runner,
-                         PlotCurves &curves, QObject *parent)
+                         CurveListModel &curves, QObject *parent)
     : QObject(parent), m_parameters(parameters), m_runner(runner), m_curves(curves)
 {
     m_question.requiredSE = 40.0;
