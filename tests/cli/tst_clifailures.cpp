@@ -163,7 +163,17 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
     row("empty input name", {"--params", ""}, 2, "--params: the file name is empty");
     row("empty job folder", {"--fullwave-job", ""}, 2, "--fullwave-job: the file name is empty");
     row("two outputs to standard output", {"--csv", "-", "--out", "-"}, 2,
-        "only one output can go to standard output");
+        "--out and --csv: only one output can go to standard output");
+    row("standard output by two names", {"--csv", "-", "--save-params", "/dev/stdout"}, 2,
+        "--save-params and --csv: only one output can go to standard output");
+    // One output was lost under the other.
+    row("CSV and result file in one file", {"--csv", "@/out/same.txt", "--out", "@/out/same.txt"},
+        2, "--out and --csv name one file");
+    row("CSV and plot in one file", {"--csv", "@/out/x.png", "--plot", "@/out/x.png"}, 2,
+        "--csv and --plot name one file");
+    row("one file by two spellings",
+        {"--out", "@/out/r.txt", "--save-params", "@/out/../out/r.txt"}, 2,
+        "--save-params and --out name one file");
     row("output onto a socket", {"--csv", "@/socket"}, 1,
         "cannot write @/socket: it is neither a regular file, a character device nor a pipe");
     // JSON readers keep the last of two equal keys without a word.
