@@ -12,7 +12,8 @@ const QVector<ExitStatusMeaning> &exitStatusMeanings()
          "A file or folder could not be read or written, or the full-wave solver failed."},
         {QString::number(ExitBadInput),
          "Bad arguments or input: an unknown option or value, a parameter set the rules refuse "
-         "(each problem is named), a model warning under --strict, a run that ran out of memory, "
+         "(each problem is named), a model warning or an undefined SE under --strict, a run that "
+         "ran out of memory, "
          "or a full-wave check that cannot be made (no model, no solver, a job of another "
          "sweep), a --vary or design question that cannot be asked."},
         {QString::number(ExitNoAnswer),

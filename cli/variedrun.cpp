@@ -186,11 +186,14 @@ int runVaried(const SweepRequest &base, const QString &locale, const CliOptions 
     SurfacePoints points;
     const SweepOutcome outcome = runParameterSweep(request, points, hooks);
     progressBar.finish();
+    if (outcome.undefinedCount > 0 && options.strict) {
+        tell(QStringLiteral("--strict: %1")
+                 .arg(undefinedPointsText(outcome.undefinedCount, points.size(), false)));
+        return ExitBadInput;
+    }
     if (outcome.undefinedCount > 0)
-        tell(QStringLiteral("warning: %1 of %2 points have no defined SE (not a number) and are "
-                            "stored as 0")
-                 .arg(outcome.undefinedCount)
-                 .arg(points.size()));
+        tell(QStringLiteral("warning: %1")
+                 .arg(undefinedPointsText(outcome.undefinedCount, points.size(), true)));
 
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
@@ -198,7 +201,7 @@ int runVaried(const SweepRequest &base, const QString &locale, const CliOptions 
     if (!options.resultFile.isEmpty())
         outputs.append({options.resultFile, [&](CheckedSaveFile &file) {
                             return writeResultAxisHeader(file, vary.name) &&
-                                   writeResultLines(file, points, locale);
+                                   writeResultLines(file, points, locale, UndefinedSE::AsZero);
                         }});
     // SE against the parameter at the computed frequency nearest
     // --at-frequency.

@@ -132,7 +132,6 @@ CalculationResult CalculationWorker::sweep(const SweepRequest &request)
     result.undefinedPoints = outcome.undefinedCount;
     result.stopped = outcome.interrupted;
     result.iterations = double(outcome.iterations);
-    result.swept = true;
     result.counted = true;
 
     const qint64 elapsed = timer.elapsed();

@@ -39,11 +39,8 @@ SweepOutcome runParameterSweep(const SweepRequest &request, SurfacePoints &point
                 return outcome;
             }
             const double f = double(i) * frequencyStep + p.fMinVal;
-            double se = seAt(one, f, one.params.pVal, outcome.iterations, workspace);
-            if (std::isnan(se)) {
-                se = 0.0;
-                ++outcome.undefinedCount;
-            }
+            const double se = seAt(one, f, one.params.pVal, outcome.iterations, workspace);
+            outcome.undefinedCount += std::isnan(se);
             points.append({f, se, value});
             ++outcome.pointCount;
         }

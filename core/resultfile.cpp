@@ -142,7 +142,8 @@ ResultFileStatus readResultFile(const QString &path, double maximumLines, const 
     }
 }
 
-bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale)
+bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale,
+                      UndefinedSE undefined)
 {
     // Lines are gathered into blocks of about this size before they are written.
     const int blockBytes = 1 << 20;
@@ -150,7 +151,9 @@ bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const 
     QByteArray block(blockBytes + longestResultLine + 1, Qt::Uninitialized);
     char *const start = block.data();
     char *out = start;
-    for (const SurfacePoint &point : points) {
+    for (SurfacePoint point : points) {
+        if (undefined == UndefinedSE::AsZero && std::isnan(point.se))
+            point.se = 0.0;
         out = writeResultLine(out, point, decimalComma);
         *out++ = '\n';
         if (out - start >= blockBytes) {
@@ -163,11 +166,11 @@ bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const 
 }
 
 bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale,
-                     QString *error, const QString &secondAxis)
+                     QString *error, const QString &secondAxis, UndefinedSE undefined)
 {
     CheckedSaveFile file(path);
     if (file.open() && (secondAxis.isEmpty() || writeResultAxisHeader(file, secondAxis)) &&
-        writeResultLines(file, points, locale) && file.commit())
+        writeResultLines(file, points, locale, undefined) && file.commit())
         return true;
     *error = file.errorString();
     return false;

@@ -45,13 +45,26 @@ enum class ResultFileStatus {
 ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
                                 SurfacePoints &points, QString *secondAxis = nullptr);
 
+// How a result file writes an SE that is not a number: a method sweep's as
+// 0 (the format's rule since its first files, which other programs read),
+// a data file's as "nan".
+enum class UndefinedSE { AsZero, AsNan };
+
+// The rule for results from a data file or from a method sweep.
+inline UndefinedSE undefinedSEFor(bool fromDataFile)
+{
+    return fromDataFile ? UndefinedSE::AsNan : UndefinedSE::AsZero;
+}
+
 // Writes the lines of all points into an open file; false once a write
 // fails.
-bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale);
+bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale,
+                      UndefinedSE undefined);
 
 // Writes all points, replacing the file only once everything reached the
 // system, so a failure part-way leaves the old file as it was; false with
 // the system's reason in *error.  A parameter named as the second axis is
 // said in the file's first line (resultaxis.h).
 bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale,
-                     QString *error, const QString &secondAxis = QString());
+                     QString *error, const QString &secondAxis = QString(),
+                     UndefinedSE undefined = UndefinedSE::AsNan);

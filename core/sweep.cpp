@@ -88,12 +88,8 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
             const double f = double(i) * frequencyStep + p.fMinVal;
             const shielding::PointShielding both =
                 shielding::evaluateShielding(sweptType, f, x, p, outcome.iterations, workspace);
-            double se = both.electric;
-            if (std::isnan(se)) {
-                se = 0.0;
-                ++outcome.undefinedCount;
-            }
-            points.append({f, se, x, std::isnan(both.magnetic) ? 0.0 : both.magnetic});
+            outcome.undefinedCount += std::isnan(both.electric);
+            points.append({f, both.electric, x, both.magnetic});
             ++outcome.pointCount;
         }
         return true;

@@ -9,7 +9,7 @@
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>The data file was not read: with this many observation points, memory holds at most %L1 data lines.</translation>
     </message>
@@ -44,7 +44,7 @@
         <translation>There is no plot to save</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+14"/>
+        <location filename="../plot/readouttext.cpp" line="+17"/>
         <source>%1 дБ</source>
         <translation>%1 dB</translation>
     </message>
@@ -84,9 +84,14 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+29"/>
-        <source>%1 · %2 · %3 дБ</source>
-        <translation>%1 · %2 · %3 dB</translation>
+        <location filename="../plot/readouttext.cpp" line="-1"/>
+        <source>не вычислена</source>
+        <translation>not computed</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1220,12 +1225,7 @@
         <translation>The calculation gave no points.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
-        <translation>%1 of %2 points have no defined SE (not a number) and are shown as 0.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
         <translation>%1 of %2 points have no defined SE (not a number).</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>Le fichier de données n&apos;a pas été lu : avec ce nombre de points d&apos;observation, la mémoire contient au plus %L1 lignes de données.</translation>
     </message>
@@ -44,7 +44,7 @@
         <translation>Aucun graphique à enregistrer</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+14"/>
+        <location filename="../plot/readouttext.cpp" line="+17"/>
         <source>%1 дБ</source>
         <translation>%1 dB</translation>
     </message>
@@ -84,9 +84,14 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+29"/>
-        <source>%1 · %2 · %3 дБ</source>
-        <translation>%1 · %2 · %3 dB</translation>
+        <location filename="../plot/readouttext.cpp" line="-1"/>
+        <source>не вычислена</source>
+        <translation>non calculée</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1220,12 +1225,7 @@
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
-        <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre) et sont affichés à 0.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
         <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre).</translation>
     </message>

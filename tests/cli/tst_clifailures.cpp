@@ -297,7 +297,8 @@ void CliFailuresTest::oddResultsAreTold_data()
     // On the back wall Robinson's voltage vanishes: every point is 0/0.
     QTest::newRow("undefined points")
         << QStringList{"--csv", "@/r.csv", "--set", "pVal=0.3"} + fourFrequencies
-        << "4 of 4 points have no defined SE (not a number) and are stored as 0";
+        << "4 of 4 points have no defined SE (not a number); the CSV holds them as nan, the "
+           "result file as 0";
     // Ren's sum without a guide mode: SE = +inf everywhere.
     const QStringList noMode = {"--method", "ren", "--set", "mVal=0"};
     QTest::newRow("infinite points") << QStringList{"--csv", "@/r.csv"} + noMode + fourFrequencies

@@ -201,7 +201,7 @@ void ParameterVariationTest::resultFileNamesItsAxis()
     CheckedSaveFile file(path);
     QVERIFY(file.open());
     QVERIFY(writeResultAxisHeader(file, QStringLiteral("lVal")));
-    QVERIFY(writeResultLines(file, points, QStringLiteral("ru_RU")));
+    QVERIFY(writeResultLines(file, points, QStringLiteral("ru_RU"), UndefinedSE::AsZero));
     QVERIFY(file.commit());
 
     QFile written(path);
