@@ -371,6 +371,8 @@ int runCli(int &argc, char **argv)
     // checks its model at every value, a design question at its answer.
     if (!prepared.failed() && !options.powerBalance && !options.vary && !options.design)
         prepared = checkModelWarnings(calculation.request, options.strict);
+    if (!prepared.failed() && !options.fullwaveCollect.isEmpty() && !isFullwaveStudy(options))
+        prepared = checkCollectedParameters(calculation.request, options.fullwaveCollect);
     if (prepared.failed())
         return stop(prepared);
 

@@ -90,6 +90,16 @@ QJsonArray column(const QJsonArray &table, int count)
     return rows;
 }
 
+// A parameter file with one value changed.
+QByteArray withParameter(const QByteArray &file, const QString &name, double value)
+{
+    QJsonObject document = QJsonDocument::fromJson(file).object();
+    QJsonObject parameters = document.value("parameters").toObject();
+    parameters.insert(name, value);
+    document.insert("parameters", parameters);
+    return QJsonDocument(document).toJson();
+}
+
 // A finished job in `folder` as the stand-in solver leaves it.
 void finishJob(const QString &folder)
 {
@@ -156,6 +166,8 @@ private slots:
     void usedJobFolderIsRefused();
     void damagedJobIsRefused_data();
     void damagedJobIsRefused();
+    void collectWithOtherParametersIsRefused_data();
+    void collectWithOtherParametersIsRefused();
     void fullDiskLeavesNoHalfJob();
 };
 
@@ -317,6 +329,13 @@ void CliFullwaveFaultsTest::damagedJobIsRefused_data()
     QTest::newRow("probe sampled elsewhere") << "header elsewhere" << 1 << "sampled elsewhere";
     // Opening a pipe to read waits for a writer: collecting hung forever.
     QTest::newRow("pipe in a probe's place") << "fifo" << 1 << "not a regular file";
+    // An SE of -5996 dB, marked valid.
+    QTest::newRow("sample of 1e300")
+        << "huge sample" << 1 << "line 11: a sample of 1e+300, beyond ";
+    // The sweep read the edited file and set its curve beside another
+    // enclosure's full-wave one.
+    QTest::newRow("parameter file edited in the job")
+        << "edited parameters" << 2 << "parameters.json was changed after the job was written";
 }
 
 // Collecting took what a killed, unstable or damaged run left as good
@@ -346,7 +365,14 @@ void CliFullwaveFaultsTest::damagedJobIsRefused()
         rewriteSamples(probe(job, 0), [](int, const QByteArray &line) {
             return "0 " + line.mid(line.indexOf(' ') + 1);
         });
-    else if (damage == "nan excitation")
+    else if (damage == "huge sample")
+        rewriteSamples(probe(job, 1), [](int i, const QByteArray &line) {
+            return i == 9 ? QByteArray("4.5e-10 0 1e300 0") : line;
+        });
+    else if (damage == "edited parameters") {
+        const QString parameters = job + "/parameters.json";
+        QVERIFY(writeBytes(parameters, withParameter(fileBytes(parameters), "lVal", 0.05)));
+    } else if (damage == "nan excitation")
         rewriteSamples(job + "/" + fullwave::excitationFileName, [](int i, const QByteArray &line) {
             return i == 0 ? QByteArray("0 nan") : line;
         });
@@ -369,6 +395,45 @@ void CliFullwaveFaultsTest::damagedJobIsRefused()
     bounds.seconds = 60;
     const CommandRun run = runCommandsBounded(
         {{"--fullwave-collect", job, "--quiet", "--csv", dir.filePath("out.csv")}}, bounds)[0];
+    QVERIFY2(run.exitCode == exitCode, run.standardError);
+    QVERIFY2(run.standardError.contains(reason.toUtf8()), run.standardError);
+    QCOMPARE(QFile::exists(dir.filePath("out.csv")), exitCode == 0);
+}
+
+void CliFullwaveFaultsTest::collectWithOtherParametersIsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("its own parameters") << QStringList() << 0 << "";
+    // Which field is written is no part of the enclosure.
+    QTest::newRow("another field written") << QStringList{"--field", "magnetic"} << 0 << "";
+    QTest::newRow("another aperture length")
+        << QStringList{"--set", "lVal=0.05"} << 2 << "other parameters: lVal=0.05 (the job's: ";
+    QTest::newRow("another wall") << QStringList{"--set", "tVal=0.002", "--set", "sigmaVal=1e6"}
+                                  << 2 << "other parameters: tVal=0.002 (the job's: ";
+    QTest::newRow("another method") << QStringList{"--method", "ren"} << 2 << "funcVal=";
+    QTest::newRow("another parameter file") << QStringList{"--params", "@/other.json"} << 2
+                                            << "other parameters: aVal=0.4 (the job's: ";
+}
+
+// The formula of one box was written beside the full-wave curve of
+// another, exit 0.
+void CliFullwaveFaultsTest::collectWithOtherParametersIsRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString job = dir.filePath("job");
+    QCOMPARE(runCommand(QStringList{"--fullwave-job", job, "--quiet"} + smallSweep).exitCode, 0);
+    finishJob(job);
+    QVERIFY(writeBytes(dir.filePath("other.json"),
+                       withParameter(fileBytes(job + "/parameters.json"), "aVal", 0.4)));
+    arguments.replaceInStrings("@", dir.path());
+    const CommandRun run = runCommand(
+        QStringList{"--fullwave-collect", job, "--quiet", "--csv", dir.filePath("out.csv")} +
+        arguments);
     QVERIFY2(run.exitCode == exitCode, run.standardError);
     QVERIFY2(run.standardError.contains(reason.toUtf8()), run.standardError);
     QCOMPARE(QFile::exists(dir.filePath("out.csv")), exitCode == 0);
