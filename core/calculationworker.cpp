@@ -198,7 +198,7 @@ void CalculationWorker::read(const QString &path, double maximumLines)
     ProgressThrottle throttle(this);
     try {
         reading.status = readResultFile(path, maximumLines, hooksOf(m_stopRequested, throttle),
-                                        reading.points, &reading.secondAxis);
+                                        reading.points, &reading.secondAxis, &reading.damage);
     } catch (const std::bad_alloc &) {
         reading.points.clear();
         reading.status = ResultFileStatus::TooManyLines;

@@ -44,6 +44,8 @@ struct ResultFileReading {
     // The parameter its header names as the second axis; empty for
     // observation points.
     QString secondAxis;
+    // Of a damaged file: the line and what is wrong with it.
+    QString damage;
 };
 Q_DECLARE_METATYPE(ResultFileReading)
 

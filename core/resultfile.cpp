@@ -3,11 +3,12 @@
 #include "filelines.h"
 #include "generalnumber.h"
 #include "numberfield.h"
+#include "parametertable.h"
 #include "resultaxis.h"
 
 #include <checkedsavefile.h>
 
-#include <QDebug>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -99,32 +100,56 @@ bool isResultLine(QString line)
 }
 
 ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
-                                SurfacePoints &points, QString *secondAxis)
+                                SurfacePoints &points, QString *secondAxis, QString *damage)
 {
     points.clear();
     QString axis;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return ResultFileStatus::CannotOpen;
-    qDebug() << "je suis open";
     FileLines lines(file, hooks);
     bool holdsResults = false;
     QString line;
     FileLines::Step step;
-    bool firstLine = true;
+    int lineNumber = 0;
+    // The first damaged line: a file of results with one is refused, and
+    // one without any result line is no result file at all.
+    QString firstDamage;
+    const auto damaged = [&](const char *what) {
+        if (firstDamage.isEmpty())
+            firstDamage = QCoreApplication::translate("ResultFile", what).arg(lineNumber);
+    };
     while ((step = lines.next(line)) == FileLines::Step::Line) {
-        if (firstLine) {
-            firstLine = false;
+        ++lineNumber;
+        if (lineNumber == 1 && line.startsWith(QLatin1Char('#'))) {
             axis = resultAxisFromHeader(line.trimmed());
-            if (!axis.isEmpty())
-                continue;
+            if (axis.isEmpty() || !findParameter(axis))
+                damaged(QT_TRANSLATE_NOOP("ResultFile",
+                                          "строка %1: заголовок не называет параметр третьего "
+                                          "столбца («# frequency, SE, lVal» через табуляцию)"));
+            continue;
         }
         if (!(points.size() < maximumLines)) {
             points.clear();
             return ResultFileStatus::TooManyLines;
         }
-        holdsResults = holdsResults || isResultLine(line);
-        points.append(parseResultLine(line));
+        // An empty line is the point (0, 0, 0), as files have always read.
+        const bool resultLine = isResultLine(line);
+        if (!resultLine && line.startsWith(QLatin1Char('#')))
+            damaged(QT_TRANSLATE_NOOP(
+                "ResultFile", "строка %1: заголовок не в начале файла (два файла в одном?)"));
+        else if (!resultLine && !line.trimmed().isEmpty())
+            damaged(QT_TRANSLATE_NOOP("ResultFile", "строка %1: не три числа через табуляцию "
+                                                    "(строка повреждена или обрезана)"));
+        holdsResults = holdsResults || resultLine;
+        if (firstDamage.isEmpty())
+            points.append(parseResultLine(line));
+    }
+    if (step == FileLines::Step::End && holdsResults && !firstDamage.isEmpty()) {
+        points.clear();
+        if (damage)
+            *damage = firstDamage;
+        return ResultFileStatus::DamagedLine;
     }
     if (step == FileLines::Step::End && holdsResults) {
         if (secondAxis)

@@ -31,6 +31,7 @@ enum class ResultFileStatus {
     NoResultPoints,
     TooManyLines,
     LineTooLong,
+    DamagedLine,
     Stopped
 };
 
@@ -41,9 +42,13 @@ enum class ResultFileStatus {
 // (isResultLine) holds no points: any other text would replace the shown results with an empty
 // graph.  `points` is left empty unless the file was read.  A first line that names a parameter as
 // the second axis (resultaxis.h) is no point; the name goes to *secondAxis, which is left empty for
-// a file of observation points.
+// a file of observation points.  Every other line must be a result line (or empty: the point
+// (0, 0, 0)): a damaged header (an unknown axis, spaces for tabs, four columns), a header further
+// down (two files joined), a line cut short or any other text is DamagedLine, with the line's
+// number and what is wrong in *damage, in the interface's language.
 ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
-                                SurfacePoints &points, QString *secondAxis = nullptr);
+                                SurfacePoints &points, QString *secondAxis = nullptr,
+                                QString *damage = nullptr);
 
 // How a result file writes an SE that is not a number: a method sweep's as
 // 0 (the format's rule since its first files, which other programs read),

@@ -105,6 +105,7 @@ public:
         CannotWrite,
         TooManyLines,
         LineTooLong,
+        DamagedLine,
         ReadingStopped
     };
     Q_ENUM(FileProblem)

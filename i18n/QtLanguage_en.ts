@@ -1015,6 +1015,24 @@
     </message>
 </context>
 <context>
+    <name>ResultFile</name>
+    <message>
+        <location filename="../core/resultfile.cpp" line="+127"/>
+        <source>строка %1: заголовок не называет параметр третьего столбца («# frequency, SE, lVal» через табуляцию)</source>
+        <translation>line %1: the header names no parameter as the third column (“# frequency, SE, lVal” separated by tabs)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>строка %1: заголовок не в начале файла (два файла в одном?)</source>
+        <translation>line %1: a header that is not at the start of the file (two files joined?)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>строка %1: не три числа через табуляцию (строка повреждена или обрезана)</source>
+        <translation>line %1: not three numbers separated by tabs (the line is damaged or cut short)</translation>
+    </message>
+</context>
+<context>
     <name>RulesOfThumb</name>
     <message>
         <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
@@ -1386,7 +1404,7 @@
         <translation>cannot create a temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+113"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+136"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
     </message>
@@ -1455,6 +1473,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Файл «%1» повреждён, %2: файл не загружен</source>
+        <translation>The file “%1” is damaged, %2: the file was not loaded</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Чтение файла «%1» остановлено: показаны прежние результаты</source>
         <translation>Reading of “%1” stopped: the previous results stay on screen</translation>
     </message>

@@ -1015,6 +1015,24 @@
     </message>
 </context>
 <context>
+    <name>ResultFile</name>
+    <message>
+        <location filename="../core/resultfile.cpp" line="+127"/>
+        <source>строка %1: заголовок не называет параметр третьего столбца («# frequency, SE, lVal» через табуляцию)</source>
+        <translation>ligne %1 : l’en-tête ne nomme aucun paramètre en troisième colonne (« # frequency, SE, lVal » séparés par des tabulations)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>строка %1: заголовок не в начале файла (два файла в одном?)</source>
+        <translation>ligne %1 : un en-tête ailleurs qu’au début du fichier (deux fichiers joints ?)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>строка %1: не три числа через табуляцию (строка повреждена или обрезана)</source>
+        <translation>ligne %1 : pas trois nombres séparés par des tabulations (ligne endommagée ou tronquée)</translation>
+    </message>
+</context>
+<context>
     <name>RulesOfThumb</name>
     <message>
         <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
@@ -1386,7 +1404,7 @@
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+113"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+136"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>
@@ -1455,6 +1473,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Файл «%1» повреждён, %2: файл не загружен</source>
+        <translation>Le fichier « %1 » est endommagé, %2 : le fichier n’a pas été chargé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Чтение файла «%1» остановлено: показаны прежние результаты</source>
         <translation>Lecture de « %1 » arrêtée : les résultats précédents restent affichés</translation>
     </message>
