@@ -326,16 +326,6 @@ Failure CommandLine::checkCombinations() const
                                        "are from the full-wave check; leave out --method "
                                        "power-balance, --compare-methods, --design, --vary, "
                                        "--estimate, --data-file and the --fullwave options"));
-    const int field = o.field.value_or(int(ShieldingField::Electric));
-    if (field == int(ShieldingField::Both) && !o.resultFile.isEmpty())
-        return badInput(QStringLiteral("--out holds one SE per point: use --field electric or "
-                                       "magnetic with it, or --csv for both"));
-    if (field != int(ShieldingField::Electric) && (o.vary || o.design))
-        return badInput(QStringLiteral("--vary and --design give the electric SE only; leave out "
-                                       "--field"));
-    if (field != int(ShieldingField::Electric) && o.compareMethods)
-        return badInput(QStringLiteral("--compare-methods gives the electric SE only; leave out "
-                                       "--field"));
     return Failure::none();
 }
 

@@ -174,6 +174,19 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
     row("one file by two spellings",
         {"--out", "@/out/r.txt", "--save-params", "@/out/../out/r.txt"}, 2,
         "--save-params and --out name one file");
+    // The field is one fact: fieldVal=1 with --field electric wrote sm_db,
+    // fieldVal=2 wrote the electric SE into the result file, a magnetic
+    // design question was answered for the electric field.
+    row("--field against fieldVal", {"--set", "fieldVal=1", "--field", "electric"}, 2,
+        "--field electric and fieldVal=1 (magnetic) disagree");
+    row("both fields into the result file by fieldVal", {"--set", "fieldVal=2"}, 2,
+        "--out holds one SE per point, not the both field (fieldVal=2)");
+    row("magnetic varied run by fieldVal", {"--set", "fieldVal=1", "--vary", "lVal=0.05:0.1:2"}, 2,
+        "--vary and --design give the electric SE only, not the magnetic field (fieldVal=1)");
+    // Every magnetic value was nan, and the warning spoke of "5 of 9 points".
+    row("magnetic field of a data file",
+        {"--field", "magnetic", "--data-file", "@/three-lines.txt"}, 2,
+        "--data-file gives the electric SE only (from the file's R), not the magnetic field");
     row("output onto a socket", {"--csv", "@/socket"}, 1,
         "cannot write @/socket: it is neither a regular file, a character device nor a pipe");
     // JSON readers keep the last of two equal keys without a word.
