@@ -377,6 +377,13 @@ int runCli(int &argc, char **argv)
         return stop(prepared);
 
     if (options.estimate) {
+        // A run the checks would refuse has no cost to tell: its reason is
+        // told instead, with the run's exit code.
+        if (options.vary) {
+            const Failure refused = checkVariedRun(calculation.request, options);
+            if (refused.failed())
+                return stop(refused);
+        }
         SweepRequest request = calculation.request;
         if (options.vary)
             request.varied = {options.vary->name, evenlySpaced(options.vary->from, options.vary->to,

@@ -154,22 +154,29 @@ std::optional<QByteArray> plotOfCut(const QString &parameter, const Curve &cut,
 
 } // namespace
 
+Failure checkVariedRun(const SweepRequest &base, const CliOptions &options)
+{
+    const VaryText &vary = *options.vary;
+    const QString unusable = variationProblem(base, vary.name);
+    if (!unusable.isEmpty())
+        return {ExitBadInput, QStringLiteral("--vary: %1").arg(unusable)};
+    SweepRequest request = base;
+    request.varied = {vary.name, evenlySpaced(vary.from, vary.to, vary.count)};
+    return checkValues(request, options);
+}
+
 int runVaried(const SweepRequest &base, const QString &locale, const CliOptions &options,
               const QByteArray &parameterFile)
 {
     const VaryText &vary = *options.vary;
-    const QString unusable = variationProblem(base, vary.name);
-    if (!unusable.isEmpty()) {
-        tell(QStringLiteral("--vary: %1").arg(unusable));
-        return ExitBadInput;
-    }
     SweepRequest request = base;
     request.varied = {vary.name, evenlySpaced(vary.from, vary.to, vary.count)};
-    const ParameterRow &row = *findParameter(vary.name);
-    Failure failure = checkValues(request, options);
+    // Null only for a name the check refuses.
+    const ParameterRow *row = findParameter(vary.name);
+    Failure failure = checkVariedRun(base, options);
     if (!failure.failed() && options.atFrequency)
         failure = cutFrequencyProblem(request, *options.atFrequency);
-    if (!failure.failed() && tellModelWarnings(request, row) > 0 && options.strict)
+    if (!failure.failed() && tellModelWarnings(request, *row) > 0 && options.strict)
         failure = {ExitBadInput, QStringLiteral("--strict: the results would not be trustworthy")};
     if (failure.failed()) {
         tell(failure.message);
