@@ -22,13 +22,15 @@ const QVector<ExitStatusMeaning> &exitStatusMeanings()
         {QString::number(ExitIncomplete),
          "--fullwave-collect of a study found some tasks unfinished or failed (each named on "
          "standard error): the outputs were written with the full-wave curves of the others."},
-        {QStringLiteral("%1, %2, %3")
+        {QStringLiteral("%1, %2, %3, %4, %5")
              .arg(TerminationSignals::exitCodeFor(SIGHUP))
              .arg(TerminationSignals::exitCodeFor(SIGINT))
+             .arg(TerminationSignals::exitCodeFor(SIGQUIT))
+             .arg(TerminationSignals::exitCodeFor(SIGUSR1))
              .arg(TerminationSignals::exitCodeFor(SIGTERM)),
-         "Stopped by SIGHUP, SIGINT or SIGTERM during a full-wave run (128 + the signal's "
-         "number): the solver was stopped and waited for, its temporary folder removed, nothing "
-         "written."},
+         "Stopped by SIGHUP, SIGINT, SIGQUIT, SIGUSR1 or SIGTERM during a full-wave run (128 + "
+         "the signal's number): the solver was stopped and waited for, its temporary folder "
+         "removed, nothing written."},
     };
     return meanings;
 }

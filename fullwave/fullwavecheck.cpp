@@ -1,6 +1,7 @@
 #include "fullwavecheck.h"
 
 #include "fullwavejob.h"
+#include "runfolders.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -38,7 +39,9 @@ void FullwaveCheck::start(const EnclosureModel &model, int threads)
         reportFailure(solverInstallHint());
         return;
     }
-    m_folder = std::make_unique<QTemporaryDir>();
+    // What a run killed by SIGKILL left behind goes before a new one starts.
+    removeAbandonedRunFolders();
+    m_folder = std::make_unique<QTemporaryDir>(runFolderTemplate());
     if (!m_folder->isValid()) {
         reportFailure(
             QCoreApplication::translate("fullwave", "не удаётся создать временную папку: %1")

@@ -161,6 +161,7 @@ private slots:
     void signalStopsTheSolver_data();
     void signalStopsTheSolver();
     void solverFailureQuotesItsLog();
+    void abandonedRunFoldersAreRemovedAtStart();
     void damagedCacheEntryIsRecomputed_data();
     void damagedCacheEntryIsRecomputed();
     void usedJobFolderIsRefused();
@@ -177,6 +178,10 @@ void CliFullwaveFaultsTest::signalStopsTheSolver_data()
     QTest::newRow("SIGINT") << SIGINT;
     QTest::newRow("SIGTERM") << SIGTERM;
     QTest::newRow("SIGHUP") << SIGHUP;
+    // Both end the program when not caught: the solver died, its folder
+    // stayed.
+    QTest::newRow("SIGQUIT") << SIGQUIT;
+    QTest::newRow("SIGUSR1") << SIGUSR1;
     // Nothing can be done on SIGKILL but the system's end of the child.
     QTest::newRow("SIGKILL") << SIGKILL;
 }
@@ -226,6 +231,45 @@ void CliFullwaveFaultsTest::solverFailureQuotesItsLog()
     QCOMPARE(entries(home.filePath("tmp")), QStringList());
 }
 
+// After a SIGKILL nothing can clean up: the next run removes the folders
+// whose process is gone, and nothing else.
+void CliFullwaveFaultsTest::abandonedRunFoldersAreRemovedAtStart()
+{
+    QTemporaryDir bin, home, outside;
+    QVERIFY(writeFakeSolver(bin.path(), FakeSolverEnd::Finishes));
+    const QProcessEnvironment environment = environmentWith(bin.path(), home.path());
+    const QDir tmp(home.filePath("tmp"));
+    // A process that has ended: its number is free.
+    QProcess ended;
+    ended.start("sleep", QStringList{"0.1"});
+    QVERIFY(ended.waitForStarted());
+    const QString gone = QString::number(ended.processId());
+    QVERIFY(ended.waitForFinished());
+    const QString live = QString::number(QCoreApplication::applicationPid());
+    QVERIFY(tmp.mkpath("calyxon-cli-" + gone + "-AbCdEf/sub"));
+    QVERIFY(writeBytes(tmp.filePath("calyxon-cli-" + gone + "-AbCdEf/sub/probe_0"), "0 0 0 0\n"));
+    QVERIFY(tmp.mkpath("calyxon-cli-" + live + "-GhIjKl"));
+    QVERIFY(tmp.mkpath("calyxon-cli-MnOpQr"));
+    // A link in a run folder's name, and one inside an abandoned folder,
+    // lead to files that must stay.
+    QVERIFY(writeBytes(outside.filePath("keep"), "keep"));
+    QVERIFY(QFile::link(outside.path(), tmp.filePath("calyxon-cli-" + gone + "-StUvWx")));
+    QVERIFY(QFile::link(outside.path(), tmp.filePath("calyxon-cli-" + gone + "-AbCdEf/link")));
+
+    const QStringList arguments =
+        QStringList{"--fullwave", "coarse", "--quiet", "--csv", home.filePath("out.csv")} +
+        smallSweep;
+    const CommandRun run = runCommand(arguments, environment);
+    QVERIFY2(run.exitCode == 0, run.standardError);
+    QStringList left = entries(tmp.path()),
+                kept{"calyxon-cli-" + live + "-GhIjKl", "calyxon-cli-" + gone + "-StUvWx",
+                     "calyxon-cli-MnOpQr"};
+    left.sort();
+    kept.sort();
+    QCOMPARE(left, kept);
+    QCOMPARE(fileBytes(outside.filePath("keep")), QByteArray("keep"));
+}
+
 void CliFullwaveFaultsTest::damagedCacheEntryIsRecomputed_data()
 {
     QTest::addColumn<QString>("damage");
@@ -240,6 +284,15 @@ void CliFullwaveFaultsTest::damagedCacheEntryIsRecomputed_data()
                                         << "not a full-wave record";
     QTest::newRow("not JSON") << "garbage"
                               << "not a full-wave record";
+    // Each of these was used silently.
+    QTest::newRow("valid band swapped") << "swapped band"
+                                        << "its valid band runs from ";
+    QTest::newRow("negative step count") << "negative steps"
+                                         << "step counts or its run time are out of range";
+    // The new result was written into the pipe, which waited for a reader
+    // forever, deaf to SIGINT, SIGTERM and SIGHUP.
+    QTest::newRow("pipe in the entry's place") << "fifo"
+                                               << "not a regular file";
 }
 
 // An entry of another grid was read past its end (a crash in the CSV
@@ -275,16 +328,32 @@ void CliFullwaveFaultsTest::damagedCacheEntryIsRecomputed()
         row[0] = damage == "word" ? QJsonValue("twenty") : QJsonValue(QJsonValue::Null);
         table[0] = row;
         record["se_db"] = table;
-    } else {
+    } else if (damage == "swapped band") {
+        const QJsonValue low = record["valid_low_hz"];
+        record["valid_low_hz"] = record["valid_high_hz"];
+        record["valid_high_hz"] = low;
+    } else if (damage == "negative steps") {
+        record["time_steps"] = -5;
+    } else if (damage != "fifo") {
         damaged = "{\"frequencies_hz\": [1e8, ";
     }
-    if (damaged.isEmpty())
-        damaged = QJsonDocument(record).toJson();
-    QVERIFY(writeBytes(entry, damaged));
+    if (damage == "fifo") {
+        QVERIFY(QFile::remove(entry));
+        QVERIFY(::mkfifo(QFile::encodeName(entry).constData(), 0600) == 0);
+    } else {
+        if (damaged.isEmpty())
+            damaged = QJsonDocument(record).toJson();
+        QVERIFY(writeBytes(entry, damaged));
+    }
 
-    const CommandRun again = runCommand(arguments, environment);
+    RunBounds bounds;
+    bounds.seconds = 60;
+    const CommandRun again = runCommandsBounded({arguments}, bounds, environment)[0];
     QCOMPARE(again.exitCode, 0);
-    QVERIFY2(again.standardError.contains("is not used: it ") &&
+    // The message names the entry (it named none: "the cached full-wave
+    // result  is not used").
+    QVERIFY2(again.standardError.contains("the cached full-wave result " + entry.toUtf8() +
+                                          " is not used: ") &&
                  again.standardError.contains(reason.toUtf8()),
              again.standardError);
     QCOMPARE(solverStarts(bin.path()), 2);
