@@ -252,6 +252,13 @@ Failure CommandLine::readOptions()
     if (std::any_of(outputs.cbegin(), outputs.cend(), isStandardStream))
         o.quiet = true;
 
+    // A second --method or --design silently replaced the first.
+    for (const char *name : {"method", "design", "field", "vary"}) {
+        if (m_parser.values(QLatin1String(name)).size() > 1)
+            return badInput(QStringLiteral("--%1 given %2 times: give it once")
+                                .arg(QLatin1String(name))
+                                .arg(m_parser.values(QLatin1String(name)).size()));
+    }
     if (m_parser.isSet(QStringLiteral("method"))) {
         o.method = m_parser.value(QStringLiteral("method"));
         o.powerBalance = o.method.compare(powerBalanceName, Qt::CaseInsensitive) == 0;

@@ -187,6 +187,15 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
     row("magnetic field of a data file",
         {"--field", "magnetic", "--data-file", "@/three-lines.txt"}, 2,
         "--data-file gives the electric SE only (from the file's R), not the magnetic field");
+    // The last of two took effect without a word.
+    row("method given twice", {"--method", "ren", "--method", "wamg"}, 2,
+        "--method given 2 times: give it once");
+    row("design question given twice",
+        {"--design", "lVal:max", "--design", "wVal:max", "--required-se", "40"}, 2,
+        "--design given 2 times: give it once");
+    // 10^9 values were blamed on "fewer than two values".
+    row("varied count of 10^9", {"--vary", "lVal=0.05:0.1:1e9"}, 2,
+        "must be a whole number from 2 to 1000000: more values than one run may hold");
     row("output onto a socket", {"--csv", "@/socket"}, 1,
         "cannot write @/socket: it is neither a regular file, a character device nor a pipe");
     // JSON readers keep the last of two equal keys without a word.
