@@ -194,7 +194,7 @@ requestedOutputs(const CliOptions &options, const CliCalculation &calculation,
                             return writeResultLines(
                                 file,
                                 field == ShieldingField::Magnetic ? magneticPoints(points) : points,
-                                calculation.locale);
+                                calculation.locale, undefinedSEFor(calculation.request.fileBool));
                         }});
     if (!options.csvFile.isEmpty())
         outputs.append({options.csvFile, [&points, &simulated, field](CheckedSaveFile &file) {
@@ -327,8 +327,7 @@ int runPowerBalance(const SweepRequest &request, const CliOptions &options)
 }
 
 // A run can succeed and still hold nothing worth having; the files keep
-// what the run gave (a sweep stores an undefined SE as 0), so the user is
-// told here.
+// what the run gave, so the user is told here.
 void tellAboutResults(const SurfacePoints &points, const RunSummary &summary, bool swept)
 {
     if (points.isEmpty()) {
@@ -336,10 +335,8 @@ void tellAboutResults(const SurfacePoints &points, const RunSummary &summary, bo
         return;
     }
     if (summary.undefinedPoints > 0)
-        tell(QStringLiteral("warning: %1 of %2 points have no defined SE (not a number)%3")
-                 .arg(summary.undefinedPoints)
-                 .arg(points.size())
-                 .arg(swept ? QStringLiteral(" and are stored as 0") : QString()));
+        tell(QStringLiteral("warning: %1")
+                 .arg(undefinedPointsText(summary.undefinedPoints, points.size(), swept)));
     const auto infinite = std::count_if(points.cbegin(), points.cend(),
                                         [](const SurfacePoint &p) { return std::isinf(p.se); });
     if (infinite > 0)
@@ -394,10 +391,19 @@ int runCli(int &argc, char **argv)
     // checks its model at every value, a design question at its answer.
     if (!prepared.failed() && !options.powerBalance && !options.vary && !options.design)
         prepared = checkModelWarnings(calculation.request, options.strict);
+    if (!prepared.failed() && !options.fullwaveCollect.isEmpty() && !isFullwaveStudy(options))
+        prepared = checkCollectedParameters(calculation.request, options.fullwaveCollect);
     if (prepared.failed())
         return stop(standardInput.asGiven(prepared));
 
     if (options.estimate) {
+        // A run the checks would refuse has no cost to tell: its reason is
+        // told instead, with the run's exit code.
+        if (options.vary) {
+            const Failure refused = checkVariedRun(calculation.request, options);
+            if (refused.failed())
+                return stop(refused);
+        }
         SweepRequest request = calculation.request;
         if (options.vary)
             request.varied = {options.vary->name, evenlySpaced(options.vary->from, options.vary->to,
@@ -474,6 +480,11 @@ int runCli(int &argc, char **argv)
             tell(QStringLiteral("warning: the plotted curve has no finite value; the plot is "
                                 "empty"));
     }
+    // An undefined SE is no result: --strict writes none.
+    if (options.strict && summary.undefinedPoints > 0)
+        return stop({ExitBadInput, QStringLiteral("--strict: %1")
+                                       .arg(undefinedPointsText(summary.undefinedPoints,
+                                                                summary.points.size(), false))});
     tellAboutResults(summary.points, summary, !calculation.request.fileBool);
     const Failure written = writeOutputs(options, calculation, summary.points, curves,
                                          fullwaveRun.result, plotPosition);

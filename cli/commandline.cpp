@@ -207,10 +207,25 @@ Failure CommandLine::checkPathOptions() const
         if (m_parser.isSet(option) && m_parser.value(option).isEmpty())
             return badInput(QStringLiteral("--%1: the file name is empty").arg(option));
     }
-    const QStringList outputs = {m_options.saveParameterFile, m_options.resultFile,
-                                 m_options.csvFile};
-    if (std::count_if(outputs.cbegin(), outputs.cend(), isStandardOutput) > 1)
-        return badInput(QStringLiteral("only one output can go to standard output (-)"));
+    // One file named by two outputs would keep only the last one written.
+    const QVector<QPair<QString, QString>> outputs = {
+        {QStringLiteral("--save-params"), m_options.saveParameterFile},
+        {QStringLiteral("--out"), m_options.resultFile},
+        {QStringLiteral("--csv"), m_options.csvFile},
+        {QStringLiteral("--plot"), m_options.plotFile}};
+    for (int first = 0; first < outputs.size(); ++first) {
+        for (int second = first + 1; second < outputs.size(); ++second) {
+            if (!namesOneFile(outputs[first].second, outputs[second].second))
+                continue;
+            if (isStandardOutput(outputs[first].second))
+                return badInput(QStringLiteral("%1 and %2: only one output can go to standard "
+                                               "output (-)")
+                                    .arg(outputs[first].first, outputs[second].first));
+            return badInput(
+                QStringLiteral("%1 and %2 name one file, \"%3\": one would be lost")
+                    .arg(outputs[first].first, outputs[second].first, outputs[second].second));
+        }
+    }
     return Failure::none();
 }
 
@@ -233,11 +248,18 @@ Failure CommandLine::readOptions()
     const Failure paths = checkPathOptions();
     if (paths.failed())
         return paths;
-    // The summary lines would mix with the file's bytes.
-    const QStringList outputs{o.saveParameterFile, o.resultFile, o.csvFile};
-    if (std::any_of(outputs.cbegin(), outputs.cend(), isStandardOutput))
+    // The summary lines and the progress bar would mix with the file's bytes.
+    const QStringList outputs{o.saveParameterFile, o.resultFile, o.csvFile, o.plotFile};
+    if (std::any_of(outputs.cbegin(), outputs.cend(), isStandardStream))
         o.quiet = true;
 
+    // A second --method or --design silently replaced the first.
+    for (const char *name : {"method", "design", "field", "vary"}) {
+        if (m_parser.values(QLatin1String(name)).size() > 1)
+            return badInput(QStringLiteral("--%1 given %2 times: give it once")
+                                .arg(QLatin1String(name))
+                                .arg(m_parser.values(QLatin1String(name)).size()));
+    }
     if (m_parser.isSet(QStringLiteral("method"))) {
         o.method = m_parser.value(QStringLiteral("method"));
         o.powerBalance = o.method.compare(powerBalanceName, Qt::CaseInsensitive) == 0;
@@ -312,16 +334,6 @@ Failure CommandLine::checkCombinations() const
                                        "are from the full-wave check; leave out --method "
                                        "power-balance, --compare-methods, --design, --vary, "
                                        "--estimate, --data-file and the --fullwave options"));
-    const int field = o.field.value_or(int(ShieldingField::Electric));
-    if (field == int(ShieldingField::Both) && !o.resultFile.isEmpty())
-        return badInput(QStringLiteral("--out holds one SE per point: use --field electric or "
-                                       "magnetic with it, or --csv for both"));
-    if (field != int(ShieldingField::Electric) && (o.vary || o.design))
-        return badInput(QStringLiteral("--vary and --design give the electric SE only; leave out "
-                                       "--field"));
-    if (field != int(ShieldingField::Electric) && o.compareMethods)
-        return badInput(QStringLiteral("--compare-methods gives the electric SE only; leave out "
-                                       "--field"));
     return Failure::none();
 }
 

@@ -30,6 +30,48 @@ Failure checkParameters(const SweepRequest &request, bool powerBalance)
     return problems.isEmpty() ? Failure::none() : Failure{ExitBadInput, problems};
 }
 
+const QStringList fieldNames = {QStringLiteral("electric"), QStringLiteral("magnetic"),
+                                QStringLiteral("both")};
+
+// The field written is one fact, whether --field, fieldVal in the
+// parameter file or --set fieldVal gives it: --field overrides the file,
+// a --set that contradicts --field is refused, and what a run cannot give
+// for the field is refused whichever way it was asked for.
+Failure checkField(const SweepRequest &request, const CliOptions &options)
+{
+    const int field = request.fieldVal;
+    if (options.field && field != *options.field)
+        return {ExitBadInput, QStringLiteral("--field %1 and fieldVal=%2 (%3) disagree: give "
+                                             "one of them")
+                                  .arg(fieldNames.value(*options.field))
+                                  .arg(field)
+                                  .arg(fieldNames.value(field))};
+    if (options.powerBalance || field == int(ShieldingField::Electric))
+        return Failure::none();
+    const QString chosen =
+        QStringLiteral("the %1 field (fieldVal=%2)").arg(fieldNames.value(field)).arg(field);
+    if (field == int(ShieldingField::Both) && !options.resultFile.isEmpty())
+        return {ExitBadInput, QStringLiteral("--out holds one SE per point, not %1: use "
+                                             "--field electric or magnetic with it, or --csv "
+                                             "for both")
+                                  .arg(chosen)};
+    if (options.vary || options.design)
+        return {ExitBadInput,
+                QStringLiteral("--vary and --design give the electric SE only, not %1; leave out "
+                               "--field and set fieldVal=0")
+                    .arg(chosen)};
+    if (options.compareMethods)
+        return {ExitBadInput, QStringLiteral("--compare-methods gives the electric SE only, not "
+                                             "%1; leave out --field and set fieldVal=0")
+                                  .arg(chosen)};
+    if (request.fileBool)
+        return {ExitBadInput, QStringLiteral("--data-file gives the electric SE only (from the "
+                                             "file's R), not %1: every magnetic value would be "
+                                             "nan; leave out --field and set fieldVal=0")
+                                  .arg(chosen)};
+    return Failure::none();
+}
+
 } // namespace
 
 Failure assignParameter(SweepRequest &request, const QString &assignment)
@@ -61,6 +103,9 @@ Failure configureCalculation(CliCalculation &calculation, const CliOptions &opti
         if (failure.failed())
             return failure;
     }
+    const Failure field = checkField(request, options);
+    if (field.failed())
+        return field;
     calculation.locale = options.locale.isEmpty() ? defaultResultLocale() : options.locale;
     // A varied parameter is checked value by value instead.
     return options.vary ? Failure::none() : checkParameters(request, options.powerBalance);

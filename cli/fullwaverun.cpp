@@ -1,5 +1,8 @@
 #include "fullwaverun.h"
 
+#include "parameterfile.h"
+#include "parametertable.h"
+#include "parametertext.h"
 #include "sweepgrid.h"
 #include "terminationsignals.h"
 
@@ -8,6 +11,8 @@
 #include <requestjob.h>
 
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 
 namespace
 {
@@ -121,6 +126,37 @@ FullwaveOutcome simulate(const fullwave::EnclosureModel &model,
                                       "removed")
                            .arg(TerminationSignals::nameOf(stopSignals.received())));
     return outcome;
+}
+
+Failure checkCollectedParameters(const SweepRequest &request, const QString &folder)
+{
+    const QString changed = fullwave::changedCompanionProblem(folder);
+    if (!changed.isEmpty())
+        return {ExitBadInput, changed};
+    const QString path = fullwaveJobParameterFile(folder);
+    QFile file(path);
+    if (!file.exists())
+        return Failure::none();
+    SweepRequest job;
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !applyParameterFile(job, file.readAll(), &error))
+        return {ExitBadInput,
+                QStringLiteral("%1: %2").arg(path, error.isEmpty() ? file.errorString() : error)};
+    QStringList differences;
+    for (const ParameterRow &row : parameterTable()) {
+        // Which field's SE is written is no part of the enclosure.
+        if (qstrcmp(row.name, "fieldVal") == 0 || row.read(request) == row.read(job))
+            continue;
+        differences << QStringLiteral("%1=%2 (the job's: %3)")
+                           .arg(QLatin1String(row.name), parameterValueText(row.read(request)),
+                                parameterValueText(row.read(job)));
+    }
+    if (differences.isEmpty())
+        return Failure::none();
+    return {ExitBadInput,
+            QStringLiteral("--fullwave-collect: the job in %1 was made with other parameters: %2; "
+                           "collect it without --params and --set, or write a new job")
+                .arg(folder, differences.join(QStringLiteral(", ")))};
 }
 
 QString fullwaveJobParameterFile(const QString &folder)

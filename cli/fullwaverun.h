@@ -22,6 +22,14 @@ struct FullwaveOutcome {
 // The parameter file a job folder keeps beside its manifest.
 QString fullwaveJobParameterFile(const QString &folder);
 
+// A single job collected with parameters other than its own would put one
+// enclosure's formula beside another's full-wave curve: the job's
+// parameter file is the truth, and a set that differs from it in anything
+// but what is written (fieldVal) is refused, naming each difference, as is
+// a parameter file changed after the job was written.  A job folder of an
+// earlier version without a parameter file is left to the grid check.
+Failure checkCollectedParameters(const SweepRequest &request, const QString &folder);
+
 // What can be found wrong before the analytic sweep.
 Failure checkFullwaveRequest(const SweepRequest &request, const CliOptions &options);
 

@@ -37,3 +37,12 @@ Failure writeAllOrNone(const QVector<Output> &outputs)
     }
     return Failure::none();
 }
+
+QString undefinedPointsText(int undefined, int points, bool swept)
+{
+    return QStringLiteral("%1 of %2 points have no defined SE (not a number)%3")
+        .arg(undefined)
+        .arg(points)
+        .arg(swept ? QStringLiteral("; the CSV holds them as nan, the result file as 0")
+                   : QString());
+}

@@ -23,10 +23,16 @@ std::optional<VaryText> varyFromText(const QString &text, QString *error)
         return std::nullopt;
     }
     if (!whole || vary.count < 2 || vary.count > largestVariedCount) {
-        *error = QStringLiteral("--vary: COUNT of \"%1\" must be a whole number from 2 to %2: "
-                                "a parameter varied over fewer than two values is no axis")
+        // The reason fits the count given: too few values is no axis, too
+        // many would not fit the run's bounds.
+        const double asked = numberFromText(parts[2]).value_or(0.0);
+        *error = QStringLiteral("--vary: COUNT of \"%1\" must be a whole number from 2 to %2: %3")
                      .arg(text)
-                     .arg(largestVariedCount);
+                     .arg(largestVariedCount)
+                     .arg(asked > largestVariedCount
+                              ? QStringLiteral("more values than one run may hold")
+                              : QStringLiteral("a parameter varied over fewer than two values is "
+                                               "no axis"));
         return std::nullopt;
     }
     if (*from == *to) {

@@ -154,22 +154,29 @@ std::optional<QByteArray> plotOfCut(const QString &parameter, const Curve &cut,
 
 } // namespace
 
+Failure checkVariedRun(const SweepRequest &base, const CliOptions &options)
+{
+    const VaryText &vary = *options.vary;
+    const QString unusable = variationProblem(base, vary.name);
+    if (!unusable.isEmpty())
+        return {ExitBadInput, QStringLiteral("--vary: %1").arg(unusable)};
+    SweepRequest request = base;
+    request.varied = {vary.name, evenlySpaced(vary.from, vary.to, vary.count)};
+    return checkValues(request, options);
+}
+
 int runVaried(const SweepRequest &base, const QString &locale, const CliOptions &options,
               const QByteArray &parameterFile)
 {
     const VaryText &vary = *options.vary;
-    const QString unusable = variationProblem(base, vary.name);
-    if (!unusable.isEmpty()) {
-        tell(QStringLiteral("--vary: %1").arg(unusable));
-        return ExitBadInput;
-    }
     SweepRequest request = base;
     request.varied = {vary.name, evenlySpaced(vary.from, vary.to, vary.count)};
-    const ParameterRow &row = *findParameter(vary.name);
-    Failure failure = checkValues(request, options);
+    // Null only for a name the check refuses.
+    const ParameterRow *row = findParameter(vary.name);
+    Failure failure = checkVariedRun(base, options);
     if (!failure.failed() && options.atFrequency)
         failure = cutFrequencyProblem(request, *options.atFrequency);
-    if (!failure.failed() && tellModelWarnings(request, row) > 0 && options.strict)
+    if (!failure.failed() && tellModelWarnings(request, *row) > 0 && options.strict)
         failure = {ExitBadInput, QStringLiteral("--strict: the results would not be trustworthy")};
     if (failure.failed()) {
         tell(failure.message);
@@ -186,11 +193,14 @@ int runVaried(const SweepRequest &base, const QString &locale, const CliOptions 
     SurfacePoints points;
     const SweepOutcome outcome = runParameterSweep(request, points, hooks);
     progressBar.finish();
+    if (outcome.undefinedCount > 0 && options.strict) {
+        tell(QStringLiteral("--strict: %1")
+                 .arg(undefinedPointsText(outcome.undefinedCount, points.size(), false)));
+        return ExitBadInput;
+    }
     if (outcome.undefinedCount > 0)
-        tell(QStringLiteral("warning: %1 of %2 points have no defined SE (not a number) and are "
-                            "stored as 0")
-                 .arg(outcome.undefinedCount)
-                 .arg(points.size()));
+        tell(QStringLiteral("warning: %1")
+                 .arg(undefinedPointsText(outcome.undefinedCount, points.size(), true)));
 
     QVector<Output> outputs;
     if (!options.saveParameterFile.isEmpty())
@@ -198,7 +208,7 @@ int runVaried(const SweepRequest &base, const QString &locale, const CliOptions 
     if (!options.resultFile.isEmpty())
         outputs.append({options.resultFile, [&](CheckedSaveFile &file) {
                             return writeResultAxisHeader(file, vary.name) &&
-                                   writeResultLines(file, points, locale);
+                                   writeResultLines(file, points, locale, UndefinedSE::AsZero);
                         }});
     // SE against the parameter at the computed frequency nearest
     // --at-frequency.

@@ -133,7 +133,6 @@ CalculationResult CalculationWorker::sweep(const SweepRequest &request)
     result.undefinedPoints = outcome.undefinedCount;
     result.stopped = outcome.interrupted;
     result.iterations = double(outcome.iterations);
-    result.swept = true;
     result.counted = true;
 
     const qint64 elapsed = timer.elapsed();
@@ -211,7 +210,7 @@ void CalculationWorker::read(const QString &path, double maximumLines)
     ProgressThrottle throttle(this);
     try {
         reading.status = readResultFile(path, maximumLines, hooksOf(m_stopRequested, throttle),
-                                        reading.points, &reading.secondAxis);
+                                        reading.points, &reading.secondAxis, &reading.damage);
     } catch (const std::bad_alloc &) {
         reading.points.clear();
         reading.status = ResultFileStatus::TooManyLines;

@@ -18,8 +18,6 @@ struct CalculationResult {
     int pointCount = 0;
     double iterations = 0;
     double milliseconds = 0;
-    // A method sweep, as opposed to the data-file mode.
-    bool swept = false;
     // The run reports its count and its duration: a method sweep its
     // iterations, the data-file mode its evaluations (one per point).
     bool counted = false;
@@ -46,6 +44,8 @@ struct ResultFileReading {
     // The parameter its header names as the second axis; empty for
     // observation points.
     QString secondAxis;
+    // Of a damaged file: the line and what is wrong with it.
+    QString damage;
 };
 Q_DECLARE_METATYPE(ResultFileReading)
 

@@ -2,6 +2,7 @@
 
 #include "parametertable.h"
 #include "parametervariation.h"
+#include "pointlimit.h"
 
 #include <dispatch.h>
 
@@ -23,6 +24,11 @@ SweepOutcome runParameterSweep(const SweepRequest &request, SurfacePoints &point
     if (!row || !variationProblem(request, request.varied.name).isEmpty())
         return outcome;
     const QVector<double> values = checkVariation(request).accepted;
+    // Reserved at once: a list that doubles as it grows held twice the
+    // estimate (3.7 GB for 60 million points) while it moved.
+    const double expected = double(values.size()) * std::ceil(p.nPointsVal);
+    if (expected <= maximumPointCount())
+        points.reserve(points.size() + int(expected));
 
     shielding::MethodWorkspace workspace;
     workspace.control.stopRequested = hooks.stopRequested;
@@ -39,11 +45,8 @@ SweepOutcome runParameterSweep(const SweepRequest &request, SurfacePoints &point
                 return outcome;
             }
             const double f = double(i) * frequencyStep + p.fMinVal;
-            double se = seAt(one, f, one.params.pVal, outcome.iterations, workspace);
-            if (std::isnan(se)) {
-                se = 0.0;
-                ++outcome.undefinedCount;
-            }
+            const double se = seAt(one, f, one.params.pVal, outcome.iterations, workspace);
+            outcome.undefinedCount += std::isnan(se);
             points.append({f, se, value});
             ++outcome.pointCount;
         }

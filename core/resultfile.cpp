@@ -3,11 +3,12 @@
 #include "filelines.h"
 #include "generalnumber.h"
 #include "numberfield.h"
+#include "parametertable.h"
 #include "resultaxis.h"
 
 #include <checkedsavefile.h>
 
-#include <QDebug>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -99,32 +100,56 @@ bool isResultLine(QString line)
 }
 
 ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
-                                SurfacePoints &points, QString *secondAxis)
+                                SurfacePoints &points, QString *secondAxis, QString *damage)
 {
     points.clear();
     QString axis;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return ResultFileStatus::CannotOpen;
-    qDebug() << "je suis open";
     FileLines lines(file, hooks);
     bool holdsResults = false;
     QString line;
     FileLines::Step step;
-    bool firstLine = true;
+    int lineNumber = 0;
+    // The first damaged line: a file of results with one is refused, and
+    // one without any result line is no result file at all.
+    QString firstDamage;
+    const auto damaged = [&](const char *what) {
+        if (firstDamage.isEmpty())
+            firstDamage = QCoreApplication::translate("ResultFile", what).arg(lineNumber);
+    };
     while ((step = lines.next(line)) == FileLines::Step::Line) {
-        if (firstLine) {
-            firstLine = false;
+        ++lineNumber;
+        if (lineNumber == 1 && line.startsWith(QLatin1Char('#'))) {
             axis = resultAxisFromHeader(line.trimmed());
-            if (!axis.isEmpty())
-                continue;
+            if (axis.isEmpty() || !findParameter(axis))
+                damaged(QT_TRANSLATE_NOOP("ResultFile",
+                                          "строка %1: заголовок не называет параметр третьего "
+                                          "столбца («# frequency, SE, lVal» через табуляцию)"));
+            continue;
         }
         if (!(points.size() < maximumLines)) {
             points.clear();
             return ResultFileStatus::TooManyLines;
         }
-        holdsResults = holdsResults || isResultLine(line);
-        points.append(parseResultLine(line));
+        // An empty line is the point (0, 0, 0), as files have always read.
+        const bool resultLine = isResultLine(line);
+        if (!resultLine && line.startsWith(QLatin1Char('#')))
+            damaged(QT_TRANSLATE_NOOP(
+                "ResultFile", "строка %1: заголовок не в начале файла (два файла в одном?)"));
+        else if (!resultLine && !line.trimmed().isEmpty())
+            damaged(QT_TRANSLATE_NOOP("ResultFile", "строка %1: не три числа через табуляцию "
+                                                    "(строка повреждена или обрезана)"));
+        holdsResults = holdsResults || resultLine;
+        if (firstDamage.isEmpty())
+            points.append(parseResultLine(line));
+    }
+    if (step == FileLines::Step::End && holdsResults && !firstDamage.isEmpty()) {
+        points.clear();
+        if (damage)
+            *damage = firstDamage;
+        return ResultFileStatus::DamagedLine;
     }
     if (step == FileLines::Step::End && holdsResults) {
         if (secondAxis)
@@ -142,7 +167,8 @@ ResultFileStatus readResultFile(const QString &path, double maximumLines, const 
     }
 }
 
-bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale)
+bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale,
+                      UndefinedSE undefined)
 {
     // Lines are gathered into blocks of about this size before they are written.
     const int blockBytes = 1 << 20;
@@ -150,7 +176,9 @@ bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const 
     QByteArray block(blockBytes + longestResultLine + 1, Qt::Uninitialized);
     char *const start = block.data();
     char *out = start;
-    for (const SurfacePoint &point : points) {
+    for (SurfacePoint point : points) {
+        if (undefined == UndefinedSE::AsZero && std::isnan(point.se))
+            point.se = 0.0;
         out = writeResultLine(out, point, decimalComma);
         *out++ = '\n';
         if (out - start >= blockBytes) {
@@ -163,11 +191,11 @@ bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const 
 }
 
 bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale,
-                     QString *error, const QString &secondAxis)
+                     QString *error, const QString &secondAxis, UndefinedSE undefined)
 {
     CheckedSaveFile file(path);
     if (file.open() && (secondAxis.isEmpty() || writeResultAxisHeader(file, secondAxis)) &&
-        writeResultLines(file, points, locale) && file.commit())
+        writeResultLines(file, points, locale, undefined) && file.commit())
         return true;
     *error = file.errorString();
     return false;

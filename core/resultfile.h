@@ -31,6 +31,7 @@ enum class ResultFileStatus {
     NoResultPoints,
     TooManyLines,
     LineTooLong,
+    DamagedLine,
     Stopped
 };
 
@@ -41,17 +42,34 @@ enum class ResultFileStatus {
 // (isResultLine) holds no points: any other text would replace the shown results with an empty
 // graph.  `points` is left empty unless the file was read.  A first line that names a parameter as
 // the second axis (resultaxis.h) is no point; the name goes to *secondAxis, which is left empty for
-// a file of observation points.
+// a file of observation points.  Every other line must be a result line (or empty: the point
+// (0, 0, 0)): a damaged header (an unknown axis, spaces for tabs, four columns), a header further
+// down (two files joined), a line cut short or any other text is DamagedLine, with the line's
+// number and what is wrong in *damage, in the interface's language.
 ResultFileStatus readResultFile(const QString &path, double maximumLines, const WorkHooks &hooks,
-                                SurfacePoints &points, QString *secondAxis = nullptr);
+                                SurfacePoints &points, QString *secondAxis = nullptr,
+                                QString *damage = nullptr);
+
+// How a result file writes an SE that is not a number: a method sweep's as
+// 0 (the format's rule since its first files, which other programs read),
+// a data file's as "nan".
+enum class UndefinedSE { AsZero, AsNan };
+
+// The rule for results from a data file or from a method sweep.
+inline UndefinedSE undefinedSEFor(bool fromDataFile)
+{
+    return fromDataFile ? UndefinedSE::AsNan : UndefinedSE::AsZero;
+}
 
 // Writes the lines of all points into an open file; false once a write
 // fails.
-bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale);
+bool writeResultLines(CheckedSaveFile &file, const SurfacePoints &points, const QString &locale,
+                      UndefinedSE undefined);
 
 // Writes all points, replacing the file only once everything reached the
 // system, so a failure part-way leaves the old file as it was; false with
 // the system's reason in *error.  A parameter named as the second axis is
 // said in the file's first line (resultaxis.h).
 bool writeResultFile(const QString &path, const SurfacePoints &points, const QString &locale,
-                     QString *error, const QString &secondAxis = QString());
+                     QString *error, const QString &secondAxis = QString(),
+                     UndefinedSE undefined = UndefinedSE::AsNan);

@@ -84,12 +84,8 @@ SweepOutcome runSweep(const SweepRequest &request, SurfacePoints &points, const 
 
             const double f = double(i) * frequencyStep + p.fMinVal;
             const shielding::PointShielding both = method.at(f, x);
-            double se = both.electric;
-            if (std::isnan(se)) {
-                se = 0.0;
-                ++outcome.undefinedCount;
-            }
-            points.append({f, se, x, std::isnan(both.magnetic) ? 0.0 : both.magnetic});
+            outcome.undefinedCount += std::isnan(both.electric);
+            points.append({f, both.electric, x, both.magnetic});
             ++outcome.pointCount;
         }
         return true;

@@ -7,7 +7,9 @@
 namespace
 {
 
-const int caughtSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGQUIT and SIGUSR1 end the program too when not caught; their ends
+// must clean up as well.
+const int caughtSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1};
 // The handler may only write to a pipe; the event loop reads the other end.
 int pipeEnds[2] = {-1, -1};
 
@@ -60,6 +62,10 @@ QString TerminationSignals::nameOf(int signal)
         return QStringLiteral("SIGTERM");
     case SIGHUP:
         return QStringLiteral("SIGHUP");
+    case SIGQUIT:
+        return QStringLiteral("SIGQUIT");
+    case SIGUSR1:
+        return QStringLiteral("SIGUSR1");
     default:
         return QStringLiteral("signal %1").arg(signal);
     }

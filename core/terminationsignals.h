@@ -4,7 +4,7 @@
 #include <QSocketNotifier>
 #include <memory>
 
-// SIGINT, SIGTERM and SIGHUP caught while an object of this class lives,
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGUSR1 caught while an object of this class lives,
 // and told from the event loop through caught(), so that the program can
 // stop the processes it started and remove its temporary files before it
 // ends: a scheduler, a terminal or `kill` signals only our own process,

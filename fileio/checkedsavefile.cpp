@@ -25,10 +25,11 @@ bool CheckedSaveFile::open()
         // Unbuffered, so that each write meets the device's answer at once.
         auto file = std::make_unique<QFile>();
         bool opened = false;
-        if (m_path == standardOutputPath) {
-            // What the program printed before goes out first.
-            std::fflush(stdout);
-            opened = file->open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+        if (const int stream = standardStreamOf(m_path); stream >= 0) {
+            // What the program printed before goes out first; the stream
+            // keeps its own mode (appending to a log stays appending).
+            std::fflush(stream == STDOUT_FILENO ? stdout : stderr);
+            opened = file->open(stream, QIODevice::WriteOnly | QIODevice::Unbuffered,
                                 QFileDevice::DontCloseHandle);
         } else {
             file->setFileName(m_path);

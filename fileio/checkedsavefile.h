@@ -15,7 +15,8 @@
 // the old one; otherwise the old file stays as it was and errorString()
 // holds the system's reason ("No space left on device").
 //
-// Only a regular file is replaced so.  Standard output ("-"), a character
+// Only a regular file is replaced so.  Standard output or error ("-", or
+// any name of the file behind either, see standardStreamOf()), a character
 // device or a pipe is written in place, every write checked, and what was
 // written before a failure stays written; any other target is refused.
 class CheckedSaveFile

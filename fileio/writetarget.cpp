@@ -1,6 +1,8 @@
 #include "writetarget.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -8,14 +10,53 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool isStandardOutput(const QString &path)
+int standardStreamOf(const QString &path)
 {
     if (path == standardOutputPath)
-        return true;
-    struct stat target, output;
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &target) == 0 &&
-           ::fstat(STDOUT_FILENO, &output) == 0 && target.st_dev == output.st_dev &&
-           target.st_ino == output.st_ino;
+        return STDOUT_FILENO;
+    struct stat target;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &target) != 0)
+        return -1;
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat behind;
+        if (::fstat(stream, &behind) == 0 && target.st_dev == behind.st_dev &&
+            target.st_ino == behind.st_ino)
+            return stream;
+    }
+    return -1;
+}
+
+bool isStandardOutput(const QString &path)
+{
+    return standardStreamOf(path) == STDOUT_FILENO;
+}
+
+bool isStandardStream(const QString &path)
+{
+    return standardStreamOf(path) >= 0;
+}
+
+bool namesOneFile(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    const int stream = standardStreamOf(first);
+    if (stream >= 0 || standardStreamOf(second) >= 0)
+        return stream == standardStreamOf(second);
+    struct stat a, b;
+    const bool firstThere = ::stat(QFile::encodeName(first).constData(), &a) == 0;
+    const bool secondThere = ::stat(QFile::encodeName(second).constData(), &b) == 0;
+    if (firstThere && secondThere)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && !S_ISCHR(a.st_mode);
+    if (firstThere || secondThere)
+        return false;
+    // Neither is there yet: the same name in the same folder.
+    const QFileInfo one(first), other(second);
+    const QString folder = QFileInfo(one.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(one.absoluteFilePath()) == QDir::cleanPath(other.absoluteFilePath());
+    return one.fileName() == other.fileName() &&
+           folder == QFileInfo(other.absolutePath()).canonicalFilePath();
 }
 
 WriteTarget writeTargetOf(const QString &path, QString *reason)
@@ -24,7 +65,7 @@ WriteTarget writeTargetOf(const QString &path, QString *reason)
         *reason = QStringLiteral("no file name");
         return WriteTarget::Refused;
     }
-    if (path == standardOutputPath)
+    if (isStandardStream(path))
         return WriteTarget::Streamed;
     struct stat status;
     // A path that cannot be looked at is left to the opening, which says
@@ -46,7 +87,7 @@ bool canWrite(const QString &path, QString *reason)
     case WriteTarget::Refused:
         return false;
     case WriteTarget::Streamed:
-        if (path == standardOutputPath || ::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        if (isStandardStream(path) || ::access(QFile::encodeName(path).constData(), W_OK) == 0)
             return true;
         *reason = QString::fromLocal8Bit(std::strerror(errno));
         return false;

@@ -15,9 +15,27 @@ enum class WriteTarget {
 // The path that names standard output on the command line.
 const QString standardOutputPath = QStringLiteral("-");
 
-// Whether `path` is this process's standard output: "-", or a name of the
-// same file (/dev/stdout, /proc/self/fd/1).
+// The standard stream (STDOUT_FILENO or STDERR_FILENO) that `path` names,
+// or -1: "-" is standard output, and so is any name of the file behind it
+// (/dev/stdout, /dev/fd/1, /proc/self/fd/1, or the log file itself when
+// standard output is appended to it); likewise for standard error.  Such a
+// target is written through the stream: opened again by its name it would
+// be truncated, and renamed over it would lose what the stream held.
+int standardStreamOf(const QString &path);
+
+// Whether `path` is this process's standard output.
 bool isStandardOutput(const QString &path);
+
+// Whether `path` is standard output or standard error.
+bool isStandardStream(const QString &path);
+
+// Whether two outputs' names lead to one file, so that one output would
+// be lost under the other: the same standard stream, the same existing
+// file (by its device and inode, whatever the names), or the same new
+// name in the same folder.  A character device other than a standard
+// stream (/dev/null) is never one file in this sense: each output goes to
+// it in turn and none is lost.
+bool namesOneFile(const QString &first, const QString &second);
 
 // The kind of `path`; for a refused one (or an empty path) *reason says
 // why.

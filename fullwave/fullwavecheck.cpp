@@ -2,6 +2,7 @@
 
 #include "fullwavejob.h"
 #include "openemsxml.h"
+#include "runfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +54,9 @@ void FullwaveCheck::start(const EnclosureModel &model, int threads)
         reportFailure(solverInstallHint());
         return;
     }
-    m_folder = std::make_unique<QTemporaryDir>();
+    // What a run killed by SIGKILL left behind goes before a new one starts.
+    removeAbandonedRunFolders();
+    m_folder = std::make_unique<QTemporaryDir>(runFolderTemplate());
     if (!m_folder->isValid()) {
         reportFailure(
             QCoreApplication::translate("fullwave", "не удаётся создать временную папку: %1")

@@ -10,6 +10,7 @@
 #include <regularfile.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,28 @@ bool olderThan(const QString &path, const QDateTime &input)
 QString nanoseconds(double seconds)
 {
     return QString::number(seconds * 1e9, 'g', 6);
+}
+
+// The checksum the manifest keeps of a companion file.
+QString checksumOf(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+const QString checksumsKey = QStringLiteral("checksums");
+
+// The largest sample a probe may hold against the excitation's peak.  A
+// resonant box stores the field of many periods, but not a million times
+// the incident one (120 dB); a larger sample is a damaged file, whose
+// spectrum would give an SE of thousands of dB below zero.
+const double largestGainOverExcitation = 1e6;
+
+double peakOf(const TimeSignal &signal)
+{
+    double peak = 0.0;
+    for (double value : signal.values)
+        peak = std::max(peak, std::fabs(value));
+    return peak;
 }
 
 QString commandText(int threads)
@@ -154,6 +177,13 @@ bool writeJob(const QString &folder, const EnclosureModel &model, int threads,
                                  {"seconds", estimate->seconds},
                                  {"threads", threads}}},
         {"run_in_this_folder", commandText(threads)},
+        {checksumsKey,
+         [&companions] {
+             QJsonObject checksums;
+             for (const JobCompanion &companion : companions)
+                 checksums.insert(companion.name, checksumOf(companion.bytes));
+             return checksums;
+         }()},
     };
     std::vector<JobCompanion> files{
         {simulationFileName, openEmsXml(setup)},
@@ -173,6 +203,29 @@ bool writeJob(const QString &folder, const EnclosureModel &model, int threads,
     return true;
 }
 
+QString changedCompanionProblem(const QString &folder)
+{
+    const QDir dir(folder);
+    QString error;
+    const std::optional<QByteArray> manifestBytes =
+        readFile(dir.filePath(manifestFileName), &error);
+    if (!manifestBytes)
+        return QString();
+    const QJsonObject checksums =
+        QJsonDocument::fromJson(*manifestBytes).object().value(checksumsKey).toObject();
+    for (auto entry = checksums.constBegin(); entry != checksums.constEnd(); ++entry) {
+        const QString path = dir.filePath(entry.key());
+        const std::optional<QByteArray> bytes = readFile(path, &error);
+        if (!bytes)
+            return error;
+        if (checksumOf(*bytes) != entry.value().toString())
+            return QStringLiteral("%1 was changed after the job was written (its checksum is not "
+                                  "the one in %2)")
+                .arg(path, manifestFileName);
+    }
+    return QString();
+}
+
 std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
 {
     const QDir dir(folder);
@@ -190,6 +243,11 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
         EnclosureModel::fromJson(manifest.value("model").toObject());
     if (!model) {
         *error = QStringLiteral("the manifest's model is incomplete");
+        return std::nullopt;
+    }
+    const QString changed = changedCompanionProblem(folder);
+    if (!changed.isEmpty()) {
+        *error = changed;
         return std::nullopt;
     }
     const QString input = dir.filePath(simulationFileName);
@@ -252,10 +310,11 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
     if (!excitation)
         return std::nullopt;
     const FdtdSetup setup = buildFdtdSetup(*model);
+    const double largestSample = largestGainOverExcitation * peakOf(*excitation);
     std::vector<TimeSignal> probes;
     for (std::size_t i = 0; i < model->positions.size(); ++i) {
         const QString path = dir.filePath(probeFileName(int(i)));
-        std::optional<TimeSignal> probe = readTimeSignal(path, probeEyColumn, error);
+        std::optional<TimeSignal> probe = readTimeSignal(path, probeEyColumn, error, largestSample);
         if (!probe)
             return std::nullopt;
         if (*error = noFieldProblem(*probe, path); !error->isEmpty())
@@ -290,7 +349,8 @@ std::optional<CollectedJob> collectJob(const QString &folder, QString *error)
         const QString path = dir.filePath(magneticProbeFileName(int(i)));
         if (!QFileInfo::exists(path))
             break;
-        const std::optional<TimeSignal> probe = readTimeSignal(path, probeHxColumn, error);
+        const std::optional<TimeSignal> probe =
+            readTimeSignal(path, probeHxColumn, error, largestSample);
         if (!probe)
             return std::nullopt;
         if (*error = noFieldProblem(*probe, path); !error->isEmpty())

@@ -35,6 +35,13 @@ bool writeJob(const QString &folder, const EnclosureModel &model, int threads,
               RunEstimate *estimate, QString *error,
               const std::vector<JobCompanion> &companions = {});
 
+// Why a companion file of the job in `folder` (its parameter file) cannot
+// be trusted: it was changed after the job was written, so that its
+// checksum in the manifest no longer matches, or it cannot be read.  Empty
+// when every companion is as written, and for a job written before the
+// manifest kept checksums.
+QString changedCompanionProblem(const QString &folder);
+
 // Why `folder` cannot take a new job (it holds files); empty when it can.
 QString jobFolderProblem(const QString &folder);
 
@@ -49,7 +56,9 @@ struct CollectedJob {
 // summary (a run killed mid-way), counts fewer steps than the job's (a run
 // stopped on purpose) or says the solver dropped part of the geometry; when an output is older than
 // the job's simulation.xml (left by an earlier run) or sampled elsewhere than the job's probe; when
-// a signal is damaged (see readTimeSignal()) or a probe's record stops short of the others'.
+// a signal is damaged (see readTimeSignal()), holds a sample beyond a million times the
+// excitation's peak, or a probe's record stops short of the others'; when a companion was changed
+// (changedCompanionProblem()).
 std::optional<CollectedJob> collectJob(const QString &folder, QString *error);
 
 // The solver warns "Unused primitive" when a box falls between mesh lines

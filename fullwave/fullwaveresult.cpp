@@ -94,6 +94,13 @@ QString FullwaveResult::problemOnGrid(const std::vector<double> &sweepFrequencie
         return QStringLiteral("it holds values that are not finite numbers");
     if (!std::isfinite(validLow) || !std::isfinite(validHigh) || !(recordSeconds > 0.0))
         return QStringLiteral("its valid band or record length is not a finite number");
+    if (validLow < 0.0 || validLow > validHigh)
+        return QStringLiteral("its valid band runs from %1 Hz down to %2 Hz")
+            .arg(validLow, 0, 'g', 6)
+            .arg(validHigh, 0, 'g', 6);
+    if (cells <= 0 || timeSteps <= 0 || timeStepsRun < 0 || timeStepsRun > timeSteps ||
+        !(runSeconds >= 0.0))
+        return QStringLiteral("its cell or step counts or its run time are out of range");
     return QString();
 }
 

@@ -6,8 +6,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace fullwave
 {
@@ -44,8 +47,9 @@ QString ResultCache::fileFor(const EnclosureModel &model) const
 
 std::optional<FullwaveResult> ResultCache::find(const EnclosureModel &model, QString *ignored) const
 {
-    QFile file(fileFor(model));
-    if (!file.exists())
+    const QString path = fileFor(model);
+    QFile file(path);
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return std::nullopt;
     QString problem;
     std::optional<FullwaveResult> result;
@@ -57,8 +61,8 @@ std::optional<FullwaveResult> ResultCache::find(const EnclosureModel &model, QSt
     if (problem.isEmpty())
         return result;
     if (ignored)
-        *ignored = QStringLiteral("the cached full-wave result %1 is not used: %2")
-                       .arg(file.fileName(), problem);
+        *ignored =
+            QStringLiteral("the cached full-wave result %1 is not used: %2").arg(path, problem);
     return std::nullopt;
 }
 
@@ -66,9 +70,17 @@ bool ResultCache::store(const EnclosureModel &model, const FullwaveResult &resul
 {
     if (!QDir().mkpath(m_folder))
         return false;
+    // Only a regular file is replaced: anything else in the entry's place
+    // (a pipe would be opened for writing and wait for a reader forever,
+    // deaf to every signal) is set aside first.
+    const QString path = fileFor(model);
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+        !QFile::remove(path))
+        return false;
     QString error;
-    return writeWholeFile(fileFor(model),
-                          QJsonDocument(result.toJson()).toJson(QJsonDocument::Compact), &error);
+    return writeWholeFile(path, QJsonDocument(result.toJson()).toJson(QJsonDocument::Compact),
+                          &error);
 }
 
 } // namespace fullwave

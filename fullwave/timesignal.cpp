@@ -35,7 +35,7 @@ std::optional<std::array<double, 3>> headerCoordinates(const QByteArray &line)
 } // namespace
 
 std::optional<TimeSignal> parseTimeSignal(const QByteArray &text, const QString &name, int column,
-                                          QString *error)
+                                          QString *error, double largest)
 {
     TimeSignal signal;
     int lineNumber = 0;
@@ -71,6 +71,15 @@ std::optional<TimeSignal> parseTimeSignal(const QByteArray &text, const QString 
                          .arg(lineNumber);
             return std::nullopt;
         }
+        if (std::fabs(v) > largest) {
+            *error = QStringLiteral("%1, line %2: a sample of %3, beyond %4 (a million times the "
+                                    "excitation's peak): not a field the solver computed")
+                         .arg(name)
+                         .arg(lineNumber)
+                         .arg(v, 0, 'g', 6)
+                         .arg(largest, 0, 'g', 6);
+            return std::nullopt;
+        }
         if (!signal.times.empty() && !(t > signal.times.back())) {
             *error =
                 QStringLiteral("%1, line %2: the time does not increase").arg(name).arg(lineNumber);
@@ -97,7 +106,8 @@ QString noFieldProblem(const TimeSignal &signal, const QString &name)
         .arg(name);
 }
 
-std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QString *error)
+std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QString *error,
+                                         double largest)
 {
     QFile file(path);
     QString reason;
@@ -105,7 +115,7 @@ std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QStrin
         *error = QStringLiteral("cannot read %1: %2").arg(path, reason);
         return std::nullopt;
     }
-    return parseTimeSignal(file.readAll(), path, column, error);
+    return parseTimeSignal(file.readAll(), path, column, error, largest);
 }
 
 } // namespace fullwave

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -25,8 +26,10 @@ struct TimeSignal {
 // reason in *error on a missing file or one that is not a regular file, a
 // short or unreadable line, a value that is not a finite number, a time
 // that does not increase, or fewer than two samples: what a solver stopped
-// mid-line, an unstable run (NaN fields) or damage leaves.
-std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QString *error);
+// mid-line, an unstable run (NaN fields) or damage leaves.  A value whose
+// size exceeds `largest` is refused too, with its line.
+std::optional<TimeSignal> readTimeSignal(const QString &path, int column, QString *error,
+                                         double largest = HUGE_VAL);
 
 // Why a probe's signal cannot give a spectrum: every sample is 0 (a probe
 // where the solver keeps no field, such as a field component on a wall that
@@ -35,7 +38,7 @@ QString noFieldProblem(const TimeSignal &signal, const QString &name);
 
 // The same from the text itself; `name` stands for the file in messages.
 std::optional<TimeSignal> parseTimeSignal(const QByteArray &text, const QString &name, int column,
-                                          QString *error);
+                                          QString *error, double largest = HUGE_VAL);
 
 // Column of E along y (the incident polarisation) in a field probe's file.
 const int probeEyColumn = 2;

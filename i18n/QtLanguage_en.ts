@@ -4,12 +4,12 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+111"/>
+        <location filename="../core/calculationworker.cpp" line="+112"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calculation stopped: there was not enough memory for its points. Lower the number of frequencies or observation points.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+60"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>The data file was not read: with this many observation points, memory holds at most %L1 data lines.</translation>
     </message>
@@ -44,7 +44,7 @@
         <translation>There is no plot to save</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+14"/>
+        <location filename="../plot/readouttext.cpp" line="+17"/>
         <source>%1 дБ</source>
         <translation>%1 dB</translation>
     </message>
@@ -84,9 +84,14 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+29"/>
-        <source>%1 · %2 · %3 дБ</source>
-        <translation>%1 · %2 · %3 dB</translation>
+        <location filename="../plot/readouttext.cpp" line="-1"/>
+        <source>не вычислена</source>
+        <translation>not computed</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -655,7 +660,7 @@
         <translation> — for trends between designs, not for absolute SE</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1041,6 +1046,24 @@
     </message>
 </context>
 <context>
+    <name>ResultFile</name>
+    <message>
+        <location filename="../core/resultfile.cpp" line="+127"/>
+        <source>строка %1: заголовок не называет параметр третьего столбца («# frequency, SE, lVal» через табуляцию)</source>
+        <translation>line %1: the header names no parameter as the third column (“# frequency, SE, lVal” separated by tabs)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>строка %1: заголовок не в начале файла (два файла в одном?)</source>
+        <translation>line %1: a header that is not at the start of the file (two files joined?)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>строка %1: не три числа через табуляцию (строка повреждена или обрезана)</source>
+        <translation>line %1: not three numbers separated by tabs (the line is damaged or cut short)</translation>
+    </message>
+</context>
+<context>
     <name>RulesOfThumb</name>
     <message>
         <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
@@ -1251,12 +1274,7 @@
         <translation>The calculation gave no points.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
-        <translation>%1 of %2 points have no defined SE (not a number) and are shown as 0.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
         <translation>%1 of %2 points have no defined SE (not a number).</translation>
     </message>
@@ -1412,12 +1430,12 @@
         <translation>the array needs 1 to %1 apertures</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavecheck.cpp" line="+59"/>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+62"/>
         <source>не удаётся создать временную папку: %1</source>
         <translation>cannot create a temporary folder: %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+103"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>the solver left part of the enclosure out of the simulation (&quot;Unused primitive&quot; in %1)</translation>
     </message>
@@ -1486,6 +1504,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Файл «%1» повреждён, %2: файл не загружен</source>
+        <translation>The file “%1” is damaged, %2: the file was not loaded</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Чтение файла «%1» остановлено: показаны прежние результаты</source>
         <translation>Reading of “%1” stopped: the previous results stay on screen</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>CalculationWorker</name>
     <message>
-        <location filename="../core/calculationworker.cpp" line="+111"/>
+        <location filename="../core/calculationworker.cpp" line="+112"/>
         <source>Расчёт прерван: не хватило памяти для его точек. Уменьшите число частот или точек наблюдения.</source>
         <translation>Calcul interrompu : la mémoire ne suffit pas pour ses points. Réduisez le nombre de fréquences ou de points d&apos;observation.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+60"/>
         <source>Файл данных не прочитан: при этом числе точек наблюдения в память поместится не больше %L1 строк данных.</source>
         <translation>Le fichier de données n&apos;a pas été lu : avec ce nombre de points d&apos;observation, la mémoire contient au plus %L1 lignes de données.</translation>
     </message>
@@ -44,7 +44,7 @@
         <translation>Aucun graphique à enregistrer</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+14"/>
+        <location filename="../plot/readouttext.cpp" line="+17"/>
         <source>%1 дБ</source>
         <translation>%1 dB</translation>
     </message>
@@ -84,9 +84,14 @@
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../plot/readouttext.cpp" line="+29"/>
-        <source>%1 · %2 · %3 дБ</source>
-        <translation>%1 · %2 · %3 dB</translation>
+        <location filename="../plot/readouttext.cpp" line="-1"/>
+        <source>не вычислена</source>
+        <translation>non calculée</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -655,7 +660,7 @@
         <translation> — pour comparer des variantes, pas pour une EB absolue</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -1041,6 +1046,24 @@
     </message>
 </context>
 <context>
+    <name>ResultFile</name>
+    <message>
+        <location filename="../core/resultfile.cpp" line="+127"/>
+        <source>строка %1: заголовок не называет параметр третьего столбца («# frequency, SE, lVal» через табуляцию)</source>
+        <translation>ligne %1 : l’en-tête ne nomme aucun paramètre en troisième colonne (« # frequency, SE, lVal » séparés par des tabulations)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>строка %1: заголовок не в начале файла (два файла в одном?)</source>
+        <translation>ligne %1 : un en-tête ailleurs qu’au début du fichier (deux fichiers joints ?)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>строка %1: не три числа через табуляцию (строка повреждена или обрезана)</source>
+        <translation>ligne %1 : pas trois nombres séparés par des tabulations (ligne endommagée ou tronquée)</translation>
+    </message>
+</context>
+<context>
     <name>RulesOfThumb</name>
     <message>
         <location filename="../core/rulesofthumbcurves.cpp" line="+41"/>
@@ -1251,12 +1274,7 @@
         <translation>Le calcul n&apos;a donné aucun point.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>У %1 из %2 точек ЭЭ не определена (не число) и показана как 0.</source>
-        <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre) et sont affichés à 0.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>У %1 из %2 точек ЭЭ не определена (не число).</source>
         <translation>%1 points sur %2 n&apos;ont pas d&apos;EB définie (pas un nombre).</translation>
     </message>
@@ -1412,12 +1430,12 @@
         <translation>le réseau doit compter de 1 à %1 ouvertures</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavecheck.cpp" line="+59"/>
+        <location filename="../fullwave/fullwavecheck.cpp" line="+62"/>
         <source>не удаётся создать временную папку: %1</source>
         <translation>impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
-        <location filename="../fullwave/fullwavejob.cpp" line="+103"/>
+        <location filename="../fullwave/fullwavejob.cpp" line="+126"/>
         <source>решатель исключил часть корпуса из моделирования («Unused primitive» в %1)</source>
         <translation>le solveur a laissé une partie du boîtier hors de la simulation (« Unused primitive » dans %1)</translation>
     </message>
@@ -1486,6 +1504,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Файл «%1» повреждён, %2: файл не загружен</source>
+        <translation>Le fichier « %1 » est endommagé, %2 : le fichier n’a pas été chargé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Чтение файла «%1» остановлено: показаны прежние результаты</source>
         <translation>Lecture de « %1 » arrêtée : les résultats précédents restent affichés</translation>
     </message>

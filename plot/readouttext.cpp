@@ -9,10 +9,13 @@
 namespace
 {
 
-QString decibelText(double value, const QLocale &locale)
+// An SE that is not a number is no result: never shown as a value.
+QString decibelText(double value, const QLocale &locale, int decimals = 1)
 {
+    if (std::isnan(value))
+        return QCoreApplication::translate("CustomPlotItem", "не вычислена");
     return QCoreApplication::translate("CustomPlotItem", "%1 дБ")
-        .arg(locale.toString(value, 'f', 1));
+        .arg(locale.toString(value, 'f', decimals));
 }
 
 // The pointer's x as the axis reads it: a frequency in the axis' unit, any
@@ -40,9 +43,9 @@ QString pickedPointText(double hertz, double second, double decibels, const QStr
     const FrequencyUnit &unit = frequencyUnit(hertz);
     const QString frequency = QStringLiteral("%1 %2").arg(
         decimalText(hertz / unit.hertz, 4, locale), unit.translatedName());
-    return QCoreApplication::translate("CustomPlotItem", "%1 · %2 · %3 дБ")
+    return QCoreApplication::translate("CustomPlotItem", "%1 · %2 · %3")
         .arg(frequency, secondAxisValueText(axisName, second, locale),
-             locale.toString(decibels, 'f', 2));
+             decibelText(decibels, locale, 2));
 }
 
 QString readoutText(const Readout &readout, const QLocale &locale)

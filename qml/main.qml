@@ -115,6 +115,8 @@ ApplicationWindow {
         case SurfaceModelList.LineTooLong:
             return qsTr("В файле «%1» есть слишком длинная строка: это не файл результатов, файл не загружен")
                    .arg(name)
+        case SurfaceModelList.DamagedLine:
+            return qsTr("Файл «%1» повреждён, %2: файл не загружен").arg(name).arg(reason)
         case SurfaceModelList.ReadingStopped:
             return qsTr("Чтение файла «%1» остановлено: показаны прежние результаты").arg(name)
         }

@@ -17,12 +17,8 @@ QString runNotice(const CalculationResult &result)
     if (count == 0 && !result.stopped)
         said << QCoreApplication::translate("SweepController", "Расчёт не дал ни одной точки.");
     if (result.undefinedPoints > 0)
-        said << (result.swept
-                     ? QCoreApplication::translate("SweepController",
-                                                   "У %1 из %2 точек ЭЭ не определена (не число) и "
-                                                   "показана как 0.")
-                     : QCoreApplication::translate("SweepController",
-                                                   "У %1 из %2 точек ЭЭ не определена (не число)."))
+        said << QCoreApplication::translate("SweepController",
+                                            "У %1 из %2 точек ЭЭ не определена (не число).")
                     .arg(result.undefinedPoints)
                     .arg(count);
     if (infinite == count && count > 0)

@@ -114,7 +114,9 @@ bool ShownResults::save(const QString &path, const QString &locale, QString *err
 {
     if (m_points.isEmpty())
         return false;
-    if (!writeResultFile(path, m_points, locale, error, m_source.secondAxis()))
+    const bool swept = m_source.kind == PointsSource::Sweep && !m_source.request.fileBool;
+    if (!writeResultFile(path, m_points, locale, error, m_source.secondAxis(),
+                         undefinedSEFor(!swept)))
         return false;
     setUnsaved(false);
     return true;

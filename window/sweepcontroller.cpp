@@ -313,6 +313,8 @@ void SweepController::showReading(const ResultFileReading &reading)
         return problem(TooManyLines);
     case ResultFileStatus::LineTooLong:
         return problem(LineTooLong);
+    case ResultFileStatus::DamagedLine:
+        return emit fileProblem(DamagedLine, reading.path, reading.damage);
     case ResultFileStatus::Stopped:
         return problem(ReadingStopped);
     case ResultFileStatus::Read:

@@ -108,6 +108,7 @@ public:
         CannotWrite,
         TooManyLines,
         LineTooLong,
+        DamagedLine,
         ReadingStopped
     };
     Q_ENUM(FileProblem)

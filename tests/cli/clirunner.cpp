@@ -39,9 +39,11 @@ bool underAddressSanitizer()
 namespace
 {
 
-std::unique_ptr<QProcess> startBounded(const QStringList &arguments, const RunBounds &bounds)
+std::unique_ptr<QProcess> startBounded(const QStringList &arguments, const RunBounds &bounds,
+                                       const QProcessEnvironment &environment)
 {
     auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
     if (bounds.addressSpaceBytes > 0)
         process->start(QStringLiteral("prlimit"),
                        QStringList{QStringLiteral("--as=%1").arg(bounds.addressSpaceBytes),
@@ -72,7 +74,8 @@ CommandRun outcomeOf(QProcess &process, bool overdue)
 } // namespace
 
 QVector<CommandRun> runCommandsBounded(const QVector<QStringList> &argumentLists,
-                                       const RunBounds &bounds)
+                                       const RunBounds &bounds,
+                                       const QProcessEnvironment &environment)
 {
     const int atOnce = 4;
     const qint64 milliseconds = qint64(bounds.seconds) * 1000;
@@ -86,7 +89,8 @@ QVector<CommandRun> runCommandsBounded(const QVector<QStringList> &argumentLists
     int next = 0;
     while (next < argumentLists.size() || !running.empty()) {
         while (next < argumentLists.size() && int(running.size()) < atOnce) {
-            running.push_back({next, startBounded(argumentLists[next], bounds), QElapsedTimer()});
+            running.push_back(
+                {next, startBounded(argumentLists[next], bounds, environment), QElapsedTimer()});
             running.back().clock.start();
             ++next;
         }

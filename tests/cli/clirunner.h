@@ -29,5 +29,6 @@ bool underAddressSanitizer();
 // Runs every argument list, a few at a time, each within its bounds, and
 // gives what each did in order.  A run that does not end in time is killed
 // and, like a crash, has exit code -1 and the reason as its error output.
-QVector<CommandRun> runCommandsBounded(const QVector<QStringList> &argumentLists,
-                                       const RunBounds &bounds);
+QVector<CommandRun> runCommandsBounded(
+    const QVector<QStringList> &argumentLists, const RunBounds &bounds,
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());

@@ -17,6 +17,8 @@ private slots:
     void printsTheTableFigures_data();
     void printsTheTableFigures();
     void refusesWhatItCannotEstimate();
+    void tellsWhyARunWouldBeRefused_data();
+    void tellsWhyARunWouldBeRefused();
 };
 
 void CliEstimateTest::printsTheTableFigures_data()
@@ -74,6 +76,41 @@ void CliEstimateTest::refusesWhatItCannotEstimate()
                  run.standardError.constData());
         QCOMPARE(run.standardOutput, QByteArray());
     }
+}
+
+void CliEstimateTest::tellsWhyARunWouldBeRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    // 10^9 points: beyond any machine's point bound.
+    QTest::newRow("varied past the point bound")
+        << QStringList{"--vary", "lVal=0.001:0.29:100000", "--set", "nPointsVal=100000"}
+        << "nPointsVal: ";
+    QTest::newRow("no varied value accepted")
+        << QStringList{"--vary", "lVal=1:2:3"} << "no value of lVal from 1 to 2 can be computed";
+    QTest::newRow("varied parameter the method does not read")
+        << QStringList{"--vary", "mVal=1:5:5"} << "--vary: ";
+    QTest::newRow("with --strict, one value refused")
+        << QStringList{"--strict", "--vary", "lVal=0.1:1:3"}
+        << "--strict: 2 of 3 values of lVal are refused";
+    QTest::newRow("frequencies past the point bound")
+        << QStringList{"--set", "nPointsVal=1e9"} << "nPointsVal: ";
+}
+
+// The figures of a run that would then be refused, exit 0, told nothing
+// of the refusal.
+void CliEstimateTest::tellsWhyARunWouldBeRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const CommandRun run = runCommand(QStringList{"--estimate"} + arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.standardError.contains(reason.toUtf8()), run.standardError.constData());
+    QCOMPARE(run.standardOutput, QByteArray());
+    // The run itself refuses it for the same reason.
+    const CommandRun refused = runCommand(arguments + QStringList{"--quiet"});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.standardError.contains(reason.toUtf8()), refused.standardError.constData());
 }
 
 QTEST_GUILESS_MAIN(CliEstimateTest)

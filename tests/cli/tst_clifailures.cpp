@@ -163,7 +163,39 @@ void CliFailuresTest::failuresAreOneLineAndLeaveNoFile_data()
     row("empty input name", {"--params", ""}, 2, "--params: the file name is empty");
     row("empty job folder", {"--fullwave-job", ""}, 2, "--fullwave-job: the file name is empty");
     row("two outputs to standard output", {"--csv", "-", "--out", "-"}, 2,
-        "only one output can go to standard output");
+        "--out and --csv: only one output can go to standard output");
+    row("standard output by two names", {"--csv", "-", "--save-params", "/dev/stdout"}, 2,
+        "--save-params and --csv: only one output can go to standard output");
+    // One output was lost under the other.
+    row("CSV and result file in one file", {"--csv", "@/out/same.txt", "--out", "@/out/same.txt"},
+        2, "--out and --csv name one file");
+    row("CSV and plot in one file", {"--csv", "@/out/x.png", "--plot", "@/out/x.png"}, 2,
+        "--csv and --plot name one file");
+    row("one file by two spellings",
+        {"--out", "@/out/r.txt", "--save-params", "@/out/../out/r.txt"}, 2,
+        "--save-params and --out name one file");
+    // The field is one fact: fieldVal=1 with --field electric wrote sm_db,
+    // fieldVal=2 wrote the electric SE into the result file, a magnetic
+    // design question was answered for the electric field.
+    row("--field against fieldVal", {"--set", "fieldVal=1", "--field", "electric"}, 2,
+        "--field electric and fieldVal=1 (magnetic) disagree");
+    row("both fields into the result file by fieldVal", {"--set", "fieldVal=2"}, 2,
+        "--out holds one SE per point, not the both field (fieldVal=2)");
+    row("magnetic varied run by fieldVal", {"--set", "fieldVal=1", "--vary", "lVal=0.05:0.1:2"}, 2,
+        "--vary and --design give the electric SE only, not the magnetic field (fieldVal=1)");
+    // Every magnetic value was nan, and the warning spoke of "5 of 9 points".
+    row("magnetic field of a data file",
+        {"--field", "magnetic", "--data-file", "@/three-lines.txt"}, 2,
+        "--data-file gives the electric SE only (from the file's R), not the magnetic field");
+    // The last of two took effect without a word.
+    row("method given twice", {"--method", "ren", "--method", "wamg"}, 2,
+        "--method given 2 times: give it once");
+    row("design question given twice",
+        {"--design", "lVal:max", "--design", "wVal:max", "--required-se", "40"}, 2,
+        "--design given 2 times: give it once");
+    // 10^9 values were blamed on "fewer than two values".
+    row("varied count of 10^9", {"--vary", "lVal=0.05:0.1:1e9"}, 2,
+        "must be a whole number from 2 to 1000000: more values than one run may hold");
     row("output onto a socket", {"--csv", "@/socket"}, 1,
         "cannot write @/socket: it is neither a regular file, a character device nor a pipe");
     // JSON readers keep the last of two equal keys without a word.
@@ -287,7 +319,8 @@ void CliFailuresTest::oddResultsAreTold_data()
     // On the back wall Robinson's voltage vanishes: every point is 0/0.
     QTest::newRow("undefined points")
         << QStringList{"--csv", "@/r.csv", "--set", "pVal=0.3"} + fourFrequencies
-        << "4 of 4 points have no defined SE (not a number) and are stored as 0";
+        << "4 of 4 points have no defined SE (not a number); the CSV holds them as nan, the "
+           "result file as 0";
     // Ren's sum without a guide mode: SE = +inf everywhere.
     const QStringList noMode = {"--method", "ren", "--set", "mVal=0"};
     QTest::newRow("infinite points") << QStringList{"--csv", "@/r.csv"} + noMode + fourFrequencies

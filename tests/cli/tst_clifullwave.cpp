@@ -99,11 +99,12 @@ void CliFullwaveTest::jobIsWrittenAndCollected()
     }
     QCOMPARE(QImage(plot).size(), QSize(400, 300));
 
-    // Another sweep than the job's is refused.
+    // Another sweep than the job's is refused, naming the difference.
     const CommandRun other =
         runCommand({"--fullwave-collect", job, "--set", "nPointsVal=30", "--csv", csv});
     QCOMPARE(other.exitCode, 2);
-    QVERIFY2(other.standardError.contains("other frequencies"), other.standardError);
+    QVERIFY2(other.standardError.contains("other parameters: nPointsVal=30 (the job's: 20)"),
+             other.standardError);
 }
 
 // The H probes give the magnetic SE beside the electric one: the stand-in

@@ -90,6 +90,16 @@ QJsonArray column(const QJsonArray &table, int count)
     return rows;
 }
 
+// A parameter file with one value changed.
+QByteArray withParameter(const QByteArray &file, const QString &name, double value)
+{
+    QJsonObject document = QJsonDocument::fromJson(file).object();
+    QJsonObject parameters = document.value("parameters").toObject();
+    parameters.insert(name, value);
+    document.insert("parameters", parameters);
+    return QJsonDocument(document).toJson();
+}
+
 // A finished job in `folder` as the stand-in solver leaves it.
 void finishJob(const QString &folder)
 {
@@ -151,11 +161,14 @@ private slots:
     void signalStopsTheSolver_data();
     void signalStopsTheSolver();
     void solverFailureQuotesItsLog();
+    void abandonedRunFoldersAreRemovedAtStart();
     void damagedCacheEntryIsRecomputed_data();
     void damagedCacheEntryIsRecomputed();
     void usedJobFolderIsRefused();
     void damagedJobIsRefused_data();
     void damagedJobIsRefused();
+    void collectWithOtherParametersIsRefused_data();
+    void collectWithOtherParametersIsRefused();
     void fullDiskLeavesNoHalfJob();
 };
 
@@ -165,6 +178,10 @@ void CliFullwaveFaultsTest::signalStopsTheSolver_data()
     QTest::newRow("SIGINT") << SIGINT;
     QTest::newRow("SIGTERM") << SIGTERM;
     QTest::newRow("SIGHUP") << SIGHUP;
+    // Both end the program when not caught: the solver died, its folder
+    // stayed.
+    QTest::newRow("SIGQUIT") << SIGQUIT;
+    QTest::newRow("SIGUSR1") << SIGUSR1;
     // Nothing can be done on SIGKILL but the system's end of the child.
     QTest::newRow("SIGKILL") << SIGKILL;
 }
@@ -214,6 +231,45 @@ void CliFullwaveFaultsTest::solverFailureQuotesItsLog()
     QCOMPARE(entries(home.filePath("tmp")), QStringList());
 }
 
+// After a SIGKILL nothing can clean up: the next run removes the folders
+// whose process is gone, and nothing else.
+void CliFullwaveFaultsTest::abandonedRunFoldersAreRemovedAtStart()
+{
+    QTemporaryDir bin, home, outside;
+    QVERIFY(writeFakeSolver(bin.path(), FakeSolverEnd::Finishes));
+    const QProcessEnvironment environment = environmentWith(bin.path(), home.path());
+    const QDir tmp(home.filePath("tmp"));
+    // A process that has ended: its number is free.
+    QProcess ended;
+    ended.start("sleep", QStringList{"0.1"});
+    QVERIFY(ended.waitForStarted());
+    const QString gone = QString::number(ended.processId());
+    QVERIFY(ended.waitForFinished());
+    const QString live = QString::number(QCoreApplication::applicationPid());
+    QVERIFY(tmp.mkpath("calyxon-cli-" + gone + "-AbCdEf/sub"));
+    QVERIFY(writeBytes(tmp.filePath("calyxon-cli-" + gone + "-AbCdEf/sub/probe_0"), "0 0 0 0\n"));
+    QVERIFY(tmp.mkpath("calyxon-cli-" + live + "-GhIjKl"));
+    QVERIFY(tmp.mkpath("calyxon-cli-MnOpQr"));
+    // A link in a run folder's name, and one inside an abandoned folder,
+    // lead to files that must stay.
+    QVERIFY(writeBytes(outside.filePath("keep"), "keep"));
+    QVERIFY(QFile::link(outside.path(), tmp.filePath("calyxon-cli-" + gone + "-StUvWx")));
+    QVERIFY(QFile::link(outside.path(), tmp.filePath("calyxon-cli-" + gone + "-AbCdEf/link")));
+
+    const QStringList arguments =
+        QStringList{"--fullwave", "coarse", "--quiet", "--csv", home.filePath("out.csv")} +
+        smallSweep;
+    const CommandRun run = runCommand(arguments, environment);
+    QVERIFY2(run.exitCode == 0, run.standardError);
+    QStringList left = entries(tmp.path()),
+                kept{"calyxon-cli-" + live + "-GhIjKl", "calyxon-cli-" + gone + "-StUvWx",
+                     "calyxon-cli-MnOpQr"};
+    left.sort();
+    kept.sort();
+    QCOMPARE(left, kept);
+    QCOMPARE(fileBytes(outside.filePath("keep")), QByteArray("keep"));
+}
+
 void CliFullwaveFaultsTest::damagedCacheEntryIsRecomputed_data()
 {
     QTest::addColumn<QString>("damage");
@@ -228,6 +284,15 @@ void CliFullwaveFaultsTest::damagedCacheEntryIsRecomputed_data()
                                         << "not a full-wave record";
     QTest::newRow("not JSON") << "garbage"
                               << "not a full-wave record";
+    // Each of these was used silently.
+    QTest::newRow("valid band swapped") << "swapped band"
+                                        << "its valid band runs from ";
+    QTest::newRow("negative step count") << "negative steps"
+                                         << "step counts or its run time are out of range";
+    // The new result was written into the pipe, which waited for a reader
+    // forever, deaf to SIGINT, SIGTERM and SIGHUP.
+    QTest::newRow("pipe in the entry's place") << "fifo"
+                                               << "not a regular file";
 }
 
 // An entry of another grid was read past its end (a crash in the CSV
@@ -263,16 +328,32 @@ void CliFullwaveFaultsTest::damagedCacheEntryIsRecomputed()
         row[0] = damage == "word" ? QJsonValue("twenty") : QJsonValue(QJsonValue::Null);
         table[0] = row;
         record["se_db"] = table;
-    } else {
+    } else if (damage == "swapped band") {
+        const QJsonValue low = record["valid_low_hz"];
+        record["valid_low_hz"] = record["valid_high_hz"];
+        record["valid_high_hz"] = low;
+    } else if (damage == "negative steps") {
+        record["time_steps"] = -5;
+    } else if (damage != "fifo") {
         damaged = "{\"frequencies_hz\": [1e8, ";
     }
-    if (damaged.isEmpty())
-        damaged = QJsonDocument(record).toJson();
-    QVERIFY(writeBytes(entry, damaged));
+    if (damage == "fifo") {
+        QVERIFY(QFile::remove(entry));
+        QVERIFY(::mkfifo(QFile::encodeName(entry).constData(), 0600) == 0);
+    } else {
+        if (damaged.isEmpty())
+            damaged = QJsonDocument(record).toJson();
+        QVERIFY(writeBytes(entry, damaged));
+    }
 
-    const CommandRun again = runCommand(arguments, environment);
+    RunBounds bounds;
+    bounds.seconds = 60;
+    const CommandRun again = runCommandsBounded({arguments}, bounds, environment)[0];
     QCOMPARE(again.exitCode, 0);
-    QVERIFY2(again.standardError.contains("is not used: it ") &&
+    // The message names the entry (it named none: "the cached full-wave
+    // result  is not used").
+    QVERIFY2(again.standardError.contains("the cached full-wave result " + entry.toUtf8() +
+                                          " is not used: ") &&
                  again.standardError.contains(reason.toUtf8()),
              again.standardError);
     QCOMPARE(solverStarts(bin.path()), 2);
@@ -317,6 +398,13 @@ void CliFullwaveFaultsTest::damagedJobIsRefused_data()
     QTest::newRow("probe sampled elsewhere") << "header elsewhere" << 1 << "sampled elsewhere";
     // Opening a pipe to read waits for a writer: collecting hung forever.
     QTest::newRow("pipe in a probe's place") << "fifo" << 1 << "not a regular file";
+    // An SE of -5996 dB, marked valid.
+    QTest::newRow("sample of 1e300")
+        << "huge sample" << 1 << "line 11: a sample of 1e+300, beyond ";
+    // The sweep read the edited file and set its curve beside another
+    // enclosure's full-wave one.
+    QTest::newRow("parameter file edited in the job")
+        << "edited parameters" << 2 << "parameters.json was changed after the job was written";
 }
 
 // Collecting took what a killed, unstable or damaged run left as good
@@ -346,7 +434,14 @@ void CliFullwaveFaultsTest::damagedJobIsRefused()
         rewriteSamples(probe(job, 0), [](int, const QByteArray &line) {
             return "0 " + line.mid(line.indexOf(' ') + 1);
         });
-    else if (damage == "nan excitation")
+    else if (damage == "huge sample")
+        rewriteSamples(probe(job, 1), [](int i, const QByteArray &line) {
+            return i == 9 ? QByteArray("4.5e-10 0 1e300 0") : line;
+        });
+    else if (damage == "edited parameters") {
+        const QString parameters = job + "/parameters.json";
+        QVERIFY(writeBytes(parameters, withParameter(fileBytes(parameters), "lVal", 0.05)));
+    } else if (damage == "nan excitation")
         rewriteSamples(job + "/" + fullwave::excitationFileName, [](int i, const QByteArray &line) {
             return i == 0 ? QByteArray("0 nan") : line;
         });
@@ -369,6 +464,45 @@ void CliFullwaveFaultsTest::damagedJobIsRefused()
     bounds.seconds = 60;
     const CommandRun run = runCommandsBounded(
         {{"--fullwave-collect", job, "--quiet", "--csv", dir.filePath("out.csv")}}, bounds)[0];
+    QVERIFY2(run.exitCode == exitCode, run.standardError);
+    QVERIFY2(run.standardError.contains(reason.toUtf8()), run.standardError);
+    QCOMPARE(QFile::exists(dir.filePath("out.csv")), exitCode == 0);
+}
+
+void CliFullwaveFaultsTest::collectWithOtherParametersIsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("its own parameters") << QStringList() << 0 << "";
+    // Which field is written is no part of the enclosure.
+    QTest::newRow("another field written") << QStringList{"--field", "magnetic"} << 0 << "";
+    QTest::newRow("another aperture length")
+        << QStringList{"--set", "lVal=0.05"} << 2 << "other parameters: lVal=0.05 (the job's: ";
+    QTest::newRow("another wall") << QStringList{"--set", "tVal=0.002", "--set", "sigmaVal=1e6"}
+                                  << 2 << "other parameters: tVal=0.002 (the job's: ";
+    QTest::newRow("another method") << QStringList{"--method", "ren"} << 2 << "funcVal=";
+    QTest::newRow("another parameter file") << QStringList{"--params", "@/other.json"} << 2
+                                            << "other parameters: aVal=0.4 (the job's: ";
+}
+
+// The formula of one box was written beside the full-wave curve of
+// another, exit 0.
+void CliFullwaveFaultsTest::collectWithOtherParametersIsRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString job = dir.filePath("job");
+    QCOMPARE(runCommand(QStringList{"--fullwave-job", job, "--quiet"} + smallSweep).exitCode, 0);
+    finishJob(job);
+    QVERIFY(writeBytes(dir.filePath("other.json"),
+                       withParameter(fileBytes(job + "/parameters.json"), "aVal", 0.4)));
+    arguments.replaceInStrings("@", dir.path());
+    const CommandRun run = runCommand(
+        QStringList{"--fullwave-collect", job, "--quiet", "--csv", dir.filePath("out.csv")} +
+        arguments);
     QVERIFY2(run.exitCode == exitCode, run.standardError);
     QVERIFY2(run.standardError.contains(reason.toUtf8()), run.standardError);
     QCOMPARE(QFile::exists(dir.filePath("out.csv")), exitCode == 0);

@@ -54,6 +54,8 @@ private slots:
     void pipeIsWrittenNotReplaced();
     void standardOutputTakesTheFile_data();
     void standardOutputTakesTheFile();
+    void streamAppendedToALogKeepsTheLog_data();
+    void streamAppendedToALogKeepsTheLog();
 };
 
 void CliOutputTargetsTest::devicesAreWrittenNotReplaced_data()
@@ -151,6 +153,64 @@ void CliOutputTargetsTest::standardOutputTakesTheFile()
     QVERIFY2(written.startsWith(start) && written.size() > 100, written.left(200));
     QVERIFY2(!written.contains(" points, "), written.right(200));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void CliOutputTargetsTest::streamAppendedToALogKeepsTheLog_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("errorStream");
+    QTest::addColumn<QByteArray>("start");
+    // Every name of the log behind a standard stream; "@" is the log's own
+    // path.
+    const QVector<QPair<const char *, bool>> names = {
+        {"/dev/stdout", false}, {"/dev/fd/1", false}, {"/proc/self/fd/1", false}, {"@", false},
+        {"/dev/stderr", true},  {"/dev/fd/2", true},  {"/proc/self/fd/2", true}};
+    for (const OutputKind &kind : outputKinds) {
+        if (QByteArray(kind.option) == "--plot")
+            continue; // its format comes from the name's ending
+        for (const auto &[name, errorStream] : names)
+            QTest::addRow("%s %s", kind.option, name)
+                << QString(kind.option) << QString(name) << errorStream << kind.start;
+    }
+}
+
+// `calyxon-cli --csv /dev/stdout >> app.log`: the output is appended to
+// the log through the stream.  Renamed over, the log lost its earlier
+// lines (a new file took its name); opened by name, it was cut to nothing.
+void CliOutputTargetsTest::streamAppendedToALogKeepsTheLog()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, target);
+    QFETCH(bool, errorStream);
+    QFETCH(QByteArray, start);
+    QTemporaryDir dir;
+    const QString log = dir.filePath("app.log");
+    const QByteArray earlier = "an earlier line of the log\n";
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    file.close();
+    struct stat before;
+    QVERIFY(::stat(QFile::encodeName(log).constData(), &before) == 0);
+
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    if (errorStream)
+        process.setStandardErrorFile(log, QIODevice::Append);
+    else
+        process.setStandardOutputFile(log, QIODevice::Append);
+    process.start(CALYXON_CLI, QStringList{option, target == "@" ? log : target} + smallSweep);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+
+    struct stat after;
+    QVERIFY(::stat(QFile::encodeName(log).constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY2(written.startsWith(earlier + start) && written.size() > 100, written.left(200));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"app.log"});
 }
 
 QTEST_GUILESS_MAIN(CliOutputTargetsTest)

@@ -45,6 +45,8 @@ private slots:
     void oneEvaluationEqualsTheMethod();
     void csvHoldsTheSweepBitForBit_data();
     void csvHoldsTheSweepBitForBit();
+    void undefinedSEIsNotPassedOffAsZero_data();
+    void undefinedSEIsNotPassedOffAsZero();
     void fileModeEvaluatesEveryLineAtEveryPosition();
     void parameterFileRoundTrip();
 
@@ -159,6 +161,51 @@ void CliResultsTest::csvHoldsTheSweepBitForBit()
         QVERIFY2(same,
                  qPrintable(describePoint(i, written[i]) + " / " + describePoint(i, computed[i])));
     }
+}
+
+void CliResultsTest::undefinedSEIsNotPassedOffAsZero_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("undefined");
+    // On the back wall (pVal = dVal = 0.3 m) Robinson's load voltage and
+    // its reference both vanish: the SE is 0/0 at every frequency.
+    QTest::newRow("observation point on the back wall")
+        << QStringList{"--set", "pVal=0.3", "--set", "pstepVal=1", "--set", "nPointsVal=4"} << 4;
+    QTest::newRow("varied up to the back wall")
+        << QStringList{"--vary", "pVal=0.1:0.3:3", "--set", "nPointsVal=4"} << 4;
+}
+
+// The CSV says "nan" where the SE is not a number, as its format says, and
+// --strict refuses such a run; only the result file keeps its rule of 0.
+// The sweep stored 0, and the CSV passed it off as 0 dB.
+void CliResultsTest::undefinedSEIsNotPassedOffAsZero()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, undefined);
+    const QString csv = m_dir->filePath("r.csv"), result = m_dir->filePath("r.txt");
+    const CommandRun run = runCommand(arguments + QStringList{"--csv", csv, "--out", result});
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QList<QByteArray> csvLines = readFile(csv).trimmed().split('\n');
+    csvLines.removeFirst();
+    QStringList undefinedLines;
+    for (const QByteArray &line : csvLines) {
+        if (line.split(',').value(1) == "nan")
+            undefinedLines << QString(line);
+    }
+    QCOMPARE(undefinedLines.size(), undefined);
+    for (const QString &line : undefinedLines)
+        QVERIFY2(line.endsWith(",0.29999999999999999"), qPrintable(line));
+    const QList<QByteArray> resultLines = readFile(result).split('\n');
+    QCOMPARE(resultLines.count("1e+06\t0\t0,3"), 1);
+    QVERIFY(!readFile(result).contains("nan"));
+
+    const CommandRun strict = runCommand(arguments + QStringList{"--strict", "--csv", csv + "2"});
+    QCOMPARE(strict.exitCode, 2);
+    QVERIFY2(strict.standardError.contains(QByteArray::number(undefined) + " of " +
+                                           QByteArray::number(csvLines.size()) +
+                                           " points have no defined SE (not a number)"),
+             strict.standardError.constData());
+    QVERIFY(!QFile::exists(csv + "2"));
 }
 
 void CliResultsTest::fileModeEvaluatesEveryLineAtEveryPosition()

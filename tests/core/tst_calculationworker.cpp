@@ -260,9 +260,8 @@ void CalculationWorkerTest::runNoticeSaysWhatTheRunHolds_data()
     // On the back wall Robinson's voltage vanishes: every point is 0/0.
     QVariantMap backWall = fourFrequencies;
     backWall.insert("pVal", 0.3);
-    QTest::newRow("undefined points")
-        << backWall << QByteArray() << 4 << 4
-        << "У 4 из 4 точек ЭЭ не определена (не число) и показана как 0." << false;
+    QTest::newRow("undefined points") << backWall << QByteArray() << 4 << 4
+                                      << "У 4 из 4 точек ЭЭ не определена (не число)." << false;
     // Ren's sum without a guide mode: SE = +inf everywhere.
     QVariantMap noMode = fourFrequencies;
     noMode.insert("funcVal", 5);

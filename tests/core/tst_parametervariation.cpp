@@ -201,7 +201,7 @@ void ParameterVariationTest::resultFileNamesItsAxis()
     CheckedSaveFile file(path);
     QVERIFY(file.open());
     QVERIFY(writeResultAxisHeader(file, QStringLiteral("lVal")));
-    QVERIFY(writeResultLines(file, points, QStringLiteral("ru_RU")));
+    QVERIFY(writeResultLines(file, points, QStringLiteral("ru_RU"), UndefinedSE::AsZero));
     QVERIFY(file.commit());
 
     QFile written(path);
@@ -224,14 +224,13 @@ void ParameterVariationTest::resultFileWithoutHeaderReadsAsBefore()
     const QString path = folder.filePath(QStringLiteral("positions.txt"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    // A '#' line that is not the header, and not first, is a point (0, 0, 0)
-    // as it always was.
-    file.write("1e+06\t128,135\t0,15\n# frequency\tSE\tlVal\n");
+    file.write("1e+06\t128,135\t0,15\n\n");
     file.close();
     SurfacePoints read;
     QString axis = QStringLiteral("left over");
     QCOMPARE(readResultFile(path, 1e6, {}, read, &axis), ResultFileStatus::Read);
     QVERIFY(axis.isEmpty());
+    // An empty line is the point (0, 0, 0), as it always was.
     QCOMPARE(read.size(), 2);
     QCOMPARE(read[0].se, 128.135);
     QCOMPARE(read[1].frequency, 0.0);

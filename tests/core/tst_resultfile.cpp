@@ -20,6 +20,8 @@ class ResultFileTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void damagedFileIsRefusedWithItsLine_data();
+    void damagedFileIsRefusedWithItsLine();
     void initTestCase();
     void formatsSixSignificantDigits_data();
     void formatsSixSignificantDigits();
@@ -69,7 +71,6 @@ bool deliveredAfter(SweepController &list, const std::function<void()> &command)
 void expectLogOfALoad()
 {
     QTest::ignoreMessage(QtDebugMsg, "loadwork");
-    QTest::ignoreMessage(QtDebugMsg, "je suis open");
     QTest::ignoreMessage(QtDebugMsg, "fin du load");
 }
 
@@ -345,7 +346,6 @@ void ResultFileTest::overlongLineIsRefused()
     if (!QFileInfo::exists(path))
         QSKIP("no such file here");
     SurfacePoints points;
-    QTest::ignoreMessage(QtDebugMsg, "je suis open");
     QCOMPARE(readResultFile(path, 1e6, WorkHooks(), points), ResultFileStatus::LineTooLong);
     QVERIFY(points.isEmpty());
 }
@@ -369,7 +369,6 @@ void ResultFileTest::readerLooksAtTheHooksAndTheBound()
     hooks.stopRequested = [&] { return ++looks == stopAtLook; };
     hooks.progress = [&](double percent) { percentages.append(percent); };
     SurfacePoints points{{1, 2, 3}};
-    QTest::ignoreMessage(QtDebugMsg, "je suis open");
     QCOMPARE(readResultFile(path, maximumLines, hooks, points), status);
 
     QCOMPARE(points.size(), status == ResultFileStatus::Read ? lines : 0);
@@ -484,6 +483,61 @@ void ResultFileTest::fullDiskKeepsTheOldFileAndSaysWhy()
     QCOMPARE(contentOf(path), old);
     QCOMPARE(disk.entries(), QStringList{"result.txt"});
     QVERIFY(list.unsavedResults() || list.shown() != ShownResults::Calculation);
+}
+
+void ResultFileTest::damagedFileIsRefusedWithItsLine_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("damage");
+    const QByteArray good = "1e+06\t60,5\t0,15\n5,5e+08\t40,25\t0,15\n";
+    const QByteArray header = "# frequency\tSE\tlVal\n";
+    // Each of these read as an extra (0, 0, 0) point or a point of zeros,
+    // and a damaged header lost the axis.
+    QTest::newRow("header with spaces for tabs")
+        << "# frequency SE lVal\n" + good << "строка 1: заголовок не называет параметр";
+    QTest::newRow("header of four columns")
+        << "# frequency\tSE\tlVal\tmore\n" + good << "строка 1: заголовок";
+    QTest::newRow("Cyrillic axis name")
+        << QByteArray("# frequency\tSE\tдлина\n") + good << "строка 1: заголовок";
+    QTest::newRow("empty axis name") << "# frequency\tSE\t\n" + good << "строка 1: заголовок";
+    QTest::newRow("unknown axis name") << "# frequency\tSE\tzVal\n" + good << "строка 1: заголовок";
+    QTest::newRow("two files joined")
+        << header + good + header + good << "строка 4: заголовок не в начале файла";
+    QTest::newRow("line of four numbers") << good + "1e+06\t60,5\t0,15\t7\n"
+                                          << "строка 3: не три числа через табуляцию";
+    QTest::newRow("last line cut short") << good + "5,5e+08"
+                                         << "строка 3: не три числа";
+    QTest::newRow("last line cut after a tab") << good + "5,5e+08\t40"
+                                               << "строка 3: не три числа";
+}
+
+// The window's Open showed such a file with made-up points; now it keeps
+// what is shown and says which line is damaged.
+void ResultFileTest::damagedFileIsRefusedWithItsLine()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, damage);
+    const QString path = writeFile(QStringLiteral("damaged.txt"), content);
+    QVERIFY(!path.isEmpty());
+    SurfacePoints points{{1, 2, 3}};
+    QString axis, told;
+    QCOMPARE(readResultFile(path, 1e6, WorkHooks(), points, &axis, &told),
+             ResultFileStatus::DamagedLine);
+    QVERIFY(points.isEmpty());
+    QVERIFY2(told.startsWith(damage), qPrintable(told));
+
+    SweepController list;
+    const SurfacePoints shown{{1e6, 60.5, 0.15}};
+    list.updateGUI(shown);
+    QSignalSpy problems(&list, &SweepController::fileProblem);
+    expectLogOfALoad();
+    list.load(path);
+    QVERIFY(problems.wait(hangMilliseconds));
+    QCOMPARE(problems.first().at(0).value<SweepController::FileProblem>(),
+             SweepController::DamagedLine);
+    QCOMPARE(problems.first().at(2).toString(), told);
+    QCOMPARE(list.items().size(), 1);
+    comparePoints(list.items().first(), shown.first());
 }
 
 void ResultFileTest::fileWithoutResultPointsKeepsTheShownResults_data()

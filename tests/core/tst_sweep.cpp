@@ -3,6 +3,7 @@
 #include "sweep.h"
 
 #include <QtTest>
+#include <cmath>
 #include <limits>
 
 namespace
@@ -39,7 +40,7 @@ private slots:
     void positions_data();
     void positions();
     void progressWithSinglePosition();
-    void notANumberIsStoredAsZero();
+    void notANumberIsKeptAsItIs();
     void stopRemovesThePointsOfTheSweep();
     void stopReachesALongIntegral();
     void stopReachesTheDataFileEvaluation();
@@ -130,14 +131,17 @@ void SweepTest::progressWithSinglePosition()
     QCOMPARE(progress, (QVector<double>{25, 50, 75, 100}));
 }
 
-void SweepTest::notANumberIsStoredAsZero()
+// No writer may pass an undefined SE off as 0 dB: the sweep keeps it NaN
+// and counts it.
+void SweepTest::notANumberIsKeptAsItIs()
 {
     // At the back wall Robinson's voltage vanishes and the result is NaN.
     SurfacePoints points;
-    runSweep(requestFor(0.3, 0.3, 10, 3), points, {});
+    const SweepOutcome outcome = runSweep(requestFor(0.3, 0.3, 10, 3), points, {});
     QCOMPARE(points.size(), 3);
+    QCOMPARE(outcome.undefinedCount, 3);
     for (const SurfacePoint &point : points)
-        QCOMPARE(point.se, 0.0);
+        QVERIFY(std::isnan(point.se));
 }
 
 void SweepTest::stopRemovesThePointsOfTheSweep()

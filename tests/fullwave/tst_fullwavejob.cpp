@@ -185,6 +185,8 @@ void FullwaveJobTest::cacheKeysOnEveryInput()
     result.validLow = 1e8;
     result.validHigh = 4e8;
     result.recordSeconds = 1e-7;
+    result.cells = 5000;
+    result.timeSteps = result.timeStepsRun = 16000;
     QVERIFY(!cache.find(model));
     QVERIFY(cache.store(model, result));
     const std::optional<FullwaveResult> found = cache.find(model);

@@ -14,6 +14,7 @@ private slots:
     void frequenciesInTheAxisUnit_data();
     void frequenciesInTheAxisUnit();
     void offTheAxesIsEmpty();
+    void undefinedSEIsNotComputed();
     void pickedPointInExactValues_data();
     void pickedPointInExactValues();
 };
@@ -56,6 +57,20 @@ void TestReadoutText::offTheAxesIsEmpty()
     QVERIFY(readoutText(readout, QLocale::c()).isEmpty());
 }
 
+// A point whose SE is not a number (an observation point on the back
+// wall) is no result: it read "nan дБ", and a sweep stored it as 0 dB.
+void TestReadoutText::undefinedSEIsNotComputed()
+{
+    Readout readout;
+    readout.inside = true;
+    readout.frequency = 5e8;
+    readout.value = 10;
+    readout.nearest.append({QStringLiteral("A"), Qt::red, 5e8, std::nan("")});
+    readout.unit = &frequencyAxisUnit(QCPRange(0, 1e9), false);
+    QCOMPARE(readoutText(readout, QLocale::c()),
+             QStringLiteral("Курсор: 500 МГц, 10.0 дБ\nA: не вычислена на 500 МГц"));
+}
+
 // Beside the surface's own rounded label, the picked point's values as the
 // interface writes numbers.
 void TestReadoutText::pickedPointInExactValues_data()
@@ -77,6 +92,8 @@ void TestReadoutText::pickedPointInExactValues_data()
         << "ru_RU" << 1e8 << 0.05 << "lVal" << 40.0 << "100 МГц · 50 мм · 40,00 дБ";
     QTest::newRow("varied hole count")
         << "ru_RU" << 1e8 << 5.0 << "mapVal" << 40.0 << "100 МГц · mapVal = 5 · 40,00 дБ";
+    QTest::newRow("undefined SE") << "ru_RU" << 1e8 << 0.3 << "" << std::nan("")
+                                  << "100 МГц · 300 мм · не вычислена";
 }
 
 void TestReadoutText::pickedPointInExactValues()

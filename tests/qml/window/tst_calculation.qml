@@ -268,7 +268,7 @@ WindowTestCase {
         compare(currentPage().title, "3D отображение")
         mouseClick(pageItem("control"))
         tryCompare(find("statusLine"), "text",
-                   "У 4 из 4 точек ЭЭ не определена (не число) и показана как 0.")
+                   "У 4 из 4 точек ЭЭ не определена (не число).")
         compare(modList.runNotice, find("statusLine").text)
         modList.removeallItems()
         compare(find("statusLine").visible, false)
