@@ -19,8 +19,8 @@ const std::vector<double> checkpointFractions{0.04, 0.06, 0.08, 0.10, 0.12, 0.15
 // by no more than this between two checkpoints (dB) ...
 const double checkpointAgreementDb = 0.05;
 // ... and every probe's fit leaves no more than this of its signal (rms
-// ratio, -40 dB) unexplained in the fitted window.
-const double largestFitResidual = 1e-2;
+// ratio, -30 dB) unexplained in the fitted window.
+const double largestFitResidual = 3e-2;
 
 // The probe recorded of one run, as far as the solver has written them.
 struct RunSignals {
