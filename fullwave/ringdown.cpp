@@ -37,8 +37,8 @@ double largestMeanChange(const FullwaveResult &a, const FullwaveResult &b,
     return largest;
 }
 
-} // namespace
-
+// The signal measured up to the checkpoint and, after it, its fit (over
+// the samples from `fitStart` on) to the end of the record.
 TimeSignal extrapolatedRecord(const TimeSignal &signal, double checkpointTime, double recordEnd,
                               double fitStart, double highestFrequency, double *residual)
 {
@@ -67,6 +67,8 @@ TimeSignal extrapolatedRecord(const TimeSignal &signal, double checkpointTime, d
     }
     return record;
 }
+
+} // namespace
 
 CheckpointSequence::CheckpointSequence(const EnclosureModel &model, long long timeSteps)
     : m_model(model), m_timeSteps(timeSteps)
@@ -128,7 +130,6 @@ std::optional<FullwaveResult> CheckpointSequence::advance(const RunSignals &reco
             if (result.hasMagnetic() && m_previous->hasMagnetic())
                 change =
                     std::max(change, largestMeanChange(result, *m_previous, &FullwaveResult::sm));
-            m_account = {step, change, residual};
             if (std::isfinite(change) && change <= checkpointAgreementDb &&
                 residual <= largestFitResidual) {
                 result.fitCheckpointStep = step;
@@ -136,8 +137,6 @@ std::optional<FullwaveResult> CheckpointSequence::advance(const RunSignals &reco
                 result.fitResidual = residual;
                 return result;
             }
-        } else {
-            m_account = {step, HUGE_VAL, residual};
         }
         m_previous = std::move(result);
     }
