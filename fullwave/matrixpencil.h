@@ -26,9 +26,9 @@ struct PencilRules {
     // ... and this fraction of the largest (components weaker than that
     // cannot move a spectrum that the strongest dominates).
     double belowLargest = 1e-7;
-    // Poles above this frequency (Hz) are outside the band the pulse lights
-    // and are discarded, as are poles that grow (|z| >= 1): a passive box's
-    // field only dies down.
+    // Poles above this frequency (Hz) are outside the band the simulation
+    // resolves and are discarded, as are poles that grow (|z| >= 1): a
+    // passive box's field only dies down.
     double highestFrequency = 0.0;
 };
 

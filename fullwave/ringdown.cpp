@@ -1,6 +1,5 @@
 #include "ringdown.h"
 
-#include "fdtdsetup.h"
 #include "matrixpencil.h"
 #include "shieldingspectrum.h"
 
@@ -13,6 +12,7 @@ namespace fullwave
 namespace
 {
 
+const double meshedBandFactor = 2.0;
 // Samples within this fraction of a step of a boundary time are on it.
 const double timeTolerance = 1e-6;
 
@@ -37,8 +37,8 @@ double largestMeanChange(const FullwaveResult &a, const FullwaveResult &b,
     return largest;
 }
 
-} // namespace
-
+// The signal measured up to the checkpoint and, after it, its fit (over
+// the samples from `fitStart` on) to the end of the record.
 TimeSignal extrapolatedRecord(const TimeSignal &signal, double checkpointTime, double recordEnd,
                               double fitStart, double highestFrequency, double *residual)
 {
@@ -68,6 +68,8 @@ TimeSignal extrapolatedRecord(const TimeSignal &signal, double checkpointTime, d
     return record;
 }
 
+} // namespace
+
 CheckpointSequence::CheckpointSequence(const EnclosureModel &model, long long timeSteps)
     : m_model(model), m_timeSteps(timeSteps)
 {
@@ -86,8 +88,10 @@ std::optional<FullwaveResult> CheckpointSequence::advance(const RunSignals &reco
     // The excitation is written at every step, so its spacing is the step.
     const double timeStep = excitation.times[1] - excitation.times[0];
     const double recordEnd = double(m_timeSteps) * timeStep;
-    const FdtdSetup setup = buildFdtdSetup(m_model);
-    const double highestFrequency = setup.pulseCentre + setup.pulseHalfWidth;
+    // The mesh has 20 cells a wavelength at the sweep's top and so still 10
+    // at twice it: the box's modes up to there are physical and ring on
+    // (the pulse lights them, weaker); above, the mesh's dispersion is.
+    const double highestFrequency = meshedBandFactor * m_model.highestFrequency();
     std::vector<const TimeSignal *> all;
     for (const TimeSignal &s : recorded.electric)
         all.push_back(&s);
@@ -126,7 +130,6 @@ std::optional<FullwaveResult> CheckpointSequence::advance(const RunSignals &reco
             if (result.hasMagnetic() && m_previous->hasMagnetic())
                 change =
                     std::max(change, largestMeanChange(result, *m_previous, &FullwaveResult::sm));
-            m_account = {step, change, residual};
             if (std::isfinite(change) && change <= checkpointAgreementDb &&
                 residual <= largestFitResidual) {
                 result.fitCheckpointStep = step;
@@ -134,8 +137,6 @@ std::optional<FullwaveResult> CheckpointSequence::advance(const RunSignals &reco
                 result.fitResidual = residual;
                 return result;
             }
-        } else {
-            m_account = {step, HUGE_VAL, residual};
         }
         m_previous = std::move(result);
     }

@@ -19,21 +19,14 @@ const std::vector<double> checkpointFractions{0.04, 0.06, 0.08, 0.10, 0.12, 0.15
 // by no more than this between two checkpoints (dB) ...
 const double checkpointAgreementDb = 0.05;
 // ... and every probe's fit leaves no more than this of its signal (rms
-// ratio, -40 dB) unexplained in the fitted window.
-const double largestFitResidual = 1e-2;
+// ratio, -30 dB) unexplained in the fitted window.
+const double largestFitResidual = 3e-2;
 
-// The probe recorded of one run, as far as the solver has written them.
+// The probe signals of one run, as far as the solver has written them.
 struct RunSignals {
     TimeSignal excitation;
     std::vector<TimeSignal> electric;
     std::vector<TimeSignal> magnetic; // empty for a run without H probes
-};
-
-// The fit's own account, kept with the curves it gave.
-struct FitAccount {
-    long long checkpointStep = 0; // the record used ended here
-    double changeDb = 0.0;        // the last two checkpoints' difference
-    double residual = 0.0;        // the worst probe's fit residual
 };
 
 // The checkpoints in order: at each, every probe's signal up to exactly
@@ -41,7 +34,7 @@ struct FitAccount {
 // what is recorded, after the pulse), extrapolated to the end of the record
 // and turned into curves as a whole record would be; the first checkpoint
 // whose curves agree with the previous one's (see checkpointAgreementDb)
-// ends the sequence.  Fed the recorded again as the solver writes more, it
+// ends the sequence.  Fed the signals again as the solver writes more, it
 // goes on from where it stopped; fed them whole (a finished run), it finds
 // the same checkpoint and the same curves.
 class CheckpointSequence
@@ -51,7 +44,6 @@ public:
 
     // The fitted curves once a checkpoint agreed, else nothing yet.
     std::optional<FullwaveResult> advance(const RunSignals &recorded);
-    const FitAccount &account() const { return m_account; }
     // The step of the next checkpoint; 0 when none is left.
     long long nextStep() const;
 
@@ -60,13 +52,6 @@ private:
     long long m_timeSteps = 0;
     std::size_t m_next = 0;
     std::optional<FullwaveResult> m_previous;
-    FitAccount m_account;
 };
-
-// The same recorded cut at the record's end time, the samples after it
-// extrapolated: what the curves of the whole record would be.  Exposed for
-// the tests.
-TimeSignal extrapolatedRecord(const TimeSignal &signal, double checkpointTime, double recordEnd,
-                              double fitStart, double highestFrequency, double *residual);
 
 } // namespace fullwave

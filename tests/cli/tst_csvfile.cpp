@@ -19,6 +19,7 @@ private slots:
     void roundTripIsBitExact_data();
     void roundTripIsBitExact();
     void failedWriteLeavesNoFile();
+    void fittedCurvesStateTheirError();
 };
 
 void CsvFileTest::lineLayout()
@@ -98,6 +99,43 @@ void CsvFileTest::failedWriteLeavesNoFile()
     QVERIFY(!writeCsvFile(path, {{1, 2, 3}}, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// A fitted full-wave result says so above the columns, with its estimated
+// error; a whole record's file starts with the columns as it always did.
+void CsvFileTest::fittedCurvesStateTheirError()
+{
+    fullwave::FullwaveResult result;
+    result.frequencies = {1e8, 2e8};
+    result.positions = {0.15};
+    result.se = {{10.0, 20.0}};
+    result.noiseFloor = {{90.0, 90.0}};
+    result.validLow = 1e8;
+    result.validHigh = 2e8;
+    result.recordSeconds = 1.5e-7;
+    result.timeSteps = 18648;
+    const SurfacePoints points{{1e8, 11.0, 0.15}, {2e8, 21.0, 0.15}};
+    QTemporaryDir dir;
+    const auto firstLines = [&](const fullwave::FullwaveResult &written) {
+        const QString path = dir.filePath("points.csv");
+        QString error;
+        if (!writeCsvFile(path, points, &error, &written))
+            qFatal("%s", qPrintable(error));
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll().split('\n').mid(0, 2);
+    };
+    QCOMPARE(firstLines(result).at(0),
+             QByteArray("frequency_hz,se_db,position_m,fullwave_se_db,fullwave_valid"));
+    result.fitCheckpointStep = 1865;
+    result.fitChangeDb = 0.009;
+    result.fitResidual = 1e-4;
+    const QList<QByteArray> fitted = firstLines(result);
+    QCOMPARE(fitted.at(0), QByteArray("# full-wave: fitted ring-down at step 1865 of 18648, "
+                                      "estimated error 0.009 dB (the last two checkpoints), "
+                                      "fit residual -80.0 dB"));
+    QCOMPARE(fitted.at(1),
+             QByteArray("frequency_hz,se_db,position_m,fullwave_se_db,fullwave_valid"));
 }
 
 QTEST_APPLESS_MAIN(CsvFileTest)
