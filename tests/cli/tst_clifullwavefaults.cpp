@@ -246,15 +246,15 @@ void CliFullwaveFaultsTest::abandonedRunFoldersAreRemovedAtStart()
     const QString gone = QString::number(ended.processId());
     QVERIFY(ended.waitForFinished());
     const QString live = QString::number(QCoreApplication::applicationPid());
-    QVERIFY(tmp.mkpath("calyxon-cli-" + gone + "-AbCdEf/sub"));
-    QVERIFY(writeBytes(tmp.filePath("calyxon-cli-" + gone + "-AbCdEf/sub/probe_0"), "0 0 0 0\n"));
-    QVERIFY(tmp.mkpath("calyxon-cli-" + live + "-GhIjKl"));
-    QVERIFY(tmp.mkpath("calyxon-cli-MnOpQr"));
+    QVERIFY(tmp.mkpath("calyxon-" + gone + "-AbCdEf/sub"));
+    QVERIFY(writeBytes(tmp.filePath("calyxon-" + gone + "-AbCdEf/sub/probe_0"), "0 0 0 0\n"));
+    QVERIFY(tmp.mkpath("calyxon-" + live + "-GhIjKl"));
+    QVERIFY(tmp.mkpath("calyxon-MnOpQr"));
     // A link in a run folder's name, and one inside an abandoned folder,
     // lead to files that must stay.
     QVERIFY(writeBytes(outside.filePath("keep"), "keep"));
-    QVERIFY(QFile::link(outside.path(), tmp.filePath("calyxon-cli-" + gone + "-StUvWx")));
-    QVERIFY(QFile::link(outside.path(), tmp.filePath("calyxon-cli-" + gone + "-AbCdEf/link")));
+    QVERIFY(QFile::link(outside.path(), tmp.filePath("calyxon-" + gone + "-StUvWx")));
+    QVERIFY(QFile::link(outside.path(), tmp.filePath("calyxon-" + gone + "-AbCdEf/link")));
 
     const QStringList arguments =
         QStringList{"--fullwave", "coarse", "--quiet", "--csv", home.filePath("out.csv")} +
@@ -262,11 +262,11 @@ void CliFullwaveFaultsTest::abandonedRunFoldersAreRemovedAtStart()
     const CommandRun run = runCommand(arguments, environment);
     QVERIFY2(run.exitCode == 0, run.standardError);
     QStringList left = entries(tmp.path()),
-                kept{"calyxon-cli-" + live + "-GhIjKl", "calyxon-cli-" + gone + "-StUvWx",
-                     "calyxon-cli-MnOpQr"};
+                kept{"calyxon-" + live + "-GhIjKl", "calyxon-" + gone + "-StUvWx",
+                     "calyxon-MnOpQr"};
     left.sort();
     kept.sort();
-    QCOMPARE(left, kept);
+    QVERIFY2(left == kept, qPrintable(left.join(QLatin1Char(' '))));
     QCOMPARE(fileBytes(outside.filePath("keep")), QByteArray("keep"));
 }
 

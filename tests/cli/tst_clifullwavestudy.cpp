@@ -71,7 +71,7 @@ struct StudyBench {
     // The solvers' folders left behind (Qt keeps a runtime folder there too).
     QStringList leftInTemporary() const
     {
-        return QDir(temporary()).entryList({"calyxon-cli-*"}, QDir::AllEntries | QDir::Hidden);
+        return QDir(temporary()).entryList({"calyxon-*"}, QDir::AllEntries | QDir::Hidden);
     }
 };
 
