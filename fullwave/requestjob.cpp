@@ -31,11 +31,10 @@ RequestJob writeRequestJob(const SweepRequest &request, const std::vector<double
 {
     ModelOutcome model =
         buildEnclosureModel(request.params, positions, frequencies, preset, choice);
-    if (model.model)
-        model.model->record = record;
     if (!model.model)
         return {RequestJob::Outcome::NoModel,
                 QStringLiteral("no full-wave model: %1").arg(model.problem)};
+    model.model->record = record;
     RunEstimate estimate;
     QString error;
     const JobCompanion parameters{QFileInfo(jobParameterFile(folder)).fileName(),

@@ -32,9 +32,10 @@ private slots:
     void fittedRecordStopsEarlyAndMatchesItsJob();
 };
 
-void FullwaveEndToEndTest::smallBoxRunsAndIsCached()
+// A box small enough for a solver run of seconds: 90 x 60 x 90 mm with a
+// 60 x 30 mm aperture.
+static shielding::MethodParameters smallBox()
 {
-    QVERIFY2(!solverExecutable().isEmpty(), qPrintable(solverInstallHint()));
     shielding::MethodParameters params;
     params.funcVal = shielding::Robinson;
     params.aVal = 0.09;
@@ -42,6 +43,13 @@ void FullwaveEndToEndTest::smallBoxRunsAndIsCached()
     params.dVal = 0.09;
     params.lVal = 0.06;
     params.wVal = 0.03;
+    return params;
+}
+
+void FullwaveEndToEndTest::smallBoxRunsAndIsCached()
+{
+    QVERIFY2(!solverExecutable().isEmpty(), qPrintable(solverInstallHint()));
+    const shielding::MethodParameters params = smallBox();
     const std::vector<double> frequencies{6e8, 1e9, 1.5e9, 2e9};
     ModelOutcome outcome = buildEnclosureModel(params, {0.045}, frequencies, Preset::Coarse);
     QVERIFY2(outcome.model, qPrintable(outcome.problem));
@@ -107,13 +115,7 @@ void FullwaveEndToEndTest::smallBoxRunsAndIsCached()
 void FullwaveEndToEndTest::fittedRecordStopsEarlyAndMatchesItsJob()
 {
     QVERIFY2(!solverExecutable().isEmpty(), qPrintable(solverInstallHint()));
-    shielding::MethodParameters params;
-    params.funcVal = shielding::Robinson;
-    params.aVal = 0.09;
-    params.bVal = 0.06;
-    params.dVal = 0.09;
-    params.lVal = 0.06;
-    params.wVal = 0.03;
+    const shielding::MethodParameters params = smallBox();
     std::vector<double> frequencies;
     for (double f = 6e8; f <= 2.2e9; f += 2e7)
         frequencies.push_back(f);
